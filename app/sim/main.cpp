@@ -1,0 +1,2 @@
+// Placeholder entry point until the headless runner lands.
+int main() { return 0; }
