@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/ConstructedStructures.h"
+#include "core/EndStats.h"
+#include "core/GameMode.h"
+#include "core/UnlockedStructures.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace sw {
+
+struct Int2 {
+    int32_t x = 0;
+    int32_t y = 0;
+    bool operator==(const Int2&) const = default;
+};
+
+// The mutable state of the level being played. One instance per level scene, owned by LevelLogic;
+// Init overwrites the per-level fields and keeps the ones that carry across levels.
+class LevelGameState {
+public:
+    float timeScale = 1;
+    bool speedUp = false;
+    Int2 tileSize;
+    ConstructedStructures constructed;
+    EndStats endStats;
+    UnlockedStructures unlockedStructures;
+    int32_t darkkBarracksSpawned = 0;
+    bool gameStarted = false;
+    bool loaded = false;
+    bool firstGame = true;
+    float gameTime = 0;
+    float spawnTime = 0;
+    float pauseTime = 0;
+    int32_t maxSeeders = 0;
+    GameMode gameMode = GameMode::CLASSIC_EASY;
+    std::vector<int32_t> arriveList;
+    std::vector<int32_t> arriveOrder;
+    bool pc = false;
+    bool skipFirstMenu = false;
+    bool unlockWarriorMode = false;
+    bool unlockDefenseMode = false;
+    bool unlockAttackMode = false;
+    bool unlockExplorationMode = false;
+    bool unlockChallengeMode = false;
+    bool hideUI = false;
+    float saveTime = 0;
+    float dbSpawnFactor = 1;
+
+    bool IsClassicGame() const { return Mode() <= 2; }
+    bool IsDefendGame() const { return Mode() == 3 || Mode() == 4; }
+    bool IsAttackGame() const { return Mode() == 5 || Mode() == 6; }
+    bool IsExplorationGame() const { return Mode() == 7 || Mode() == 8; }
+    bool IsChallengeGame() const { return Mode() >= 9 && Mode() <= 14; }
+    bool IsEasyDifficulty() const { return Mode() == 0; }
+    // Exploration modes are neither normal nor hard here; their callers test the mode itself.
+    bool IsNormalDifficulty() const { return Mode() == 1 || Mode() == 3 || Mode() == 5; }
+    bool IsHardDifficulty() const { return Mode() == 2 || Mode() == 4 || Mode() == 6; }
+
+    // Positive when the player has more combat structures than the dark side.
+    float GetWinFactor() const {
+        int friendly = constructed.barracks + constructed.protectors + constructed.purifiers;
+        int dark = constructed.darkBarracks + constructed.darkProtectors;
+        return static_cast<float>(friendly) - static_cast<float>(dark);
+    }
+
+    // Mode progression and arrivals; defined with their rules in core/.
+    void SetNextGameMode();
+    void SetUnlockedStructures();
+    void SetArriveList();
+    void SetArriveOrder();
+    void UpdateDarkBarracksSpawnFactor();
+
+private:
+    int32_t Mode() const { return static_cast<int32_t>(gameMode); }
+};
+
+} // namespace sw
