@@ -13,6 +13,8 @@ enum class UnitType : int32_t {
 };
 
 constexpr int kUnitTypeCount = 4;
-constexpr bool IsValidUnitType(int32_t value) { return value >= 0 && value < kUnitTypeCount; }
+constexpr bool IsValidUnitType(int32_t value) {
+    return value >= 0 && value < kUnitTypeCount;
+}
 
 } // namespace sw

@@ -4,10 +4,9 @@ namespace sw {
 
 namespace {
 constexpr const char* kModeNames[kGameModeCount] = {
-    "CLASSIC_EASY",       "CLASSIC_NORMAL",   "CLASSIC_HARD", "DEFEND_NORMAL", "DEFEND_HARD",
-    "ATTACK_NORMAL",      "ATTACK_HARD",      "EXPLORATION_NORMAL", "EXPLORATION_HARD",
-    "CHALLENGE_1",        "CHALLENGE_2",      "CHALLENGE_3",  "CHALLENGE_4",   "CHALLENGE_5",
-    "CHALLENGE_6",
+    "CLASSIC_EASY",  "CLASSIC_NORMAL", "CLASSIC_HARD",       "DEFEND_NORMAL",    "DEFEND_HARD",
+    "ATTACK_NORMAL", "ATTACK_HARD",    "EXPLORATION_NORMAL", "EXPLORATION_HARD", "CHALLENGE_1",
+    "CHALLENGE_2",   "CHALLENGE_3",    "CHALLENGE_4",        "CHALLENGE_5",      "CHALLENGE_6",
 };
 } // namespace
 

@@ -36,7 +36,9 @@ enum class GameType : int32_t {
     CHALLENGE = 4,
 };
 
-constexpr bool IsValidGameMode(int32_t value) { return value >= 0 && value < kGameModeCount; }
+constexpr bool IsValidGameMode(int32_t value) {
+    return value >= 0 && value < kGameModeCount;
+}
 
 const char* GameModeName(GameMode mode);
 std::optional<GameMode> GameModeFromName(const std::string& name);

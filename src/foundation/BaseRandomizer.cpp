@@ -18,7 +18,9 @@ void BaseRandomizer::Reset() {
     ResetUsed();
 }
 
-void BaseRandomizer::ResetUsed() { std::fill(used.begin(), used.end(), false); }
+void BaseRandomizer::ResetUsed() {
+    std::fill(used.begin(), used.end(), false);
+}
 
 bool BaseRandomizer::AllUsed() const {
     return std::all_of(used.begin(), used.end(), [](bool u) { return u; });
@@ -62,7 +64,9 @@ int BaseRandomizer::DrawUnused(int exclude) {
     }
 }
 
-int BaseRandomizer::GetRandomDivision() { return DrawUnused(-1); }
+int BaseRandomizer::GetRandomDivision() {
+    return DrawUnused(-1);
+}
 
 int BaseRandomizer::GetRoundRobin() {
     // The memory of the last value survives the start of a new group, which is exactly where a

@@ -4,11 +4,29 @@ namespace sw {
 
 namespace {
 constexpr const char* kNames[kTileTypeCount] = {
-    "EMPTY",           "SEEDER",        "SEEDER_AVAILABLE", "WATER_EXTRACTOR", "WATER_AVAILABLE",
-    "NUTRIENT_EXTRACTOR", "NUTRIENT_AVAILABLE", "PROTECTOR", "BARRACKS",      "SAGE",
-    "ROOTS",           "ALTAR",         "DARK_ALTAR",       "PURIFY",          "PURIFY_AVAILABLE",
-    "DARK_BARRACKS",   "DARK_PROTECTOR", "DARK_SAGE",       "VOID",            "PATH_A",
-    "PATH_B",          "PATH_C",        "PATH_D",
+    "EMPTY",
+    "SEEDER",
+    "SEEDER_AVAILABLE",
+    "WATER_EXTRACTOR",
+    "WATER_AVAILABLE",
+    "NUTRIENT_EXTRACTOR",
+    "NUTRIENT_AVAILABLE",
+    "PROTECTOR",
+    "BARRACKS",
+    "SAGE",
+    "ROOTS",
+    "ALTAR",
+    "DARK_ALTAR",
+    "PURIFY",
+    "PURIFY_AVAILABLE",
+    "DARK_BARRACKS",
+    "DARK_PROTECTOR",
+    "DARK_SAGE",
+    "VOID",
+    "PATH_A",
+    "PATH_B",
+    "PATH_C",
+    "PATH_D",
 };
 } // namespace
 

@@ -35,10 +35,14 @@ enum class TileType : int32_t {
 
 constexpr int kTileTypeCount = 23;
 
-constexpr bool IsValidTileType(int32_t value) { return value >= 0 && value < kTileTypeCount; }
+constexpr bool IsValidTileType(int32_t value) {
+    return value >= 0 && value < kTileTypeCount;
+}
 
 // Holes and hidden corridors: never shown, walls for road carving.
-constexpr bool IsHiddenType(TileType t) { return static_cast<int32_t>(t) >= 18; }
+constexpr bool IsHiddenType(TileType t) {
+    return static_cast<int32_t>(t) >= 18;
+}
 
 const char* TileTypeName(TileType type);
 std::optional<TileType> TileTypeFromName(const std::string& name);

@@ -27,8 +27,12 @@ std::string Assets::Root() {
 #endif
 }
 
-void Assets::SetRoot(const std::string& folder) { OverrideRoot() = folder; }
+void Assets::SetRoot(const std::string& folder) {
+    OverrideRoot() = folder;
+}
 
-std::string Assets::Path(const std::string& relative) { return Files::Join(Root(), relative); }
+std::string Assets::Path(const std::string& relative) {
+    return Files::Join(Root(), relative);
+}
 
 } // namespace sw

@@ -89,6 +89,8 @@ void Files::SyncFolder(const std::string& folder) {
     }
 }
 
-std::string Files::FolderOf(const std::string& path) { return fs::path(path).parent_path().string(); }
+std::string Files::FolderOf(const std::string& path) {
+    return fs::path(path).parent_path().string();
+}
 
 } // namespace sw

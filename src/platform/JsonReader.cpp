@@ -11,7 +11,9 @@ namespace sw {
 using nlohmann::json;
 
 namespace {
-const json& J(const void* p) { return *static_cast<const json*>(p); }
+const json& J(const void* p) {
+    return *static_cast<const json*>(p);
+}
 } // namespace
 
 JsonReader::JsonReader(std::shared_ptr<const std::string> source_, std::shared_ptr<const void> root_,
@@ -144,8 +146,12 @@ std::string ToString(const JsonReader& r, const json& v, const std::string& name
 
 } // namespace
 
-int JsonReader::Int(const std::string& name) const { return ToInt(*this, J(Field(name)), name); }
-float JsonReader::Float(const std::string& name) const { return ToFloat(*this, J(Field(name)), name); }
+int JsonReader::Int(const std::string& name) const {
+    return ToInt(*this, J(Field(name)), name);
+}
+float JsonReader::Float(const std::string& name) const {
+    return ToFloat(*this, J(Field(name)), name);
+}
 
 bool JsonReader::Bool(const std::string& name) const {
     const json& v = J(Field(name));
@@ -155,7 +161,9 @@ bool JsonReader::Bool(const std::string& name) const {
     return v.get<bool>();
 }
 
-std::string JsonReader::String(const std::string& name) const { return ToString(*this, J(Field(name)), name); }
+std::string JsonReader::String(const std::string& name) const {
+    return ToString(*this, J(Field(name)), name);
+}
 
 Color JsonReader::ColorValue(const std::string& name) const {
     std::string text = String(name);
@@ -190,8 +198,14 @@ std::vector<std::string> JsonReader::StringArray(const std::string& name) const 
     return out;
 }
 
-int JsonReader::AsInt() const { return ToInt(*this, J(node), ""); }
-float JsonReader::AsFloat() const { return ToFloat(*this, J(node), ""); }
-std::string JsonReader::AsString() const { return ToString(*this, J(node), ""); }
+int JsonReader::AsInt() const {
+    return ToInt(*this, J(node), "");
+}
+float JsonReader::AsFloat() const {
+    return ToFloat(*this, J(node), "");
+}
+std::string JsonReader::AsString() const {
+    return ToString(*this, J(node), "");
+}
 
 } // namespace sw

@@ -35,9 +35,15 @@ const char* Prefix(Log::Level level) {
 
 } // namespace
 
-void Log::Info(const std::string& text) { Write(Level::INFO, text); }
-void Log::Warning(const std::string& text) { Write(Level::WARNING, text); }
-void Log::Error(const std::string& text) { Write(Level::ERROR, text); }
+void Log::Info(const std::string& text) {
+    Write(Level::INFO, text);
+}
+void Log::Warning(const std::string& text) {
+    Write(Level::WARNING, text);
+}
+void Log::Error(const std::string& text) {
+    Write(Level::ERROR, text);
+}
 
 void Log::Failure(const std::string& message, const std::string& errorText, const std::string& stackTrace) {
     Write(Level::ERROR, message);
@@ -55,11 +61,17 @@ void Log::SetFile(const std::string& path) {
     }
 }
 
-void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Log::SetEchoToStderr(bool echo) {
+    State().echo = echo;
+}
 
-const std::vector<Log::Line>& Log::Captured() { return State().captured; }
+const std::vector<Log::Line>& Log::Captured() {
+    return State().captured;
+}
 
-void Log::ClearCaptured() { State().captured.clear(); }
+void Log::ClearCaptured() {
+    State().captured.clear();
+}
 
 int Log::CountContaining(const std::string& fragment) {
     int n = 0;

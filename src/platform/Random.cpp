@@ -40,7 +40,9 @@ Pcg32& Generator() {
 
 } // namespace
 
-void Random::Seed(uint64_t seed) { Generator().Seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Generator().Seed(seed);
+}
 
 uint64_t Random::SeedFromClock() {
     auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -50,9 +52,13 @@ uint64_t Random::SeedFromClock() {
     return seed;
 }
 
-uint64_t Random::CurrentSeed() { return Generator().seed; }
+uint64_t Random::CurrentSeed() {
+    return Generator().seed;
+}
 
-uint32_t Random::NextUInt() { return Generator().Next(); }
+uint32_t Random::NextUInt() {
+    return Generator().Next();
+}
 
 float Random::Value() {
     return static_cast<float>(static_cast<double>(NextUInt()) / 4294967295.0);
@@ -76,6 +82,8 @@ int Random::Range(int min, int max) {
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(m >> 32));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 } // namespace sw

@@ -15,6 +15,8 @@ enum class TextLanguage : int32_t {
 };
 
 constexpr int kTextLanguageCount = 7;
-constexpr bool IsValidTextLanguage(int32_t value) { return value >= 0 && value < kTextLanguageCount; }
+constexpr bool IsValidTextLanguage(int32_t value) {
+    return value >= 0 && value < kTextLanguageCount;
+}
 
 } // namespace sw

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sw {
+
+enum class PlatformKind { DESKTOP, MOBILE, WEB };
+
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Resolution&) const = default;
+};
+
+// Facts about where the game runs, and the screen. The device side fills in the screen values;
+// headless runs keep the defaults (a 1280 x 720 desktop).
+class Application {
+public:
+    static PlatformKind Platform();
+    static void SetPlatform(PlatformKind kind);
+    // Desktop operating systems with a keyboard and a fine pointer.
+    static bool IsDesktop() { return Platform() == PlatformKind::DESKTOP; }
+    static bool IsMobile() { return Platform() == PlatformKind::MOBILE; }
+    static bool IsWeb() { return Platform() == PlatformKind::WEB; }
+
+    // Two-letter code of the system language ("en", "es", "zh", …), from the environment.
+    static std::string SystemLanguage();
+    static void SetSystemLanguage(const std::string& code);
+
+    // The per-user data folder (created on first use).
+    static std::string DataFolder();
+    static void SetDataFolder(const std::string& folder);
+
+    static void Quit();
+    static bool QuitRequested();
+    static void ClearQuit();
+};
+
+// The screen: size in pixels, the device's safe area, resolutions and full screen.
+class Screen {
+public:
+    static int Width();
+    static int Height();
+    static float Dpi();
+    // x, y from the bottom left, in pixels: the part of the screen no notch or bar covers.
+    struct SafeArea {
+        float x = 0, y = 0, width = 0, height = 0;
+    };
+    static SafeArea GetSafeArea();
+    static bool FullScreen();
+    static std::vector<Resolution> Resolutions();
+    static void SetResolution(int width, int height, bool fullScreen);
+
+    // Set by the device side.
+    static void SetSize(int width, int height);
+    static void SetSafeArea(const SafeArea& area);
+    static void SetResolutions(std::vector<Resolution> list);
+    static void SetFullScreenState(bool fullScreen);
+    // The device applies a requested resolution change on its next frame.
+    struct Request {
+        bool pending = false;
+        int width = 0, height = 0;
+        bool fullScreen = false;
+    };
+    static Request TakeRequest();
+};
+
+} // namespace sw

@@ -1,0 +1,61 @@
+#include "platform/Camera.h"
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace sw {
+
+float Camera::PixelWidth() const {
+    return static_cast<float>(Screen::Width());
+}
+float Camera::PixelHeight() const {
+    return static_cast<float>(Screen::Height());
+}
+
+float Camera::Aspect() const {
+    if (aspectOverride > 0) {
+        return aspectOverride;
+    }
+    float h = PixelHeight();
+    return h > 0 ? PixelWidth() / h : 1.f;
+}
+
+Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
+    Vec3 c = gameObject()->Position();
+    float halfH = orthographicSize;
+    float halfW = orthographicSize * Aspect();
+    float w = PixelWidth(), h = PixelHeight();
+    float nx = w > 0 ? screen.x / w * 2.f - 1.f : 0.f;
+    float ny = h > 0 ? screen.y / h * 2.f - 1.f : 0.f;
+    return {c.x + nx * halfW, c.y + ny * halfH, screen.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
+    Vec3 c = gameObject()->Position();
+    float halfH = orthographicSize;
+    float halfW = orthographicSize * Aspect();
+    float nx = halfW > 0 ? (world.x - c.x) / halfW : 0.f;
+    float ny = halfH > 0 ? (world.y - c.y) / halfH : 0.f;
+    return {(nx + 1.f) * 0.5f * PixelWidth(), (ny + 1.f) * 0.5f * PixelHeight(), world.z - c.z};
+}
+
+Ray2D Camera::ScreenPointToRay(const Vec2& screen) const {
+    Vec3 p = ScreenToWorldPoint({screen.x, screen.y, 0});
+    Ray2D r;
+    r.origin = {p.x, p.y};
+    r.origin3 = {p.x, p.y, gameObject()->Position().z};
+    r.direction = {0, 0, 1};
+    return r;
+}
+
+Camera* Camera::Main() {
+    for (Camera* c : Engine::Get().FindObjectsOfType<Camera>()) {
+        if (c->gameObject()->CompareTag("MainCamera") && c->IsEnabled()) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace sw

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace sw {
+
+// The root of a tree of interface rectangles, drawn over the world. Its units are scaled from a
+// reference resolution so one layout fits a portrait phone and a 4K desktop alike.
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{1920, 1080};
+    // 0 scales by width, 1 by height, in between blends them (logarithmically).
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
+
+    // Pixels per canvas unit for the current screen.
+    float ScaleFactor() const;
+    // The canvas rectangle in canvas units: origin bottom left.
+    Vec2 Size() const;
+};
+
+} // namespace sw

@@ -1,0 +1,70 @@
+#include "platform/DrawList.h"
+
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/MeshRenderer.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextLabel.h"
+#include "platform/UIImage.h"
+
+#include <algorithm>
+
+namespace sw {
+
+void DrawList::Build() {
+    items.clear();
+    Engine& e = Engine::Get();
+    std::vector<DrawItem> world;
+    for (GameObject* g : e.AllObjects()) {
+        if (g->IsDestroying() || !g->ActiveInHierarchy()) {
+            continue;
+        }
+        for (const auto& c : g->Components()) {
+            if (!c->IsEnabled()) {
+                continue;
+            }
+            if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) {
+                if (!s->sprite.empty()) {
+                    world.push_back({DrawItem::Kind::SPRITE, s, s->sortingLayer, s->sortingOrder});
+                }
+            } else if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
+                world.push_back({DrawItem::Kind::MESH, m, m->sortingLayer, m->sortingOrder});
+            }
+        }
+    }
+    std::stable_sort(world.begin(), world.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    items = std::move(world);
+
+    std::vector<Canvas*> canvases = e.FindObjectsOfType<Canvas>();
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : canvases) {
+        if (c->IsEnabled() && c->gameObject()->GetComponentInParent<Canvas>() == c) {
+            AddUi(c->gameObject());
+        }
+    }
+}
+
+void DrawList::AddUi(GameObject* g) {
+    if (!g->ActiveInHierarchy() || g->IsDestroying()) {
+        return;
+    }
+    if (auto* img = g->GetComponent<UIImage>(); img != nullptr && img->IsEnabled()) {
+        items.push_back({DrawItem::Kind::UI_IMAGE, img, 1000, 0});
+    }
+    if (auto* txt = g->GetComponent<TextLabel>(); txt != nullptr && txt->IsEnabled() && !txt->text.empty()) {
+        items.push_back({DrawItem::Kind::UI_TEXT, txt, 1000, 0});
+    }
+    for (GameObject* child : g->Children()) {
+        AddUi(child);
+    }
+}
+
+size_t DrawList::CountOf(DrawItem::Kind kind) const {
+    return static_cast<size_t>(
+        std::count_if(items.begin(), items.end(), [kind](const DrawItem& i) { return i.kind == kind; }));
+}
+
+} // namespace sw

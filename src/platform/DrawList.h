@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace sw {
+
+class Component;
+class GameObject;
+
+// What one frame draws, in order: world sprites and meshes sorted by layer, then order, then
+// creation; then every canvas (by its sorting order) with its rectangles depth first.
+struct DrawItem {
+    enum class Kind { SPRITE, MESH, UI_IMAGE, UI_TEXT };
+    Kind kind;
+    Component* component;
+    int layer = 0;
+    int order = 0;
+};
+
+class DrawList {
+public:
+    void Build();
+    const std::vector<DrawItem>& Items() const { return items; }
+    size_t CountOf(DrawItem::Kind kind) const;
+
+private:
+    void AddUi(GameObject* g);
+    std::vector<DrawItem> items;
+};
+
+} // namespace sw

@@ -1,0 +1,164 @@
+#include "support/EngineFixture.h"
+
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+
+#include <string>
+#include <vector>
+
+namespace sw {
+namespace {
+
+std::vector<std::string> journal;
+
+class Probe : public Component {
+public:
+    explicit Probe(std::string label_) : label(std::move(label_)) {}
+    std::string label;
+    int updates = 0;
+    std::function<void(Probe&)> onUpdate;
+
+protected:
+    void Awake() override { journal.push_back(label + ".Awake"); }
+    void OnEnable() override { journal.push_back(label + ".OnEnable"); }
+    void Start() override { journal.push_back(label + ".Start"); }
+    void Update() override {
+        ++updates;
+        if (onUpdate) {
+            onUpdate(*this);
+        }
+    }
+    void OnDisable() override { journal.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
+};
+
+class EngineTest : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        journal.clear();
+    }
+};
+
+TEST_F(EngineTest, HooksRunInOrderAndChildrenStartBeforeParents) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->AddComponent<Probe>("p");
+    GameObject* child = GameObject::Create("child", parent);
+    child->AddComponent<Probe>("c");
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}));
+    journal.clear();
+    device.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.Start", "p.Start"}));
+}
+
+TEST_F(EngineTest, InactiveObjectsAwakeOnFirstActivationAndDisableWithParent) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child", parent);
+    auto* probe = child->AddComponent<Probe>("c");
+    EXPECT_TRUE(journal.empty());
+    device.Step();
+    EXPECT_EQ(probe->updates, 0);
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    device.Step();
+    EXPECT_EQ(probe->updates, 1);
+    parent->SetActive(false);
+    EXPECT_EQ(journal.back(), "c.OnDisable");
+}
+
+TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadAsNone) {
+    GameObject* g = GameObject::Create("doomed");
+    auto* probe = g->AddComponent<Probe>("d");
+    GameObject* kid = GameObject::Create("kid", g);
+    Ref<Probe> ref(probe);
+    ObjRef kidRef(kid);
+    device.Step();
+    probe->onUpdate = [](Probe& self) {
+        self.gameObject()->Destroy();
+        // Still there until the frame ends.
+        journal.push_back(self.gameObject()->IsDestroying() ? "marked" : "unmarked");
+    };
+    device.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(kidRef);
+    EXPECT_EQ(journal.back(), "d.OnDestroy");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "marked"), journal.end());
+    // A new object reusing the slot is not reached through the old handle.
+    GameObject* fresh = GameObject::Create("fresh");
+    fresh->AddComponent<Probe>("f");
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.Get(), nullptr);
+}
+
+TEST_F(EngineTest, ObjectsCreatedDuringAFrameFirstUpdateInTheNext) {
+    GameObject* spawner = GameObject::Create("spawner");
+    auto* probe = spawner->AddComponent<Probe>("s");
+    Probe* spawned = nullptr;
+    probe->onUpdate = [&spawned](Probe& self) {
+        if (spawned == nullptr) {
+            spawned = GameObject::Create("spawned")->AddComponent<Probe>("n");
+        }
+        (void)self;
+    };
+    device.Step();
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->updates, 0);
+    device.Step();
+    EXPECT_EQ(spawned->updates, 1);
+}
+
+TEST_F(EngineTest, LongFramesAreClampedAndScaled) {
+    Time& t = Engine::Get().GetTime();
+    t.timeScale = 2;
+    Engine::Get().Frame(0.1);
+    EXPECT_FLOAT_EQ(t.deltaTime, 0.2f);
+    EXPECT_FLOAT_EQ(t.unscaledDeltaTime, 0.1f);
+    Engine::Get().Frame(5.0);
+    EXPECT_FLOAT_EQ(t.deltaTime, t.maximumDeltaTime * 2);
+    t.timeScale = 0;
+    Engine::Get().Frame(0.1);
+    EXPECT_EQ(t.deltaTime, 0.f);
+}
+
+TEST_F(EngineTest, SceneLoadHoldsAtNinetyPercentUntilActivatedAndKeepsPersistentObjects) {
+    Engine::Get().Scenes().Register("Next", [] { GameObject::Create("from-next"); });
+    GameObject* keep = GameObject::Create("keep");
+    keep->DontDestroyOnLoad();
+    ObjRef keepRef(keep);
+    ObjRef dropRef(GameObject::Create("drop"));
+    auto op = Engine::Get().Scenes().LoadSceneAsync("Next");
+    ASSERT_TRUE(op);
+    op->allowSceneActivation = false;
+    device.StepFrames(10);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    op->allowSceneActivation = true;
+    device.Step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_TRUE(keepRef);
+    EXPECT_FALSE(dropRef);
+    EXPECT_NE(Engine::Get().Find("from-next"), nullptr);
+    EXPECT_EQ(Engine::Get().Scenes().LoadSceneAsync("Missing"), nullptr);
+}
+
+TEST_F(EngineTest, TransformComposesThroughParents) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->localPosition = {10, 0, 0};
+    parent->localEulerAngles = {0, 0, 90};
+    parent->localScale = {2, 2, 1};
+    GameObject* child = GameObject::Create("child", parent);
+    child->localPosition = {1, 0, 0};
+    Vec3 p = child->Position();
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+    child->SetPosition({0, 0, 0});
+    EXPECT_NEAR(child->Position().x, 0, 1e-4);
+    EXPECT_NEAR(child->Position().y, 0, 1e-4);
+    child->SetParent(nullptr, true);
+    EXPECT_NEAR(child->localPosition.x, 0, 1e-4);
+    EXPECT_NEAR(child->localScale.x, 2, 1e-4);
+}
+
+} // namespace
+} // namespace sw
