@@ -1,0 +1,153 @@
+#include "SimOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace sw {
+
+namespace {
+
+bool ParseInt(const std::string& text, long long min, long long max, long long& out) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < min || v > max) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool ParseFloat(const std::string& text, double min, double max, double& out) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !std::isfinite(v) || v < min || v > max) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+struct Option {
+    bool takesValue;
+    std::string valueHelp;
+    std::string help;
+    // Returns false when the value is bad.
+    std::function<bool(SimOptions&, const std::string&)> apply;
+};
+
+const std::map<std::string, Option>& Table() {
+    static const std::map<std::string, Option> table = {
+        {"--seed",
+         {true, "N", "seed of the random generator (default: from the clock; always reported)",
+          [](SimOptions& o, const std::string& v) {
+              long long n = 0;
+              if (!ParseInt(v, 0, 9007199254740991LL, n)) {
+                  return false;
+              }
+              o.seed = static_cast<uint64_t>(n);
+              return true;
+          }}},
+        {"--frames",
+         {true, "N", "number of frames to run",
+          [](SimOptions& o, const std::string& v) {
+              long long n = 0;
+              if (!ParseInt(v, 0, 100000000, n)) {
+                  return false;
+              }
+              o.frames = static_cast<int>(n);
+              return true;
+          }}},
+        {"--seconds",
+         {true, "S", "seconds of game time to run",
+          [](SimOptions& o, const std::string& v) {
+              double s = 0;
+              if (!ParseFloat(v, 0, 1e7, s)) {
+                  return false;
+              }
+              o.seconds = static_cast<float>(s);
+              return true;
+          }}},
+        {"--fps",
+         {true, "F", "virtual frame rate (default 30)",
+          [](SimOptions& o, const std::string& v) {
+              double f = 0;
+              if (!ParseFloat(v, 1, 1000, f)) {
+                  return false;
+              }
+              o.fps = static_cast<float>(f);
+              return true;
+          }}},
+        {"--json",
+         {false, "", "print a JSON summary on stdout at the end",
+          [](SimOptions& o, const std::string&) {
+              o.json = true;
+              return true;
+          }}},
+        {"--help",
+         {false, "", "show this help",
+          [](SimOptions& o, const std::string&) {
+              o.help = true;
+              return true;
+          }}},
+    };
+    return table;
+}
+
+} // namespace
+
+SimParseResult ParseSimOptions(const std::vector<std::string>& args) {
+    SimParseResult r;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = name.find('='); eq != std::string::npos && name.rfind("--", 0) == 0) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        auto it = Table().find(name);
+        if (it == Table().end()) {
+            r.error = "unknown option: " + args[i];
+            return r;
+        }
+        const Option& opt = it->second;
+        if (opt.takesValue && !inlineValue) {
+            if (i + 1 >= args.size()) {
+                r.error = "missing value for " + name + " " + opt.valueHelp;
+                return r;
+            }
+            value = args[++i];
+        } else if (!opt.takesValue && inlineValue) {
+            r.error = "option " + name + " takes no value";
+            return r;
+        }
+        if (!opt.apply(r.options, value)) {
+            r.error = "bad value for " + name + ": " + value;
+            return r;
+        }
+    }
+    return r;
+}
+
+std::string SimUsage() {
+    std::string s = "usage: sagewood-sim [options]\n";
+    for (const auto& [name, opt] : Table()) {
+        std::string left = name + (opt.takesValue ? " " + opt.valueHelp : "");
+        s += "  " + left + std::string(left.size() < 16 ? 16 - left.size() : 1, ' ') + opt.help + "\n";
+    }
+    return s;
+}
+
+} // namespace sw

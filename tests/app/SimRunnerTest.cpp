@@ -1,0 +1,32 @@
+#include "support/RunSim.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace sw {
+namespace {
+
+TEST(SimRunnerTest, RunsFramesAndReportsTheSummary) {
+    auto run = test::RunSim("--frames 90 --fps 30 --seed 12 --json");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["seed"], 12);
+    EXPECT_EQ(j["frames"], 90);
+    EXPECT_NEAR(j["gameSeconds"].get<double>(), 3.0, 1e-4);
+    EXPECT_TRUE(j.contains("realSeconds"));
+    auto bySeconds = nlohmann::json::parse(test::RunSim("--seconds 2 --fps 10 --json").out);
+    EXPECT_EQ(bySeconds["frames"], 20);
+    EXPECT_TRUE(bySeconds["seed"].is_number()); // the clock seed is reported too
+}
+
+TEST(SimRunnerTest, BadOptionsStopWithOneLineAndStatusTwo) {
+    const char* bad[] = {"--frobnicate", "--frames", "--frames -3", "--fps 0", "--seed x", "--json=1"};
+    for (const char* args : bad) {
+        auto run = test::RunSim(args, true);
+        EXPECT_EQ(run.exitCode, 2) << args;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << args << ": " << run.out;
+    }
+}
+
+} // namespace
+} // namespace sw
