@@ -25,16 +25,21 @@ const Object& NrbfBinder::Resolve(const Value& value, const std::string& where) 
     return *o;
 }
 
-void NrbfBinder::Enter(const Object& object, const std::string& where) {
+void NrbfBinder::CheckEnter(const Object& object, const std::string& where) const {
     if (std::find(path.begin(), path.end(), object.id) != path.end()) {
         Fail(where, "object " + std::to_string(object.id) + " contains itself (a cycle)");
     }
-    if (!visited.insert(object.id).second) {
+    if (visited.count(object.id) != 0) {
         Fail(where, "object " + std::to_string(object.id) + " is referred to twice");
     }
     if (static_cast<int>(path.size()) >= kMaxDepth) {
         Fail(where, "records nested deeper than " + std::to_string(kMaxDepth));
     }
+}
+
+void NrbfBinder::Enter(const Object& object, const std::string& where) {
+    CheckEnter(object, where);
+    visited.insert(object.id);
     path.push_back(object.id);
 }
 
@@ -42,13 +47,28 @@ void NrbfBinder::Leave() {
     path.pop_back();
 }
 
+namespace {
+// "List<Sagewood.TileData>" for the formatter's long generic name, for readable messages.
+std::string ShortName(const std::string& name) {
+    const std::string list = "System.Collections.Generic.List`1[[";
+    if (name.compare(0, list.size(), list) != 0) {
+        return name;
+    }
+    size_t end = name.find(',', list.size());
+    return "List<" +
+           name.substr(list.size(), end == std::string::npos ? std::string::npos : end - list.size()) + ">";
+}
+} // namespace
+
 NrbfBinder::Scope NrbfBinder::Root(const ClassInfo& schema) {
-    return Scope(*this, Value::Ref(graph.rootId), schema, schema.name);
+    return Scope(*this, Value::Ref(graph.rootId), schema, ShortName(schema.name));
 }
 
 NrbfBinder::Scope::Scope(NrbfBinder& binder, const Value& value, const ClassInfo& schema,
                          const std::string& where)
     : binder(binder), object(&binder.Resolve(value, where)), schema(schema), where(where) {
+    // The shape of the graph first: a reference back to an ancestor is a cycle, whatever its class.
+    binder.CheckEnter(*object, where);
     if (object->kind != Object::Kind::CLASS) {
         Fail(where, "not a class record where " + schema.name + " is expected");
     }

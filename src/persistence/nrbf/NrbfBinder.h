@@ -92,6 +92,7 @@ private:
     };
 
     const Object& Resolve(const Value& value, const std::string& where) const;
+    void CheckEnter(const Object& object, const std::string& where) const;
     void Enter(const Object& object, const std::string& where);
     void Leave();
 

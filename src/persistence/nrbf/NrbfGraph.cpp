@@ -75,7 +75,7 @@ std::string TypeInfo::Describe() const {
     case BinaryType::SYSTEM_CLASS:
         return "system class " + className;
     case BinaryType::CLASS:
-        return "class " + className;
+        return "class " + className + " of \"" + library + "\"";
     case BinaryType::OBJECT_ARRAY:
         return "object array";
     case BinaryType::STRING_ARRAY:
