@@ -57,6 +57,16 @@ TEST(NrbfInterop, DotNetFormatterReadsOurFilesAndWritesTheSameBytes) {
     EXPECT_EQ(SaveCodec::DecodeLevel(ReadFile(dir / "Level.net")), level);
     EXPECT_EQ(SaveCodec::DecodeTiles(ReadFile(dir / "Tiles.net")), tiles);
     EXPECT_EQ(SaveCodec::DecodeUnits(ReadFile(dir / "Units.net")), units);
+    // Records made by .NET itself, with a string written once and referred to afterwards.
+    std::vector<TileData> fresh = SaveCodec::DecodeTiles(ReadFile(dir / "Fresh.net"));
+    ASSERT_EQ(fresh.size(), 5u);
+    EXPECT_EQ(fresh[0].type, TileType::SAGE);
+    EXPECT_EQ(fresh[4].type, TileType::ROOTS);
+    EXPECT_EQ(fresh[4].posY, 8);
+    EXPECT_EQ(fresh[4].marker, -1);
+    EXPECT_EQ(fresh[4].name, "");
+    // We write each empty name as its own string record (6 bytes) where .NET refers to the first (5 bytes).
+    EXPECT_EQ(SaveCodec::EncodeTiles(fresh).size(), ReadFile(dir / "Fresh.net").size() + 4);
     for (const char* name : {"Level", "Tiles", "Units"}) {
         EXPECT_EQ(ReadFile(dir / (std::string(name) + ".net")), ReadFile(dir / (std::string(name) + ".dat")))
             << name << ": the formatter writes other bytes than we do";

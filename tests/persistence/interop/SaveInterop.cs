@@ -79,6 +79,13 @@ public static class SaveInterop {
             using (var output = File.Create(Path.Combine(dir, name + ".net")))
                 new BinaryFormatter().Serialize(output, graph);
         }
+        // Fresh records built here: their default names are one shared string, which the formatter
+        // writes once and then refers to.
+        var fresh = new List<TileData>();
+        for (int i = 0; i < 5; ++i)
+            fresh.Add(new TileData { type = i == 0 ? TileType.SAGE : TileType.ROOTS, posX = i, posY = 2 * i });
+        using (var output = File.Create(Path.Combine(dir, "Fresh.net")))
+            new BinaryFormatter().Serialize(output, fresh);
         return 0;
     }
 
