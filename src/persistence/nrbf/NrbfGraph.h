@@ -103,6 +103,9 @@ public:
     Object* Find(int32_t id);
     const std::deque<Object>& Objects() const { return objects; }
 
+    // Room for about n objects, to spare the id table its rehashing.
+    void Reserve(size_t n) { indexById.reserve(n); }
+
     // Building helpers.
     int32_t AddString(std::string text);
     int32_t AddClassObject(size_t classIndex, std::vector<Value> members);

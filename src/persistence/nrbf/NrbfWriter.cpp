@@ -14,7 +14,7 @@ namespace {
 
 class GraphWriter {
 public:
-    explicit GraphWriter(const NrbfGraph& graph) : graph(graph) {}
+    explicit GraphWriter(const NrbfGraph& graph) : graph(graph) { streamIds.reserve(graph.Objects().size()); }
 
     std::vector<uint8_t> Run() {
         const Object* root = graph.Find(graph.rootId);
