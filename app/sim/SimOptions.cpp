@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "core/GameMode.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -92,6 +94,36 @@ const std::map<std::string, Option>& Table() {
          {false, "", "print a JSON summary on stdout at the end",
           [](SimOptions& o, const std::string&) {
               o.json = true;
+              return true;
+          }}},
+        {"--mode",
+         {true, "NAME", "the mode of the first map, e.g. CLASSIC_NORMAL (default: the progression's choice)",
+          [](SimOptions& o, const std::string& v) {
+              if (!GameModeFromName(v)) {
+                  return false;
+              }
+              o.mode = v;
+              return true;
+          }}},
+        {"--play",
+         {false, "", "from the main menu, play the mode of the map on screen, through the opening zoom",
+          [](SimOptions& o, const std::string&) {
+              o.play = true;
+              return true;
+          }}},
+        {"--generate-only",
+         {false, "", "stop once the map is placed and revealed",
+          [](SimOptions& o, const std::string&) {
+              o.generateOnly = true;
+              return true;
+          }}},
+        {"--map-png",
+         {true, "FILE", "write a top-down picture of the map at the end",
+          [](SimOptions& o, const std::string& v) {
+              if (v.empty()) {
+                  return false;
+              }
+              o.mapPng = v;
               return true;
           }}},
         {"--help",

@@ -24,6 +24,10 @@ public:
     static bool IsMobile() { return Platform() == PlatformKind::MOBILE; }
     static bool IsWeb() { return Platform() == PlatformKind::WEB; }
 
+    // A mouse or other fine pointer is the main input (false on touch-only devices).
+    static bool HasFinePointer();
+    static void SetFinePointer(bool fine);
+
     // Two-letter code of the system language ("en", "es", "zh", …), from the environment.
     static std::string SystemLanguage();
     static void SetSystemLanguage(const std::string& code);

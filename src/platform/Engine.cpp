@@ -51,12 +51,19 @@ void Engine::Reset() {
     for (GameObject* g : RootObjects()) {
         DestroyNow(*g);
     }
-    objects.clear();
-    objects.emplace_back();
+    // Slots keep their generations, so that no handle from before the reset ever resolves again.
     freeObjects.clear();
-    components.clear();
-    components.emplace_back();
+    for (uint32_t i = static_cast<uint32_t>(objects.size()); i-- > 1;) {
+        objects[i].object.reset();
+        ++objects[i].generation;
+        freeObjects.push_back(i);
+    }
     freeComponents.clear();
+    for (uint32_t i = static_cast<uint32_t>(components.size()); i-- > 1;) {
+        components[i].component = nullptr;
+        ++components[i].generation;
+        freeComponents.push_back(i);
+    }
     pendingStart.clear();
     destroyQueue.clear();
     componentDestroyQueue.clear();
