@@ -2,25 +2,51 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Math.h"
+
+#include <cstdint>
 
 namespace sw {
 
 class EnemyMarker;
 class Tile;
 
-// The dark spawner on a tile. Production and expansion come with the combat structures.
+// The dark tree's spawner on a tile. An arrived one first waits out its extra time, then sends
+// dark units like the player's barracks and grows its group onto free road tiles nearby, one
+// every expansion period, until the group is as large as the mode allows. Its clocks run by the
+// dark side's spawn factor and stand still while the dark side is paused.
 class DarkBarracks : public Component {
 public:
-    bool expands = false;
-    float time = 0;
-    float expandTime = 0;
-    float extraTime = 0;
-    int32_t interval = 0;
+    // The marker of this barracks' group; its count is the group's size.
     Ref<EnemyMarker> enemyMarker;
+    // Arrived by the schedule (may grow); false for the barracks it grew.
+    bool expands = false;
+    float expandTime = 0;
+    float time = 0;
+    int32_t interval = 1;
+    Ref<Tile> parentTile;
+    float extraTime = 0;
+    float expandTotalTime = 0;
 
     Tile* TileOf() const;
-    // The trail that shows where the barracks' units will walk.
+    // The tile the group grows onto next, or none.
+    Tile* GetTileToExpand() const;
+    // Two dark trails, 3 s apart, from the barracks to the player's tree.
     void ShowTrail();
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Spawn(Tile& tile, float cycle);
+    void Expand(float dt);
+    Routine ShowTrailCoroutine(Vec3 from);
+    // A search that found nothing is repeated once the grid changed, or after a short wait.
+    bool searchFailed = false;
+    uint64_t failedAtChange = 0;
+    float retryWait = 0;
 };
 
 } // namespace sw

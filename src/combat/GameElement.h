@@ -39,10 +39,16 @@ public:
         (void)replace;
     }
 
+    // The bars exist only once something needs them: a wound, or a barracks' first progress.
+    void UpdateHealthBar();
+    void UpdateProgressBar();
+
     // The world position of `bulletTarget`, or of the element itself when it has none.
     Vec3 BulletTargetPosition() const;
     bool IsFriendly() const;
     bool IsEnemy() const;
+    // Held by an enemy heavy.
+    bool IsBlocked() const { return static_cast<bool>(blockedBy); }
 };
 
 } // namespace sw

@@ -1,5 +1,6 @@
 #include "core/LevelContent.h"
 
+#include "combat/ConfigUnits.h"
 #include "core/config/ConfigLevel.h"
 #include "core/config/ConfigLevelReader.h"
 #include "map/generator/ConfigMapGenerator.h"
@@ -23,6 +24,7 @@ LevelContent LevelContent::Load(const std::string& assetsRoot) {
     c.mapGeneratorConfig = std::make_unique<ConfigMapGenerator>(ConfigMapGeneratorReader::Load(maps));
     ConfigMapGeneratorReader::CheckAgainst(*c.mapGeneratorConfig, *c.levelConfig, maps, config);
     c.uiConfig = std::make_unique<ConfigUI>(ConfigUI::Load(Files::Join(config, "ui.json")));
+    c.unitsConfig = std::make_unique<ConfigUnits>(ConfigUnits::Load(Files::Join(config, "units.json")));
     return c;
 }
 

@@ -8,6 +8,7 @@ namespace sw {
 class ConfigLevel;
 class ConfigMapGenerator;
 class ConfigUI;
+class ConfigUnits;
 
 // The level's configuration assets, read from assets/ once and validated. A broken file stops
 // the start with one ContentError naming the file and the field.
@@ -16,6 +17,7 @@ public:
     std::unique_ptr<ConfigLevel> levelConfig;
     std::unique_ptr<ConfigMapGenerator> mapGeneratorConfig;
     std::unique_ptr<ConfigUI> uiConfig;
+    std::unique_ptr<ConfigUnits> unitsConfig;
 
     LevelContent();
     ~LevelContent();

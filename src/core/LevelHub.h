@@ -11,6 +11,7 @@ class ColorLogic;
 class ConfigLevel;
 class ConfigMapGenerator;
 class ConfigUI;
+class ConfigUnits;
 class LevelGameState;
 class LevelLogic;
 class ParticleLogic;
@@ -29,6 +30,7 @@ public:
     ConfigLevel* levelConfig = nullptr;
     ConfigMapGenerator* mapGeneratorConfig = nullptr;
     ConfigUI* uiConfig = nullptr;
+    ConfigUnits* unitsConfig = nullptr;
 
     Ref<AudioLogic> audioLogic;
     Ref<ColorLogic> colorLogic;

@@ -2,6 +2,7 @@
 
 #include "autoplayer/AI.h"
 #include "camera/LevelCameraLogic.h"
+#include "combat/CombatTemplates.h"
 #include "combat/UnitLogic.h"
 #include "core/LevelContent.h"
 #include "core/LevelHub.h"
@@ -93,6 +94,8 @@ void LevelScene::RegisterTemplates() {
         tile->bulletTarget = ObjRef(aim);
         return g;
     });
+    const LevelContent& content = LevelContent::Shared();
+    CombatTemplates::Register(*content.unitsConfig, *content.uiConfig);
 }
 
 void LevelScene::Build() {
@@ -103,6 +106,7 @@ void LevelScene::Build() {
     hub->levelConfig = content.levelConfig.get();
     hub->mapGeneratorConfig = content.mapGeneratorConfig.get();
     hub->uiConfig = content.uiConfig.get();
+    hub->unitsConfig = content.unitsConfig.get();
 
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";

@@ -1,5 +1,6 @@
 #include "persistence/SaveData.h"
 
+#include "combat/SeederBlast.h"
 #include "combat/UnitLogic.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
@@ -49,6 +50,10 @@ bool SaveData::CanSave() {
     }
     LevelHub* hub = Hub();
     if (hub == nullptr || !hub->State().gameStarted) {
+        return false;
+    }
+    // A blast in the middle of its wave would not be in the save.
+    if (SeederBlast::LiveCount() > 0) {
         return false;
     }
     return !hub->tileLogic->HasPendingBuilds();

@@ -17,6 +17,8 @@ public:
     int32_t count = 0;
 
     void SetTarget(int32_t newId, Tile* t, int32_t newCount);
+    // The group grew by one dark barracks.
+    void AddToMarker() { count += 1; }
 };
 
 } // namespace sw

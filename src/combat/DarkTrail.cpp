@@ -1,0 +1,67 @@
+#include "combat/DarkTrail.h"
+
+#include "core/LevelHub.h"
+#include "core/Utility.h"
+#include "map/Tile.h"
+#include "map/TileLogic.h"
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "ui/ConfigUI.h"
+
+#include <cmath>
+
+namespace sw {
+
+namespace {
+// World units from the tree at which the trail counts as arrived.
+constexpr float kArrived = 0.1f;
+// Drawn over the whole map.
+constexpr int kTrailOrder = 10000;
+
+float StepToward(float from, float to, float step) {
+    float d = to - from;
+    if (std::fabs(d) <= step) {
+        return to;
+    }
+    return from + (d > 0 ? step : -step);
+}
+} // namespace
+
+Vec2 DarkTrail::SagePoint() const {
+    TileLogic* grid = Hub()->tileLogic.Get();
+    Tile* sage = grid != nullptr ? grid->sageTile.Get() : nullptr;
+    return sage != nullptr ? sage->BulletTargetPosition().XY() : gameObject()->Position().XY();
+}
+
+void DarkTrail::Start() {
+    Vec2 u = Utility::GetDirection(SagePoint(), gameObject()->Position().XY());
+    direction = {std::fabs(u.x), std::fabs(u.y)};
+    fade = fadeTime;
+}
+
+void DarkTrail::Update() {
+    LevelHub* hub = Hub();
+    float dt = hub->DeltaTime();
+    GameObject* g = gameObject();
+    Vec2 goal = SagePoint();
+    Vec2 pos = g->Position().XY();
+    if (emitting) {
+        if (Utility::Distance(goal, pos) > kArrived) {
+            const ConfigUI& ui = *hub->uiConfig;
+            g->SetPosition({StepToward(pos.x, goal.x, direction.x * speed * ui.tileSizeX * dt),
+                            StepToward(pos.y, goal.y, direction.y * speed * ui.tileSizeY * dt), 0});
+            if (pr) {
+                pr->sortingOrder = kTrailOrder;
+            }
+        } else {
+            emitting = false;
+        }
+    } else {
+        fade -= dt;
+    }
+    if (!IsAlive()) {
+        g->Destroy();
+    }
+}
+
+} // namespace sw

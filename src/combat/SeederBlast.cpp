@@ -1,0 +1,130 @@
+#include "combat/SeederBlast.h"
+
+#include "autoplayer/AI.h"
+#include "camera/LevelCameraLogic.h"
+#include "combat/GameElement.h"
+#include "combat/UnitLogic.h"
+#include "core/LevelHub.h"
+#include "core/LevelLogic.h"
+#include "core/Utility.h"
+#include "core/config/ConfigLevel.h"
+#include "map/Tile.h"
+#include "map/TileLogic.h"
+#include "platform/GameObject.h"
+#include "presentation/AudioLogic.h"
+#include "presentation/ParticleLogic.h"
+#include "ui/ConfigUI.h"
+#include "ui/UILogic.h"
+
+namespace sw {
+
+namespace {
+// Seconds before the wave starts, and of the wave itself.
+constexpr float kWaitTime = 1.5f;
+constexpr float kWaveTime = 1.5f;
+// World units the wave reaches at its end.
+constexpr float kRadius = 70;
+// Enough to kill any unit the wave reaches, and to heal a structure at a go.
+constexpr float kWaveDamage = 100;
+} // namespace
+
+void SeederBlast::Awake() {
+    ++live;
+}
+
+void SeederBlast::OnDestroy() {
+    --live;
+}
+
+void SeederBlast::Start() {
+    LevelHub* hub = Hub();
+    LevelGameState& s = hub->State();
+    AI* ai = hub->levelLogic->ai.Get();
+    // The automatic player gets the wave, not the show: no camera, no effect, no pause.
+    if (ai != nullptr && ai->active) {
+        return;
+    }
+    const ConfigUI& ui = *hub->uiConfig;
+    LevelCameraLogic* cam = hub->uiLogic ? hub->uiLogic->cameraLogic.Get() : nullptr;
+    if (cam != nullptr && (dark || (center && s.gameMode == GameMode::CLASSIC_EASY) || s.hideUI)) {
+        if (cam->CurrentZoom() < cam->zoomClose) {
+            hub->uiLogic->ZoomClose(ui.interactiveSpeedZoom);
+        }
+        cam->MoveCamera(gameObject()->Position().XY(), ui.interactiveSpeed, true);
+    }
+    if (dark) {
+        StartRoutine("ShowDarkBlast", ShowDarkBlast());
+    } else {
+        StartRoutine("ShowBlast", ShowBlast());
+        s.pauseTime = static_cast<float>(hub->levelConfig->darkBarracks_blastPauseTime);
+    }
+}
+
+Routine SeederBlast::ShowBlast() {
+    co_await Wait(kWaitTime);
+    LevelHub* hub = Hub();
+    if (hub->particleLogic) {
+        hub->particleLogic->GetBlast(gameObject()->Position());
+    }
+    if (hub->audioLogic) {
+        hub->audioLogic->PlaySound("blast");
+    }
+}
+
+Routine SeederBlast::ShowDarkBlast() {
+    co_await Wait(kWaitTime);
+    LevelHub* hub = Hub();
+    if (hub->particleLogic) {
+        hub->particleLogic->GetDarkBlast(gameObject()->Position());
+    }
+    if (hub->audioLogic) {
+        hub->audioLogic->PlaySound("blast");
+    }
+}
+
+bool SeederBlast::Reaches(const GameObject& g, float fraction) const {
+    return Utility::Distance(g.Position().XY(), gameObject()->Position().XY()) / kRadius < fraction;
+}
+
+void SeederBlast::Update() {
+    LevelHub* hub = Hub();
+    time += hub->DeltaTime();
+    if (time <= kWaitTime) {
+        return;
+    }
+    if (time > kWaitTime + kWaveTime) {
+        gameObject()->Destroy();
+        return;
+    }
+    float fraction = (time - kWaitTime) / kWaveTime;
+    UnitLogic* units = hub->unitLogic.Get();
+    if (kill && units != nullptr) {
+        // Deaths hand targets over but change no list until the dead are pooled; a copy is safe
+        // all the same.
+        std::vector<Ref<GameElement>> victims = dark ? units->activeFriendlies : units->activeEnemies;
+        for (const Ref<GameElement>& ref : victims) {
+            GameElement* e = ref.Get();
+            if (e != nullptr && e->isUnit && e->alive && Reaches(*e->gameObject(), fraction)) {
+                e->TakeDamage(kWaveDamage);
+            }
+        }
+    }
+    TileLogic* grid = hub->tileLogic.Get();
+    if (dark || grid == nullptr || !grid->HasGrid()) {
+        return;
+    }
+    for (const auto& column : grid->tiles) {
+        for (Tile* t : column) {
+            if (t->alive && t->health < t->maxHealth && t->IsFriendly() && t->type != TileType::ALTAR &&
+                Reaches(*t->gameObject(), fraction)) {
+                t->TakeDamage(-kWaveDamage);
+                if (hub->particleLogic) {
+                    hub->particleLogic->GetTreeBirth(t->gameObject()->Position(),
+                                                     hub->uiConfig->healthBarColorFriendly, t->order + 2);
+                }
+            }
+        }
+    }
+}
+
+} // namespace sw

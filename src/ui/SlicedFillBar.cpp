@@ -1,0 +1,32 @@
+#include "ui/SlicedFillBar.h"
+
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/SpriteRenderer.h"
+
+namespace sw {
+
+void SlicedFillBar::SetPercent(float p) {
+    percent = Clamp01(p);
+    if (SpriteRenderer* bar = barSpriteRenderer.Get()) {
+        GameObject* g = bar->gameObject();
+        g->localPosition.x = percent * 0.5f - 0.5f;
+        bar->size.x = percent;
+    }
+}
+
+void SlicedFillBar::SetBarColor(const Color& c) {
+    if (SpriteRenderer* bar = barSpriteRenderer.Get()) {
+        bar->color = c;
+    }
+}
+
+void SlicedFillBar::Show(bool show) {
+    gameObject()->SetActive(show);
+}
+
+bool SlicedFillBar::IsShown() const {
+    return gameObject()->ActiveSelf();
+}
+
+} // namespace sw
