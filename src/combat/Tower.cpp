@@ -49,7 +49,10 @@ void Tower::Update() {
         return;
     }
     time = std::min(time, cycle);
-    searchTime = config.unitSearchForTargetTime;
+    // Ask again at once, unless a request is already pending (see Unit::Update).
+    if (!tile->lookingForTarget) {
+        searchTime = config.unitSearchForTargetTime;
+    }
     tile->target.Reset();
 }
 

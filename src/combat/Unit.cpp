@@ -160,8 +160,12 @@ void Unit::Update() {
         }
     } else {
         time = std::min(time, fcycle);
-        // Without a target the unit asks again as soon as its pending request, if any, is answered.
-        searchTime = config.unitSearchForTargetTime;
+        // Without a target the unit asks again at once, but not while a request of its own is
+        // pending: its clock then counts from that request, so that an answer with a target is
+        // followed by the next look only a full search period later.
+        if (!lookingForTarget) {
+            searchTime = config.unitSearchForTargetTime;
+        }
         SetAnimState(1);
         target.Reset();
     }
