@@ -1,6 +1,7 @@
 #include "SimLevel.h"
 
 #include "MapPicture.h"
+#include "SimCombatSummary.h"
 
 #include "core/LevelContent.h"
 #include "core/LevelHub.h"
@@ -164,6 +165,7 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         j["mode"] = GameModeName(s.gameMode);
         j["gameStarted"] = s.gameStarted;
         j["gameTime"] = s.gameTime;
+        SimCombatSummary::Add(j);
         const ConstructedStructures& c = s.constructed;
         j["constructed"] = {{"roots", c.roots},
                             {"protectors", c.protectors},

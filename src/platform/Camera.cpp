@@ -50,8 +50,20 @@ Ray2D Camera::ScreenPointToRay(const Vec2& screen) const {
 }
 
 Camera* Camera::Main() {
+    // Asked for with every shot and sound in view: the last answer stands while it still holds,
+    // and only then is the scene searched again.
+    static Ref<Camera> last;
+    auto holds = [](const Camera* c) {
+        const GameObject* g = c->gameObject();
+        return g->CompareTag("MainCamera") && c->IsEnabled() && !g->IsDestroying() && g->ActiveInHierarchy();
+    };
+    if (Camera* c = last.Get(); c != nullptr && holds(c)) {
+        return c;
+    }
+    last.Reset();
     for (Camera* c : Engine::Get().FindObjectsOfType<Camera>()) {
-        if (c->gameObject()->CompareTag("MainCamera") && c->IsEnabled()) {
+        if (holds(c)) {
+            last = Ref<Camera>(c);
             return c;
         }
     }

@@ -1,0 +1,181 @@
+// The frame of a heavy fight: the largest map (EXPLORATION_HARD), all eight dark barracks arrived,
+// a ring of towers and barracks round the tree, and a few hundred units of both sides kept on the
+// map. Each iteration is one whole engine frame; besides Google Benchmark's mean, the median and
+// the 99th percentile of the frame's CPU time are reported as counters.
+#include "combat/DarkHeavy.h"
+#include "combat/DarkSoldier.h"
+#include "combat/Heavy.h"
+#include "combat/Soldier.h"
+#include "combat/UnitLogic.h"
+#include "core/LevelContent.h"
+#include "core/LevelHub.h"
+#include "core/LevelLogic.h"
+#include "core/LevelScene.h"
+#include "map/Tile.h"
+#include "map/TileLogic.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "ui/CanvasLogic.h"
+#include "ui/GameModePanel.h"
+#include "ui/MainMenuPanel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using namespace sw;
+
+// Units of each side kept on the map.
+constexpr int kUnitsPerSide = 150;
+
+struct Fight {
+    HeadlessDevice device{30};
+    std::vector<Tile*> darkSpots;
+    std::vector<Tile*> friendlySpots;
+
+    Fight() {
+        Log::SetEchoToStderr(false);
+        auto folder =
+            std::filesystem::temp_directory_path() / ("sagewood-bench-fight-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        Application::SetDataFolder(folder.string());
+        Prefs::Reload();
+        Random::Seed(2024);
+        Engine& engine = Engine::Get();
+        engine.Reset();
+        engine.SetDevice(&device);
+        // Game logic only: the headless draw list is no renderer.
+        device.SetKeepDrawList(false);
+        LevelScene::Register();
+        engine.Scenes().LoadScene(LevelScene::kName);
+        Hub()->levelLogic->startMode = GameMode::EXPLORATION_HARD;
+        bool up = device.StepUntil(
+            [] {
+                CanvasLogic* c = Hub()->GetCanvasLogic();
+                return c != nullptr && c->mainMenuPanel && c->mainMenuPanel->IsUp();
+            },
+            30 * 600);
+        if (!up) {
+            std::fprintf(stderr, "the level never reached its menu\n");
+            std::exit(1);
+        }
+        GameModePanel* panel = Hub()->GetCanvasLogic()->mainMenuPanel->gameModePanel.Get();
+        panel->SelectGameMode(Hub()->State().gameMode, true);
+        panel->SelectGameModeAndPlay();
+        device.StepUntil([] { return Hub()->State().gameStarted; }, 30 * 60);
+        LevelGameState& s = Hub()->State();
+        // Every arrival at once, one a frame.
+        s.constructed.roots = 1;
+        s.spawnTime = 1e6f;
+        device.StepFrames(static_cast<int>(s.arriveList.size()) + 1);
+        TileLogic& grid = *Hub()->tileLogic;
+        for (int x = 0; x < grid.SizeX(); ++x) {
+            for (int y = 0; y < grid.SizeY(); ++y) {
+                if (grid.GetTile(x, y)->type == TileType::DARK_BARRACKS) {
+                    darkSpots.push_back(grid.GetTile(x, y));
+                }
+            }
+        }
+        // The defence: every free road tile within two of the tree, towers and barracks in turn.
+        Tile* sage = grid.sageTile.Get();
+        int k = 0;
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                Tile* t = grid.GetTile(sage->posX + dx, sage->posY + dy);
+                if (t != nullptr && t != sage && t->inRoad && t->type == TileType::EMPTY) {
+                    t->TransformTileTo(k++ % 3 == 2 ? TileType::BARRACKS : TileType::PROTECTOR, false);
+                    friendlySpots.push_back(t);
+                }
+            }
+        }
+        std::printf("map %dx%d, %zu dark barracks, %zu towers and barracks\n", grid.SizeX(), grid.SizeY(),
+                    darkSpots.size(), friendlySpots.size());
+    }
+
+    static void Place(Unit* u, Tile* t) {
+        Vec3 p = t->gameObject()->Position();
+        u->gameObject()->SetPosition({p.x, p.y - 0.2f, u->gameObject()->Position().z});
+        u->standingTile = Ref<Tile>(t);
+    }
+
+    // Refills both sides: dark units at their barracks, the player's at the ring.
+    void TopUp() {
+        UnitLogic& units = *Hub()->unitLogic;
+        const SpawnedUnits& n = units.spawnedUnits;
+        while (n.darkSoldiers + n.darkHeavies < kUnitsPerSide && !darkSpots.empty()) {
+            Tile* at = darkSpots[static_cast<size_t>(Random::Range(0, static_cast<int>(darkSpots.size())))];
+            Place(Random::Value() < 0.25f ? static_cast<Unit*>(units.GetDarkHeavy(false))
+                                          : static_cast<Unit*>(units.GetDarkSoldier(false)),
+                  at);
+        }
+        while (n.soldiers + n.heavies < kUnitsPerSide && !friendlySpots.empty()) {
+            Tile* at =
+                friendlySpots[static_cast<size_t>(Random::Range(0, static_cast<int>(friendlySpots.size())))];
+            Place(Random::Value() < 0.25f ? static_cast<Unit*>(units.GetHeavy(false))
+                                          : static_cast<Unit*>(units.GetSoldier(false)),
+                  at);
+        }
+    }
+};
+
+Fight& TheFight() {
+    static Fight fight;
+    return fight;
+}
+
+double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+void BM_FightFrame(benchmark::State& state) {
+    Fight& f = TheFight();
+    // Let the armies meet first.
+    for (int i = 0; i < 30 * 20; ++i) {
+        f.TopUp();
+        f.device.Step();
+    }
+    std::vector<double> frames;
+    double units = 0;
+    double bullets = 0;
+    for (auto _ : state) {
+        f.TopUp();
+        double t0 = CpuSeconds();
+        f.device.Step();
+        double cpu = CpuSeconds() - t0;
+        state.SetIterationTime(cpu);
+        frames.push_back(cpu * 1e6);
+        const SpawnedUnits& n = Hub()->unitLogic->spawnedUnits;
+        units += n.soldiers + n.heavies + n.darkSoldiers + n.darkHeavies;
+        bullets += Hub()->unitLogic->AliveBullets();
+    }
+    std::sort(frames.begin(), frames.end());
+    auto at = [&frames](double q) {
+        return frames[static_cast<size_t>(q * static_cast<double>(frames.size() - 1))];
+    };
+    state.counters["median_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = frames.back();
+    state.counters["units"] = units / static_cast<double>(frames.size());
+    state.counters["bullets"] = bullets / static_cast<double>(frames.size());
+}
+BENCHMARK(BM_FightFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
