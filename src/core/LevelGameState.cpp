@@ -131,6 +131,19 @@ void LevelGameState::SetArriveOrder() {
     s.arriveOrder = order;
 }
 
+float LevelGameState::SpawnFactorTarget(const ConfigLevel& config, float balance) {
+    // A player outnumbered on the field gets air: past a deficit that an ordinary skirmish
+    // reaches (one dark barracks' full squad), the dark barracks slow down with the deficit, to
+    // the floor once the player is plainly overrun.
+    float deficit = -balance;
+    if (deficit <= config.spawnFactor_deficitFrom) {
+        return 1;
+    }
+    float share = (deficit - config.spawnFactor_deficitFrom) /
+                  (config.spawnFactor_deficitTo - config.spawnFactor_deficitFrom);
+    return 1 - (1 - config.spawnFactor_min) * std::min(1.f, share);
+}
+
 void LevelGameState::UpdateDarkBarracksSpawnFactor() {
     LevelGameState& s = Hub()->State();
     UnitLogic* units = Hub()->unitLogic.Get();
@@ -141,9 +154,7 @@ void LevelGameState::UpdateDarkBarracksSpawnFactor() {
         dark += units->spawnedUnits.darkSoldiers + 2 * units->spawnedUnits.darkHeavies;
     }
     float a = static_cast<float>(friendly) - static_cast<float>(dark);
-    // A player who is losing the field gets some air: the dark barracks slow down with the deficit,
-    // to half speed at a deficit of ten soldiers' worth.
-    float target = a >= 0 ? 1.f : std::clamp(1.f - std::fabs(a) / 20.f, 0.5f, 1.f);
+    float target = SpawnFactorTarget(*Hub()->levelConfig, a);
     float step = Hub()->DeltaTime() / 10.f;
     if (std::fabs(target - s.dbSpawnFactor) <= step) {
         s.dbSpawnFactor = target;

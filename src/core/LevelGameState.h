@@ -10,6 +10,8 @@
 
 namespace sw {
 
+class ConfigLevel;
+
 struct Int2 {
     int32_t x = 0;
     int32_t y = 0;
@@ -71,6 +73,9 @@ public:
     void SetArriveList();
     void SetArriveOrder();
     void UpdateDarkBarracksSpawnFactor();
+    // What the spawn factor moves toward for a balance of forces (the player's minus the dark
+    // side's, in soldiers' worth).
+    static float SpawnFactorTarget(const ConfigLevel& config, float balance);
 
 private:
     int32_t Mode() const { return static_cast<int32_t>(gameMode); }

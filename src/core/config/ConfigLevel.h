@@ -73,6 +73,11 @@ public:
     int32_t darkBarracks_cycle = 0;
     int32_t darkBarracks_heavyInterval = 0;
     int32_t darkBarracks_blastPauseTime = 0;
+    // A player outnumbered on the field slows the dark barracks: from a deficit of deficitFrom
+    // (in soldiers' worth) the spawn factor falls linearly to `min` at deficitTo.
+    float spawnFactor_deficitFrom = 0;
+    float spawnFactor_deficitTo = 0;
+    float spawnFactor_min = 1;
     int32_t darkProtector_life = 0;
     int32_t darkProtector_cycle = 0;
     int32_t darkProtector_damagePerCycle = 0;

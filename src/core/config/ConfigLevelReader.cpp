@@ -104,6 +104,9 @@ const FloatField kFloatFields[] = {
     {"heavy_range", &ConfigLevel::heavy_range, P},
     {"darkHeavy_speed", &ConfigLevel::darkHeavy_speed, P},
     {"darkHeavy_range", &ConfigLevel::darkHeavy_range, P},
+    {"spawnFactor_deficitFrom", &ConfigLevel::spawnFactor_deficitFrom, N},
+    {"spawnFactor_deficitTo", &ConfigLevel::spawnFactor_deficitTo, P},
+    {"spawnFactor_min", &ConfigLevel::spawnFactor_min, P},
 };
 
 const CostField kCostFields[] = {
@@ -191,6 +194,13 @@ void ReadGlobals(const JsonReader& r, ConfigLevel& config) {
     }
     for (const auto& f : kCostFields) {
         config.*f.member = ReadResources(r, f.name);
+    }
+    // The dark side is slowed at most to half speed, and never sped up.
+    if (config.spawnFactor_min < 0.5f || config.spawnFactor_min > 1) {
+        r.Fail("spawnFactor_min", "must lie between 0.5 and 1");
+    }
+    if (config.spawnFactor_deficitTo <= config.spawnFactor_deficitFrom) {
+        r.Fail("spawnFactor_deficitTo", "must be above spawnFactor_deficitFrom");
     }
 }
 
