@@ -39,6 +39,9 @@ protected:
         level = *content.levelConfig;
         ui = *content.uiConfig;
         units = *content.unitsConfig;
+        // Structures neither decay nor heal by themselves here: every change of health is the fight's.
+        level.decay_amount = 0;
+        level.regeneration_amount = 0;
         LevelScene::RegisterTemplates();
         hub = GameObject::Create("LevelHub")->AddComponent<LevelHub>();
         hub->levelConfig = &level;
