@@ -6,6 +6,7 @@
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "core/LevelScene.h"
+#include "core/config/ConfigLevel.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/Engine.h"
@@ -14,9 +15,12 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "resources/ResourceLogic.h"
 #include "ui/CanvasLogic.h"
+#include "ui/DefeatPanel.h"
 #include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/VictoryPanel.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -51,6 +55,11 @@ bool SimLevel::PlayFromMenu() {
 }
 
 bool SimLevel::Run() {
+    if (options.script && !script.Load(*options.script)) {
+        error = script.Error();
+        badInput = true;
+        return false;
+    }
     HeadlessDevice dev(options.fps);
     device = &dev;
     dev.SetKeepDrawList(false);
@@ -66,6 +75,16 @@ bool SimLevel::Run() {
     engine.Scenes().LoadScene(LevelScene::kName);
     if (options.mode) {
         Hub()->levelLogic->startMode = GameModeFromName(*options.mode);
+    }
+    if (options.script) {
+        // The first frame picks the level's mode, and with it the map the script must fit.
+        dev.Step();
+        Int2 size = Hub()->State().tileSize;
+        if (!script.CheckMap(size.x, size.y)) {
+            error = script.Error();
+            badInput = true;
+            return false;
+        }
     }
     if (options.generateOnly) {
         // The map is placed and revealed when the menu opens over it.
@@ -99,11 +118,17 @@ bool SimLevel::Run() {
         if (maxFrames >= 0 && ran >= maxFrames) {
             break;
         }
+        if (LevelEnded()) {
+            break; // the game clock stands still from here on
+        }
         if (seconds >= 0) {
             double clock = options.play ? state.gameTime : engine.GetTime().time;
             if (clock + 1e-6 >= seconds || ran >= cap) {
                 break;
             }
+        }
+        if (state.gameStarted) {
+            script.RunDue(state.gameTime);
         }
         dev.Step();
         ++ran;
@@ -113,10 +138,40 @@ bool SimLevel::Run() {
     return true;
 }
 
+bool SimLevel::LevelEnded() const {
+    CanvasLogic* canvas = Hub()->GetCanvasLogic();
+    return canvas != nullptr && ((canvas->victoryPanel && canvas->victoryPanel->shown) ||
+                                 (canvas->defeatPanel && canvas->defeatPanel->shown));
+}
+
 void SimLevel::WriteMapPicture() {
     if (options.mapPng && !MapPicture::Write(*Hub()->tileLogic, *options.mapPng)) {
         Log::Error("Could not write the map picture " + *options.mapPng);
     }
+}
+
+nlohmann::ordered_json SimLevel::ResourcesSummary() const {
+    LevelHub* hub = Hub();
+    const ResourceLogic& r = *hub->resourceLogic;
+    const ConfigLevel& c = *hub->levelConfig;
+    const ConstructedStructures& built = hub->State().constructed;
+    auto amounts = [](const MapResources& m) {
+        return nlohmann::ordered_json{{"seeds", m.seeds}, {"water", m.water}, {"nutrients", m.nutrients}};
+    };
+    // The tree is one producer of each resource; each seeder or extractor of the kind adds one.
+    MapResources producers{static_cast<float>(built.seeders + 1), static_cast<float>(built.water + 1),
+                           static_cast<float>(built.nutrients + 1)};
+    auto perMinute = [](float n, int32_t perCycle, int32_t cycle) {
+        return cycle > 0 ? n * static_cast<float>(perCycle) * 60.f / static_cast<float>(cycle) : 0.f;
+    };
+    MapResources rate{
+        perMinute(producers.seeds, c.seeder_perCycle, c.seeder_cycle),
+        perMinute(producers.water, c.waterExtractor_perCycle, c.waterExtractor_cycle),
+        perMinute(producers.nutrients, c.nutrientsExtractor_perCycle, c.nutrientsExtractor_cycle)};
+    return {{"available", amounts(r.availableResources)},
+            {"max", amounts(r.maxResources)},
+            {"producers", amounts(producers)},
+            {"perMinute", amounts(rate)}};
 }
 
 nlohmann::ordered_json SimLevel::MapSummary() const {
@@ -182,7 +237,20 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
                                    {"barracks", u.barracks},
                                    {"seeders", u.seeders},
                                    {"protector", u.protector}};
-        j["outcome"] = "none";
+        CanvasLogic* canvas = hub->GetCanvasLogic();
+        bool won = canvas != nullptr && canvas->victoryPanel && canvas->victoryPanel->shown;
+        bool lost = canvas != nullptr && canvas->defeatPanel && canvas->defeatPanel->shown;
+        j["outcome"] = won ? "victory" : (lost ? "defeat" : "none");
+        j["structuresLost"] = s.endStats.structuresLosts;
+        if (hub->resourceLogic) {
+            j["resources"] = ResourcesSummary();
+        }
+        if (hub->tileLogic) {
+            j["pendingBuilds"] = hub->tileLogic->delayBuild.list.size();
+        }
+        if (options.script) {
+            j["script"] = script.Summary();
+        }
         if (hub->tileLogic && hub->tileLogic->HasGrid()) {
             j["map"] = MapSummary();
         }

@@ -126,6 +126,15 @@ const std::map<std::string, Option>& Table() {
               o.mapPng = v;
               return true;
           }}},
+        {"--script",
+         {true, "FILE", "timed player actions, one a line: at SECONDS build TILETYPE X Y",
+          [](SimOptions& o, const std::string& v) {
+              if (v.empty()) {
+                  return false;
+              }
+              o.script = v;
+              return true;
+          }}},
         {"--help",
          {false, "", "show this help",
           [](SimOptions& o, const std::string&) {

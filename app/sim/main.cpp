@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     if (!ok) {
         std::cerr << "sagewood-sim: " << level.Error() << "\n";
         Engine::Get().Reset();
-        return 1;
+        return level.BadInput() ? 2 : 1;
     }
     if (opt.json) {
         std::cout << level.SummaryJson(real) << std::endl;
