@@ -19,7 +19,6 @@ class DarkBarracks;
 class DarkProtector;
 class Protector;
 class SpriteRenderer;
-class TileLogic;
 class Unit;
 
 // One cell of the map and the rules that live on it: what stands there, its side, health, decay

@@ -134,7 +134,7 @@ TEST_F(TileBuildTest, AThreeTilePathGrowsRootByRootThenTheStructure) {
         }
     }
     ASSERT_EQ(builtAt.size(), 4u);
-    EXPECT_LT(builtAt[0], 0.1f); // connected when queued: the second step builds it
+    EXPECT_NEAR(builtAt[0], 2.f / 30, 0.005f); // connected when queued: the second step builds it
     for (size_t i = 1; i < 4; ++i) {
         EXPECT_NEAR(builtAt[i] - builtAt[i - 1], 0.7f + 1.f / 30, 0.04f) << i;
     }

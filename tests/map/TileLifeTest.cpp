@@ -80,6 +80,11 @@ TEST_F(TileLifeTest, StructuresDecayOffTheNetworkOrOnEnemyGroundAndNowhereElse) 
                 At(p.x, p.y)->TransformTileTo(p.type, false);
             }
         }
+        if (c.neighbour.type != TileType::EMPTY) {
+            // A dark structure is enemy ground itself, a dark altar is not.
+            EXPECT_EQ(At(c.neighbour.x, c.neighbour.y)->IsEnemyTile(),
+                      c.neighbour.type != TileType::DARK_ALTAR);
+        }
         Tile* t = At(3, c.y);
         t->darkTile = c.darkGround;
         t->TransformTileTo(c.type, false);
