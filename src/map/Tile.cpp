@@ -266,14 +266,14 @@ void Tile::TransformTileTo(TileType newType, bool immediate) {
                oldType == TileType::PURIFY_AVAILABLE) {
         newType = TileType::PURIFY;
     }
-    ApplyCounters(oldType, newType, destroyed, immediate);
+    AdjustByNewType(oldType, newType, destroyed, immediate);
 
     type = newType;
-    SetSideAndHealth(oldType, immediate);
+    SetSideAndStructure(oldType, immediate);
     StartTransform(alive, immediate);
 }
 
-void Tile::ApplyCounters(TileType oldType, TileType newType, bool destroyed, bool immediate) {
+void Tile::AdjustByNewType(TileType oldType, TileType newType, bool destroyed, bool immediate) {
     LevelHub* hub = Hub();
     LevelGameState& s = hub->State();
     ConstructedStructures& built = s.constructed;
@@ -328,7 +328,7 @@ void Tile::ApplyCounters(TileType oldType, TileType newType, bool destroyed, boo
     }
 }
 
-void Tile::SetSideAndHealth(TileType oldType, bool immediate) {
+void Tile::SetSideAndStructure(TileType oldType, bool immediate) {
     LevelHub* hub = Hub();
     GameObject* g = gameObject();
     g->tag = "Untagged";

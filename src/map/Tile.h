@@ -99,8 +99,9 @@ protected:
 private:
     enum class BlastKind { FRIENDLY, DARK, SHOW_ONLY };
 
-    void ApplyCounters(TileType oldType, TileType newType, bool destroyed, bool immediate);
-    void SetSideAndHealth(TileType oldType, bool immediate);
+    // Counters, colours, the end of the level and a new seeder's effects, before the type changes.
+    void AdjustByNewType(TileType oldType, TileType newType, bool destroyed, bool immediate);
+    void SetSideAndStructure(TileType oldType, bool immediate);
     void SetHighlight(int32_t level);
     bool OnOfferedPath() const;
     void CreateSeederBlast(const Tile& at, BlastKind kind) const;
