@@ -18,6 +18,8 @@ public:
 
 private:
     bool PlayFromMenu();
+    bool ContinueSaved();
+    bool WaitForMenu();
     void WriteMapPicture();
     nlohmann::ordered_json MapSummary() const;
     SimOptions options;
