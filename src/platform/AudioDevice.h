@@ -18,7 +18,6 @@ public:
     // Seconds into the clip (wrapped for loops).
     virtual float Time(uint64_t voice) const = 0;
     virtual void SetVolume(uint64_t voice, float volume) = 0;
-    virtual void SetPitch(uint64_t voice, float pitch) = 0;
     // The listener's volume over everything, 0..1.
     virtual void SetMasterVolume(float volume) = 0;
 };

@@ -68,8 +68,12 @@ void AudioSource::SetVolume(float v) {
 
 void AudioSource::SetPitch(float p) {
     pitch = std::clamp(p, 0.05f, 4.f);
-    if (voice != 0) {
-        AudioListener::Output().SetPitch(voice, pitch);
+    // Voices cannot change speed while they play: carry on from the same point at the new one.
+    if (IsPlaying() && clip != nullptr) {
+        AudioDevice& out = AudioListener::Output();
+        float t = out.Time(voice);
+        out.Stop(voice);
+        voice = out.Play(*clip, loop, volume, pitch, t);
     }
 }
 

@@ -55,15 +55,6 @@ void SilentAudio::SetVolume(uint64_t voice, float volume) {
     }
 }
 
-void SilentAudio::SetPitch(uint64_t voice, float pitch) {
-    if (auto it = voices.find(voice); it != voices.end()) {
-        // Keep the position: the new speed applies from now on.
-        it->second.offset = Elapsed(it->second);
-        it->second.startedAt = Now();
-        it->second.pitch = pitch;
-    }
-}
-
 float SilentAudio::VolumeOf(uint64_t voice) const {
     auto it = voices.find(voice);
     return it == voices.end() ? 0.f : it->second.volume;

@@ -17,7 +17,6 @@ public:
     bool IsPlaying(uint64_t voice) const override;
     float Time(uint64_t voice) const override;
     void SetVolume(uint64_t voice, float volume) override;
-    void SetPitch(uint64_t voice, float pitch) override;
     void SetMasterVolume(float volume) override { masterVolume = volume; }
 
     float MasterVolume() const { return masterVolume; }
