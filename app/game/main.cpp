@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
             device.RequestScreenshot(options.screenshot);
         }
         engine.Frame(seconds);
+        if (frame == 1) {
+            DemoScene::ReportStart();
+        }
         if (last) {
             break;
         }

@@ -9,7 +9,7 @@
 
 namespace sw {
 
-void AudioSource::Awake() {
+void AudioSource::Start() {
     if (playOnAwake) {
         Play();
     }

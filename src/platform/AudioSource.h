@@ -14,7 +14,7 @@ class AudioSource : public Component {
 public:
     std::shared_ptr<const AudioClip> clip;
     bool loop = false;
-    bool playOnAwake = false;
+    bool playOnAwake = false; // plays in its first frame
 
     void Play();
     void Stop();
@@ -28,7 +28,7 @@ public:
     void SetPitch(float p);
 
 protected:
-    void Awake() override;
+    void Start() override;
     void OnDisable() override;
 
 private:

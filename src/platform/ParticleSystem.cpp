@@ -33,6 +33,9 @@ void ParticleSystem::SetData(const EmitterData& d) {
 
 void ParticleSystem::Awake() {
     rng = NextSeed();
+}
+
+void ParticleSystem::Start() {
     if (playOnAwake) {
         PlaySelf();
     }

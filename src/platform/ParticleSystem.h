@@ -29,6 +29,7 @@ public:
     EmitterData data;
     // The colour every new particle starts with; taken from the data and changed by the game.
     Color startColor = Color::White();
+    // Plays by itself in its first frame (so fields set after AddComponent still count).
     bool playOnAwake = true;
     bool unscaledTime = false;
     int sortingLayer = 0;
@@ -60,6 +61,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:

@@ -146,6 +146,7 @@ void SdlDraw::DrawSprite(const SpriteRenderer& s) {
     if (tex == nullptr) {
         return;
     }
+    ++(tex->scale == 2 ? stats.sprites2x : stats.sprites1x);
     Color tint = s.color;
     tint.a *= pose.alpha;
     SDL_Color c = ToSdl(tint);
@@ -256,6 +257,9 @@ void SdlDraw::DrawImage(const UIImage& img) {
     if (info != nullptr) {
         float density = scale * std::max(std::abs(lossy.x), std::abs(lossy.y));
         tex = textures.Get(img.sprite, density > kDenseThreshold ? 2 : 1);
+        if (tex != nullptr) {
+            ++(tex->scale == 2 ? stats.sprites2x : stats.sprites1x);
+        }
     }
     SDL_Texture* t = tex != nullptr ? tex->texture : textures.White().texture;
     float w = r.width, h = r.height;

@@ -26,6 +26,8 @@ public:
     struct Stats {
         int geometryCalls = 0;
         int quads = 0;
+        int sprites1x = 0; // sprites and images drawn from the 1x and the 2x pictures
+        int sprites2x = 0;
     };
 
     SdlDraw(SdlTextures& textures, SdlText& text) : textures(textures), text(text) {}

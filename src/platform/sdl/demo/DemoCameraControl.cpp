@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace sw {
 
@@ -72,11 +73,17 @@ void DemoCameraControl::Update() {
         last = mouse;
         if (!Input::GetMouseButton(dragButton)) {
             dragging = false;
+            Vec3 p = gameObject()->localPosition;
+            // The window tests read these lines.
+            std::printf("demo: dragged to %.3f %.3f\n", p.x, p.y);
+            std::fflush(stdout);
         }
     }
     float wheel = Input::MouseScrollDelta();
     if (wheel != 0 && !EventSystem::IsPointerOverInterface()) {
         ZoomAbout(mouse, cam->orthographicSize * (1 - wheelStep * std::clamp(wheel, -3.f, 3.f)));
+        std::printf("demo: zoomed to %.3f\n", cam->orthographicSize);
+        std::fflush(stdout);
     }
 }
 

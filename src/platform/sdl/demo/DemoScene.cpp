@@ -150,7 +150,8 @@ void DemoScene::Build(const std::string& clickLog) {
     Vec2 centre = TileCentre(kGrid / 2, kGrid / 2);
     camObj->localPosition = {centre.x - 0.9f, centre.y + 0.1f, -10};
     auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 2.9f;
+    // Wide screens show the height of the map's heart; tall ones its width.
+    cam->orthographicSize = std::max(2.9f, 3.4f / cam->Aspect());
     cam->backgroundColor = Hex("#1b2a33");
     camObj->AddComponent<DemoCameraControl>();
 
@@ -215,7 +216,7 @@ void DemoScene::Build(const std::string& clickLog) {
     AddStructure(map, c, c + 2, "seeder", Hex("#ffd869"), trunk);
     AddStructure(map, c, c - 2, "protector", Hex("#9be3d0"), trunk);
     AddStructure(map, c + 1, c - 2, "barracks", Hex("#d6f0a0"), trunk);
-    AddStructure(map, c - 2, c - 3 < 0 ? 0 : c - 3, "purifier", Hex("#c9f7ff"), trunk, "structure", false);
+    AddStructure(map, c - 2, c - 3, "purifier", Hex("#c9f7ff"), trunk, "structure", false);
     AddStructure(map, 1, 9, "altar", Hex("#ffe9a8"), trunk, "structure", false);
     Color dark = Hex("#a58ad6");
     AddStructure(map, kGrid - 1, kGrid - 1, "dark_sage", Hex("#8f6fc9"), Hex("#5b4670"), "tree");
@@ -350,6 +351,18 @@ bool DemoScene::ButtonCentre(float& x, float& y) {
     x = r.x + r.width * 0.5f;
     y = static_cast<float>(Screen::Height()) - (r.y + r.height * 0.5f);
     return true;
+}
+
+void DemoScene::ReportStart() {
+    float x = 0, y = 0;
+    if (ButtonCentre(x, y)) {
+        std::printf("demo: button at %d %d\n", static_cast<int>(x), static_cast<int>(y));
+    }
+    if (Camera* cam = Camera::Main()) {
+        Vec3 p = cam->gameObject()->Position();
+        std::printf("demo: camera start %.3f %.3f size %.3f\n", p.x, p.y, cam->orthographicSize);
+    }
+    std::fflush(stdout);
 }
 
 void DemoScene::Report() {

@@ -16,6 +16,8 @@ public:
     static void Build(const std::string& clickLog);
     // One line per fact the window tests read: the button's place, the camera, the clicks.
     static void Report();
+    // The same once the first frame is drawn: where to click, where the camera starts.
+    static void ReportStart();
     // Where the button's centre is, in pixels from the top left of the window.
     static bool ButtonCentre(float& x, float& y);
 
