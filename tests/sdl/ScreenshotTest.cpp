@@ -95,10 +95,9 @@ TEST_P(ScreenshotTest, DemoShowsTheMapTheInterfaceAndEveryLanguage) {
         EXPECT_GT(inked, total / 60) << "glyph pixels in the line";
         EXPECT_GE(columns.size(), 8u) << "text runs across the line, not a single blot";
     }
-    // Dense screens draw from the 2x pictures, ordinary ones from the 1x. The camera shows the
-    // same height of world everywhere, so a tall screen is a dense one.
+    // Dense screens draw from the 2x pictures, ordinary ones from the 1x.
     const auto& stats = device.Draw().LastStats();
-    if (res.height >= 1280) {
+    if (res.width >= 2560) {
         EXPECT_GT(stats.sprites2x, stats.sprites1x);
     } else {
         EXPECT_GT(stats.sprites1x, stats.sprites2x);

@@ -19,6 +19,7 @@
 #include "platform/sdl/demo/DemoPanel.h"
 #include "platform/sdl/demo/DemoWalker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -147,11 +148,14 @@ void DemoScene::Build(const std::string& clickLog) {
     // --- camera ---
     GameObject* camObj = GameObject::Create("Main Camera");
     camObj->tag = "MainCamera";
+    // Wide screens show the heart of the map right of the panel; tall ones the whole width of
+    // the map above the panel.
+    bool portrait = Screen::Height() > Screen::Width();
     Vec2 centre = TileCentre(kGrid / 2, kGrid / 2);
-    camObj->localPosition = {centre.x - 0.9f, centre.y + 0.1f, -10};
     auto* cam = camObj->AddComponent<Camera>();
-    // Wide screens show the height of the map's heart; tall ones its width.
-    cam->orthographicSize = std::max(2.9f, 3.4f / cam->Aspect());
+    cam->orthographicSize = portrait ? 3.f / cam->Aspect() : 2.9f;
+    camObj->localPosition = {portrait ? centre.x : centre.x - 0.9f,
+                             portrait ? centre.y - 0.3f * cam->orthographicSize : centre.y + 0.1f, -10};
     cam->backgroundColor = Hex("#1b2a33");
     camObj->AddComponent<DemoCameraControl>();
 
@@ -263,8 +267,7 @@ void DemoScene::Build(const std::string& clickLog) {
     };
     Animator* soldier = unit("soldier", TileCentre(c + 1, c - 1), TileCentre(c + 3, c - 1), "soldier");
     unit("soldier", TileCentre(c - 1, c + 1), TileCentre(c - 1, c + 3), "soldier");
-    unit("heavy", TileCentre(c + 2, c - 1) + Vec2{0.1f, -0.05f},
-         TileCentre(c + 2, c - 1) + Vec2{0.1f, -0.05f}, "");
+    unit("heavy", TileCentre(c + 3, c - 3), TileCentre(c + 3, c - 3), "");
     unit("dark_soldier", TileCentre(kGrid - 3, kGrid - 2), TileCentre(kGrid - 5, kGrid - 2), "");
     unit("dark_heavy", TileCentre(kGrid - 2, kGrid - 4), TileCentre(kGrid - 2, kGrid - 4), "");
     panelLogic->cheering = Ref<Animator>(soldier);
@@ -308,7 +311,8 @@ void DemoScene::Build(const std::string& clickLog) {
     }
 
     // the panel with the languages and the button, left
-    GameObject* panel = UiObject("Panel", wrapper, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {28, -40}, {640, 720});
+    GameObject* panel = portrait ? UiObject("Panel", wrapper, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 28}, {640, 720})
+                                 : UiObject("Panel", wrapper, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {28, -40}, {640, 720});
     AddImage(panel, "ui/panel", Color::White(), UIImage::Type::SLICED);
     GameObject* title = UiObject("Title", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -26}, {-64, 70});
     TextLabel* tl = AddText(title, "Sagewood", 54, Hex("#e9ffe0"), TextLabel::Align::LEFT);
