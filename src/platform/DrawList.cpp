@@ -42,7 +42,7 @@ void DrawList::Build() {
     });
     items = std::move(world);
 
-    std::vector<Canvas*> canvases = e.FindObjectsOfType<Canvas>();
+    std::vector<Canvas*> canvases = Canvas::All();
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : canvases) {

@@ -30,9 +30,10 @@ void Collect(GameObject* g, Vec2 screen, std::vector<GameObject*>& out) {
     if (!g->ActiveInHierarchy() || g->IsDestroying()) {
         return;
     }
+    // Cheapest test first: most rectangles are not under the pointer.
     if (auto* rt = g->GetComponent<RectTransform>(); rt != nullptr && CatchesPointer(g) &&
-                                                     CanvasGroup::EffectiveBlocksRaycasts(g) &&
-                                                     rt->ScreenRect().Contains(screen)) {
+                                                     rt->ScreenRect().Contains(screen) &&
+                                                     CanvasGroup::EffectiveBlocksRaycasts(g)) {
         out.push_back(g);
     }
     for (GameObject* child : g->Children()) {
@@ -68,7 +69,7 @@ void EventSystem::Reset() {
 }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screen) {
-    std::vector<Canvas*> canvases = Engine::Get().FindObjectsOfType<Canvas>();
+    std::vector<Canvas*> canvases = Canvas::All();
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<GameObject*> drawOrder;
