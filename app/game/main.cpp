@@ -26,6 +26,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sagewood: %s\n%s", options.error.c_str(), GameOptions::Usage());
         return 2;
     }
+    // The per-user folder SDL knows for this platform (on desktops the same as the default).
+    if (char* pref = SDL_GetPrefPath("", "sagewood")) {
+        Application::SetDataFolder(pref);
+        SDL_free(pref);
+    }
     Log::SetFile(Files::Join(Application::DataFolder(), "log.txt"));
     if (options.hasSeed) {
         Random::Seed(options.seed);

@@ -76,6 +76,19 @@ bool SdlDevice::Open(const Options& o) {
         Log::Error(std::string("Window: no renderer at all: ") + SDL_GetError());
         return false;
     }
+    // What kind of machine this is, and the language its user reads.
+    std::string platform = SDL_GetPlatform();
+    if (platform == "Android" || platform == "iOS") {
+        Application::SetPlatform(PlatformKind::MOBILE);
+    } else if (platform == "Emscripten") {
+        Application::SetPlatform(PlatformKind::WEB);
+    }
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language != nullptr && std::strlen(locales[0].language) >= 2) {
+            Application::SetSystemLanguage(std::string(locales[0].language, 2));
+        }
+        SDL_free(locales);
+    }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         rendererName = info.name;
