@@ -335,6 +335,7 @@ void DemoScene::Build(const std::string& clickLog) {
         UiObject("GrowButton", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-120, 40}, {300, 96});
     AddImage(buttonObj, "ui/button", Color::White(), UIImage::Type::SLICED);
     auto* button = buttonObj->AddComponent<Button>();
+    button->highlightedColor = {1.18f, 1.18f, 1.12f, 1};
     panelLogic->button = Ref<Button>(button);
     GameObject* label = UiObject("Label", buttonObj, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {0, 0});
     TextLabel* bl = AddText(label, "Grow", 40, Color::White(), TextLabel::Align::CENTER);
