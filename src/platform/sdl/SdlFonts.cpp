@@ -4,7 +4,9 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <cstdlib>
 
@@ -55,6 +57,11 @@ SdlFonts::~SdlFonts() {
 
 SdlFonts::Source SdlFonts::Locate(const std::string& pattern) {
     Source out;
+#ifdef __EMSCRIPTEN__
+    // The browser has no fontconfig: its page names the packed font files through the settings.
+    (void)pattern;
+    return out;
+#else
     if (FcInit() == FcFalse) {
         return out;
     }
@@ -86,6 +93,7 @@ SdlFonts::Source SdlFonts::Locate(const std::string& pattern) {
     }
     FcPatternDestroy(match);
     return out;
+#endif
 }
 
 bool SdlFonts::Init() {
