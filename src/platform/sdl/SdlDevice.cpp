@@ -95,7 +95,7 @@ bool SdlDevice::Open(const Options& o) {
     }
     textures.SetRenderer(renderer);
     text.SetRenderer(renderer);
-    draw.SetRenderer(renderer);
+    draw.SetRenderer(renderer, rendererName == "software");
     if (!fonts.Init()) {
         Log::Error("Text: some fonts are missing; their text is not drawn");
     }

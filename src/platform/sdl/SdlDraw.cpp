@@ -66,6 +66,46 @@ void SdlDraw::Flush() {
 
 void SdlDraw::Quad(SDL_Texture* tex, SDL_BlendMode blend, const Vec2 (&p)[4], const Vec2 (&uv)[4],
                    SDL_Color c) {
+    constexpr float e = 0.01f;
+    bool upright = std::abs(p[0].y - p[1].y) < e && std::abs(p[2].y - p[3].y) < e &&
+                   std::abs(p[0].x - p[3].x) < e && std::abs(p[1].x - p[2].x) < e &&
+                   std::abs(uv[0].y - uv[1].y) < 1e-4f && std::abs(uv[0].x - uv[3].x) < 1e-4f;
+    int tw = 0, th = 0;
+    if (preferCopies && upright && tex != nullptr && SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) == 0) {
+        Flush();
+        batchTexture = nullptr;
+        // Mirrored corners or texture coordinates become flips of the copy.
+        int flip = SDL_FLIP_NONE;
+        if ((p[1].x < p[0].x) != (uv[1].x < uv[0].x)) {
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if ((p[3].y < p[0].y) != (uv[3].y < uv[0].y)) {
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
+        float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
+        SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+                     static_cast<int>(std::lround(v0 * static_cast<float>(th))),
+                     std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw)))),
+                     std::max(1, static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th))))};
+        // Whole-pixel edges, so the pieces of a sliced image meet without a seam.
+        float x0 = std::round(std::min(p[0].x, p[1].x)), x1 = std::round(std::max(p[0].x, p[1].x));
+        float y0 = std::round(std::min(p[0].y, p[3].y)), y1 = std::round(std::max(p[0].y, p[3].y));
+        if (x1 <= x0 || y1 <= y0) {
+            return;
+        }
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_SetTextureBlendMode(tex, blend);
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(renderer, tex, &src, &dst); // the software renderer's fast path
+        } else {
+            SDL_RenderCopyExF(renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        ++stats.quads;
+        return;
+    }
     Use(tex, blend);
     int base = static_cast<int>(vertices.size());
     for (int i = 0; i < 4; ++i) {

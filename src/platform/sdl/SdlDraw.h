@@ -31,7 +31,12 @@ public:
     };
 
     SdlDraw(SdlTextures& textures, SdlText& text) : textures(textures), text(text) {}
-    void SetRenderer(SDL_Renderer* r) { renderer = r; }
+    // `copies`: draw upright quads as texture copies, which the software renderer does several
+    // times faster than triangles.
+    void SetRenderer(SDL_Renderer* r, bool copies = false) {
+        renderer = r;
+        preferCopies = copies;
+    }
     void Draw(const DrawList& list);
     const Stats& LastStats() const { return stats; }
 
@@ -72,6 +77,7 @@ private:
     std::vector<int> indices;
     SDL_Texture* batchTexture = nullptr;
     SDL_BlendMode batchBlend = SDL_BLENDMODE_BLEND;
+    bool preferCopies = false;
     Stats stats;
 };
 
