@@ -241,7 +241,9 @@ void SdlDraw::DrawParticles(const ParticleSystem& ps) {
     const GameObject& g = *ps.gameObject();
     const SdlTextures::Texture* tex = nullptr;
     if (!ps.data.sprite.empty()) {
-        tex = textures.Get(ps.data.sprite, pixelsPerUnit > 90 ? 2 : 1);
+        const SpriteInfo* info = SpriteCatalog::Find(ps.data.sprite);
+        float ppu = info != nullptr ? info->pixelsPerUnit : SpriteCatalog::kDefaultPixelsPerUnit;
+        tex = textures.Get(ps.data.sprite, pixelsPerUnit / ppu > kDenseThreshold ? 2 : 1);
     }
     if (tex == nullptr) {
         tex = &textures.Dot();

@@ -29,12 +29,8 @@ int SdlInput::FingerId(SDL_FingerID id, bool create) {
         return -1;
     }
     int next = 0;
-    for (bool taken = true; taken; ++next) {
-        taken =
-            std::any_of(fingers.begin(), fingers.end(), [next](const auto& f) { return f.second == next; });
-        if (!taken) {
-            break;
-        }
+    while (std::any_of(fingers.begin(), fingers.end(), [next](const auto& f) { return f.second == next; })) {
+        ++next;
     }
     fingers[id] = next;
     return next;
