@@ -101,6 +101,38 @@ bool NotHidden(const TileInfo& t) {
     return !IsHiddenType(t.type);
 }
 
+// A deposit never lands on a margin cell, on dark ground, or this close to a fixed feature of the
+// map; a dark barracks spot must be such a cell, or its deposit would vanish when the spot turns
+// into a hole at the start of play.
+bool NoDepositCanLand(const MapGenerator& g, const TileInfo& spot) {
+    if (g.IsMarginTile(spot) || spot.darkTile) {
+        return true;
+    }
+    struct Keep {
+        TileType type;
+        int distance;
+    };
+    const Keep keep[] = {{TileType::VOID, 2},
+                         {TileType::PATH_A, 3},
+                         {TileType::PATH_B, 3},
+                         {TileType::PATH_C, 3},
+                         {TileType::PATH_D, 3},
+                         {TileType::ALTAR, 3},
+                         {TileType::PURIFY_AVAILABLE, 3},
+                         {TileType::DARK_PROTECTOR, 5}};
+    for (int i = -5; i <= 5; ++i) {
+        for (int j = -5; j <= 5; ++j) {
+            const TileInfo* t = g.GetTile(spot.posX + i, spot.posY + j);
+            for (const auto& k : keep) {
+                if (t != nullptr && t->type == k.type && std::abs(i) + std::abs(j) <= k.distance) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 std::string At(const TileInfo& t) {
     return "(" + std::to_string(t.posX) + ", " + std::to_string(t.posY) + ")";
 }
@@ -155,6 +187,8 @@ std::vector<std::string> Problems(GameMode mode, const MapGenerator& g, const Co
         }
         if (spot->type != TileType::EMPTY) {
             problem(name + " at " + At(*spot) + " is " + TileTypeName(spot->type) + ", not bare ground");
+        } else if (!NoDepositCanLand(g, *spot)) {
+            problem(name + " at " + At(*spot) + " could receive a deposit, which would be lost");
         } else if (!Reachable(g, *spot, roadTarget, NotHidden)) {
             problem("no road can reach " + name + " at " + At(*spot));
         }
