@@ -39,9 +39,7 @@ TEST_F(LevelLogicTest, PlayingTheShownModeKeepsTheMapAndCountsAGameStarted) {
 
 TEST_F(LevelLogicTest, TheFirstMapZoomsToTheClosestZoomOnlyInTheFirstLevel) {
     for (GameMode mode : {GameMode::CLASSIC_EASY, GameMode::CLASSIC_NORMAL}) {
-        Engine::Get().Reset();
-        Engine::Get().SetDevice(&device);
-        SaveData::ClearSavedGame(); // the first run saved its level: it would be restored
+        ResetForNextLevel(); // the first run saved its level: it would be restored
         LoadLevel(mode);
         ASSERT_TRUE(PlayShownMode());
         LevelCameraLogic* cam = Hub()->uiLogic->cameraLogic.Get();
