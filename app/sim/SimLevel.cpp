@@ -9,6 +9,7 @@
 #include "core/config/ConfigLevel.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
+#include "persistence/SaveData.h"
 #include "platform/Engine.h"
 #include "platform/JsonReader.h"
 #include "platform/Log.h"
@@ -18,6 +19,7 @@
 #include "resources/ResourceLogic.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
+#include "ui/FirstMenuPanel.h"
 #include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
 #include "ui/VictoryPanel.h"
@@ -36,14 +38,7 @@ SimLevel::SimLevel(const SimOptions& o) : options(o) {}
 bool SimLevel::PlayFromMenu() {
     // The menu opens once the map behind it is shown; then the player picks the mode it was made
     // for. Locks do not apply to the runner.
-    bool menuUp = device->StepUntil(
-        [] {
-            LevelHub* hub = LevelHub::Instance();
-            CanvasLogic* canvas = hub != nullptr ? hub->GetCanvasLogic() : nullptr;
-            return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
-        },
-        static_cast<int>(options.fps * 600));
-    if (!menuUp) {
+    if (!WaitForMenu()) {
         error = "the main menu never opened";
         return false;
     }
@@ -52,6 +47,30 @@ bool SimLevel::PlayFromMenu() {
     panel->SelectGameMode(hub->State().gameMode, true);
     panel->SelectGameModeAndPlay();
     return true;
+}
+
+bool SimLevel::ContinueSaved() {
+    if (!WaitForMenu()) {
+        error = "the main menu never opened";
+        return false;
+    }
+    LevelHub* hub = Hub();
+    if (!hub->State().loaded) {
+        error = "no saved level to continue in " + *options.saveDir;
+        return false;
+    }
+    hub->GetCanvasLogic()->mainMenuPanel->firstMenuPanel->ContinueButton();
+    return true;
+}
+
+bool SimLevel::WaitForMenu() {
+    return device->StepUntil(
+        [] {
+            LevelHub* hub = LevelHub::Instance();
+            CanvasLogic* canvas = hub != nullptr ? hub->GetCanvasLogic() : nullptr;
+            return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
+        },
+        static_cast<int>(options.fps * 600));
 }
 
 bool SimLevel::Run() {
@@ -88,13 +107,7 @@ bool SimLevel::Run() {
     }
     if (options.generateOnly) {
         // The map is placed and revealed when the menu opens over it.
-        bool ready = dev.StepUntil(
-            [] {
-                LevelHub* hub = LevelHub::Instance();
-                CanvasLogic* canvas = hub != nullptr ? hub->GetCanvasLogic() : nullptr;
-                return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
-            },
-            static_cast<int>(options.fps * 600));
+        bool ready = WaitForMenu();
         frames = static_cast<long long>(engine.GetTime().frameCount);
         if (!ready) {
             error = "the map was never revealed";
@@ -106,8 +119,13 @@ bool SimLevel::Run() {
     if (options.play && !PlayFromMenu()) {
         return false;
     }
+    if (options.resume && !ContinueSaved()) {
+        return false;
+    }
     frames = static_cast<long long>(engine.GetTime().frameCount);
     const LevelGameState& state = Hub()->State();
+    // A continued level counts its seconds from where it was saved.
+    float startGameTime = options.resume ? state.gameTime : 0.f;
     int maxFrames = options.frames ? *options.frames : -1;
     float seconds = options.seconds ? *options.seconds : (options.frames ? -1.f : 1.f);
     // With --play the seconds count the level's game clock; a paused game makes none, so the run
@@ -122,7 +140,8 @@ bool SimLevel::Run() {
             break; // the game clock stands still from here on
         }
         if (seconds >= 0) {
-            double clock = options.play ? state.gameTime : engine.GetTime().time;
+            double clock =
+                options.play || options.resume ? state.gameTime - startGameTime : engine.GetTime().time;
             if (clock + 1e-6 >= seconds || ran >= cap) {
                 break;
             }
@@ -251,6 +270,7 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         if (options.script) {
             j["script"] = script.Summary();
         }
+        j["saved"] = SaveData::IsLevelSaved();
         if (hub->tileLogic && hub->tileLogic->HasGrid()) {
             j["map"] = MapSummary();
         }

@@ -21,6 +21,8 @@ public:
 
 private:
     bool PlayFromMenu();
+    bool ContinueSaved();
+    bool WaitForMenu();
     void WriteMapPicture();
     nlohmann::ordered_json MapSummary() const;
     nlohmann::ordered_json ResourcesSummary() const;

@@ -24,6 +24,7 @@
 #include "text/TextLogic.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
+#include "ui/FirstMenuPanel.h"
 #include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
 #include "ui/NotificationPanel.h"
@@ -71,6 +72,8 @@ CanvasLogic* BuildCanvas(const char* name, Vec2 referenceResolution) {
     GameObject* menu = Panel("MainMenuPanel", wrapper);
     auto* mainMenu = menu->AddComponent<MainMenuPanel>();
     mainMenu->gameModePanel = Ref<GameModePanel>(Panel("GameModePanel", menu)->AddComponent<GameModePanel>());
+    mainMenu->firstMenuPanel =
+        Ref<FirstMenuPanel>(Panel("FirstMenuPanel", menu)->AddComponent<FirstMenuPanel>());
     logic->mainMenuPanel = Ref<MainMenuPanel>(mainMenu);
     logic->tutorialPanel = Ref<TutorialPanel>(Panel("TutorialPanel", wrapper)->AddComponent<TutorialPanel>());
     logic->warningPanel = Ref<WarningPanel>(Panel("WarningPanel", wrapper)->AddComponent<WarningPanel>());
