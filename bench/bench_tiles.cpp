@@ -138,13 +138,17 @@ void BM_TileFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TileFrame)->Unit(benchmark::kMicrosecond);
 
-// A root grown and cleared again at the edge of the network.
+// A root grown and cleared again at the edge of the network: two transformations.
 void BM_TransformRoot(benchmark::State& state) {
     Level& l = TheLevel();
     Tile* t = l.grid->GetTile(1, l.size / 2 + 1);
     for (auto _ : state) {
         t->TransformTileTo(TileType::ROOTS, false);
         t->TransformTileTo(TileType::EMPTY, false);
+        // A frame between the changes, as in play: stopped routines are cleared at the frame.
+        state.PauseTiming();
+        Engine::Get().Frame(1.0 / 30);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_TransformRoot)->Unit(benchmark::kMicrosecond);
