@@ -1,0 +1,44 @@
+# The browser build: Debian's emscripten, with the libraries that tools/web/build-deps.sh builds
+# into a prefix outside the clone (SAGEWOOD_WASM_PREFIX, default ~/.cache/sagewood-wasm).
+
+if(NOT DEFINED SAGEWOOD_WASM_PREFIX)
+    if(DEFINED ENV{SAGEWOOD_WASM_PREFIX})
+        set(SAGEWOOD_WASM_PREFIX "$ENV{SAGEWOOD_WASM_PREFIX}")
+    elseif(DEFINED ENV{XDG_CACHE_HOME})
+        set(SAGEWOOD_WASM_PREFIX "$ENV{XDG_CACHE_HOME}/sagewood-wasm")
+    else()
+        set(SAGEWOOD_WASM_PREFIX "$ENV{HOME}/.cache/sagewood-wasm")
+    endif()
+endif()
+set(SAGEWOOD_WASM_PREFIX "${SAGEWOOD_WASM_PREFIX}" CACHE PATH "Libraries built for the browser")
+if(NOT EXISTS "${SAGEWOOD_WASM_PREFIX}/sagewood-wasm.stamp")
+    message(FATAL_ERROR "No browser libraries in ${SAGEWOOD_WASM_PREFIX}: run tools/web/build-deps.sh first")
+endif()
+
+# The toolchain's node tools find their modules through NODE_PATH, at configure and at link time.
+set(ENV{NODE_PATH} "/usr/share/nodejs")
+
+if(NOT DEFINED EMSCRIPTEN_ROOT_PATH)
+    find_program(SAGEWOOD_EMCC emcc REQUIRED)
+    execute_process(COMMAND em-config EMSCRIPTEN_ROOT OUTPUT_VARIABLE EMSCRIPTEN_ROOT_PATH
+                    OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE _em_config)
+    if(NOT _em_config EQUAL 0 OR NOT EXISTS "${EMSCRIPTEN_ROOT_PATH}")
+        set(EMSCRIPTEN_ROOT_PATH /usr/share/emscripten)
+    endif()
+endif()
+include("${EMSCRIPTEN_ROOT_PATH}/cmake/Modules/Platform/Emscripten.cmake")
+
+list(APPEND CMAKE_FIND_ROOT_PATH "${SAGEWOOD_WASM_PREFIX}")
+list(APPEND CMAKE_PREFIX_PATH "${SAGEWOOD_WASM_PREFIX}")
+set(ENV{PKG_CONFIG_LIBDIR} "${SAGEWOOD_WASM_PREFIX}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
+
+# emcc runs node when it links: give it the module path there too.
+set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs" CACHE STRING "")
+
+# Our own SDL2 (never emcc's built-in SDL headers or its ports), and C++ exceptions caught as in the
+# desktop build: errors from bad save files or preferences are caught and logged, never fatal.
+set(CMAKE_C_FLAGS_INIT "-sUSE_SDL=0")
+set(CMAKE_CXX_FLAGS_INIT "-sUSE_SDL=0 -fexceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-sUSE_SDL=0 -fexceptions")
