@@ -16,6 +16,8 @@ struct AppState {
 #else
         PlatformKind::DESKTOP;
 #endif
+    bool touchSet = false;
+    bool touch = false;
     std::string language;
     bool languageSet = false;
     std::string dataFolder;
@@ -59,6 +61,14 @@ PlatformKind Application::Platform() {
 }
 void Application::SetPlatform(PlatformKind kind) {
     App().platform = kind;
+}
+
+bool Application::PrefersTouchInterface() {
+    return App().touchSet ? App().touch : IsMobile();
+}
+void Application::SetPrefersTouchInterface(bool touch) {
+    App().touch = touch;
+    App().touchSet = true;
 }
 
 std::string Application::SystemLanguage() {

@@ -23,6 +23,10 @@ public:
     static bool IsDesktop() { return Platform() == PlatformKind::DESKTOP; }
     static bool IsMobile() { return Platform() == PlatformKind::MOBILE; }
     static bool IsWeb() { return Platform() == PlatformKind::WEB; }
+    // The device is used by touch first: true on mobile platforms, and in a browser on a device
+    // with a touch screen. Chooses the touch interface at first start.
+    static bool PrefersTouchInterface();
+    static void SetPrefersTouchInterface(bool touch);
 
     // Two-letter code of the system language ("en", "es", "zh", …), from the environment.
     static std::string SystemLanguage();
