@@ -5,7 +5,7 @@ import {existsSync, mkdirSync} from "node:fs";
 import {join} from "node:path";
 import {after, before, test} from "node:test";
 
-import {DESKTOP, PHONE, launch, pagesDir, serve, shotsDir, state, waitStarted, watch} from "./support.mjs";
+import {DESKTOP, PHONE, launch, newContext, pagesDir, serve, shotsDir, state, waitStarted, watch} from "./support.mjs";
 
 const PAGE = "sagewood-headless.html";
 let server;
@@ -24,7 +24,7 @@ after(async () => {
 });
 
 test("loads on a phone, runs frames at the target rate and reports the web platform", async () => {
-    const context = await browser.newContext(PHONE);
+    const context = await newContext(browser, PHONE);
     const page = await context.newPage();
     const lines = watch(page);
     await page.goto(`${server.url}/${PAGE}`);
@@ -52,7 +52,7 @@ test("loads on a phone, runs frames at the target rate and reports the web platf
 });
 
 test("the stored preferences survive a reload through the browser's storage", async () => {
-    const context = await browser.newContext(PHONE);
+    const context = await newContext(browser, PHONE);
     const page = await context.newPage();
     await page.goto(`${server.url}/${PAGE}`);
     await waitStarted(page);
@@ -73,7 +73,7 @@ test("the stored preferences survive a reload through the browser's storage", as
     assert.equal(probe, "ключ 键 ✓");
 
     // Another browser profile (a fresh context) starts from nothing.
-    const other = await browser.newContext(PHONE);
+    const other = await newContext(browser, PHONE);
     const otherPage = await other.newPage();
     await otherPage.goto(`${server.url}/${PAGE}`);
     await waitStarted(otherPage);
@@ -83,7 +83,7 @@ test("the stored preferences survive a reload through the browser's storage", as
 });
 
 test("a desktop browser without touch keeps the desktop interface and the system language", async () => {
-    const context = await browser.newContext({...DESKTOP, locale: "ja-JP"});
+    const context = await newContext(browser, {...DESKTOP, locale: "ja-JP"});
     const page = await context.newPage();
     await page.goto(`${server.url}/${PAGE}`);
     await waitStarted(page);
@@ -95,7 +95,7 @@ test("a desktop browser without touch keeps the desktop interface and the system
 });
 
 test("the page fills a phone's screen upright and sideways and keeps the browser's gestures off", async () => {
-    const context = await browser.newContext(PHONE);
+    const context = await newContext(browser, PHONE);
     const page = await context.newPage();
     await page.goto(`${server.url}/${PAGE}`);
     await waitStarted(page);

@@ -81,6 +81,16 @@ export function launch() {
     });
 }
 
+// A browser context that reaches nothing but the test's own server.
+export async function newContext(browser, options) {
+    const context = await browser.newContext(options);
+    await context.route("**/*", (route) => {
+        const host = new URL(route.request().url()).hostname;
+        return host === "127.0.0.1" ? route.continue() : route.abort("blockedbyclient");
+    });
+    return context;
+}
+
 // A phone held upright: 390 x 844 CSS pixels at twice the density, with touch.
 export const PHONE = {
     viewport: {width: 390, height: 844},

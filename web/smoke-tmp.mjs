@@ -1,0 +1,11 @@
+import {PHONE, launch, serve} from "./test/support.mjs";
+const server = await serve("/tmp/sdlsmoke"); const browser = await launch();
+const context = await browser.newContext(PHONE); await context.route("**", r => new URL(r.request().url()).hostname === "127.0.0.1" ? r.continue() : r.abort()); const page = await context.newPage();
+page.on("console", m => console.log("console:", m.text())); page.on("pageerror", e => console.log("err", e.message)); page.on("requestfailed", r => console.log("fail", r.url())); page.on("response", r => console.log("resp", r.status(), r.url()));
+await page.goto(`${server.url}/index.html`);
+await page.waitForFunction(() => window.Module && Module.taps !== undefined, null, {timeout: 8000});
+await page.touchscreen.tap(100, 100);
+await page.waitForTimeout(500);
+console.log("taps", await page.evaluate(() => Module.taps));
+await page.screenshot({path: "/tmp/sdlsmoke/shot.png"});
+await browser.close(); await server.close();
