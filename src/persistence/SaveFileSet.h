@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sw {
+
+enum class SaveFile { LEVEL = 0, TILES = 1, UNITS = 2 };
+
+// The three save files of a level in one folder, switched as one: at every instant the folder holds the
+// complete previous set or the complete new one once an interrupted switch is finished.
+//
+// Write puts each file aside as "<name>.new" and flushes it, flushes the folder, then creates the
+// commit marker "Save.commit" and flushes the folder again: from that moment the new set counts. It
+// renames the three files into place and removes the marker. Every read first finishes an interrupted
+// switch: with the marker present the remaining "*.new" files are renamed into place (roll forward);
+// without it, leftover "*.new" files are from a write that never committed and are discarded.
+//
+// Failures are PersistenceError; a missing file reads as nothing.
+class SaveFileSet {
+public:
+    static constexpr std::array<const char*, 3> kFileNames = {"Level.dat", "Tiles.dat", "Units.dat"};
+    static constexpr const char* kNewSuffix = ".new";
+    static constexpr const char* kCommitMarker = "Save.commit";
+    // No save of ours comes near this; a larger file is damage, not something to load into memory.
+    static constexpr uintmax_t kMaxFileBytes = 64u << 20;
+
+    // Called before each step of a write, a recovery or a clear with the step's name: tests use it to
+    // stop the process (or throw) at every step in turn.
+    using StepHook = std::function<void(const std::string& step)>;
+
+    explicit SaveFileSet(std::filesystem::path folder) : folder(std::move(folder)) {}
+
+    // Returns only once all three files are written and switched in; otherwise throws.
+    void Write(const std::array<std::vector<uint8_t>, 3>& files);
+    std::optional<std::vector<uint8_t>> Read(SaveFile file);
+    // Deletes the set, including an interrupted switch.
+    void Clear();
+    // Finishes or discards an interrupted switch; Read and Write call it first.
+    void Recover();
+
+    void SetStepHook(StepHook hook) { stepHook = std::move(hook); }
+    const std::filesystem::path& Folder() const { return folder; }
+    std::filesystem::path PathOf(SaveFile file) const;
+
+private:
+    void Step(const std::string& name) const;
+    std::filesystem::path Path(const std::string& name) const { return folder / name; }
+
+    std::filesystem::path folder;
+    StepHook stepHook;
+};
+
+} // namespace sw

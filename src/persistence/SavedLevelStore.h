@@ -1,0 +1,44 @@
+#pragma once
+
+#include "persistence/LevelData.h"
+#include "persistence/SaveFileSet.h"
+#include "persistence/SaveLimits.h"
+#include "persistence/TileData.h"
+#include "persistence/UnitData.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace sw {
+
+// The saved level in the data folder, with the log lines of the persistence boundary: every failure
+// is logged with its fixed message and turned into the neutral result; nothing throws out of here.
+// Each read decodes and checks the values against the limits of the level's mode. A missing file is
+// nothing, silently. A damaged file stays on disk: the caller clears the save and starts fresh.
+class SavedLevelStore {
+public:
+    using LimitsOfMode = std::function<SaveLimits(GameMode)>;
+
+    SavedLevelStore(std::filesystem::path dataFolder, LimitsOfMode limitsOfMode)
+        : files(std::move(dataFolder)), limitsOfMode(std::move(limitsOfMode)) {}
+
+    // Encodes the three records and switches them in together. True only when all three are in place.
+    bool SaveGame(const LevelData& level, const std::vector<TileData>& tiles,
+                  const std::vector<UnitData>& units);
+    std::optional<LevelData> GetLevelData();
+    std::optional<std::vector<TileData>> GetTilesData(GameMode mode);
+    std::optional<std::vector<UnitData>> GetUnitsData(GameMode mode);
+    // True when all three files are present, decode and pass the value checks.
+    bool IsLevelSaved();
+    void ClearSavedGame();
+
+    SaveFileSet& Files() { return files; }
+
+private:
+    SaveFileSet files;
+    LimitsOfMode limitsOfMode;
+};
+
+} // namespace sw
