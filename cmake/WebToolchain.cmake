@@ -28,8 +28,14 @@ if(NOT DEFINED EMSCRIPTEN_ROOT_PATH)
 endif()
 include("${EMSCRIPTEN_ROOT_PATH}/cmake/Modules/Platform/Emscripten.cmake")
 
-list(APPEND CMAKE_FIND_ROOT_PATH "${SAGEWOOD_WASM_PREFIX}")
-list(APPEND CMAKE_PREFIX_PATH "${SAGEWOOD_WASM_PREFIX}")
+# Our prefix before emscripten's sysroot, which has an SDL2 package file of its own (for the SDL2
+# port, which is not used here); and the packages named outright as well.
+list(PREPEND CMAKE_FIND_ROOT_PATH "${SAGEWOOD_WASM_PREFIX}")
+list(PREPEND CMAKE_PREFIX_PATH "${SAGEWOOD_WASM_PREFIX}")
+set(SDL2_DIR "${SAGEWOOD_WASM_PREFIX}/lib/cmake/SDL2" CACHE PATH "" FORCE)
+set(SDL2_ttf_DIR "${SAGEWOOD_WASM_PREFIX}/lib/cmake/SDL2_ttf" CACHE PATH "" FORCE)
+set(SDL2_mixer_DIR "${SAGEWOOD_WASM_PREFIX}/lib/cmake/SDL2_mixer" CACHE PATH "" FORCE)
+set(freetype_DIR "${SAGEWOOD_WASM_PREFIX}/lib/cmake/freetype" CACHE PATH "" FORCE)
 set(ENV{PKG_CONFIG_LIBDIR} "${SAGEWOOD_WASM_PREFIX}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")

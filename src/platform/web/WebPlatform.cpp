@@ -14,6 +14,9 @@
 #include <string>
 #include <utility>
 
+// From WebLibrary.js: keeps the runtime helpers that SDL2 calls from JavaScript in the page.
+extern "C" void sw_web_runtime_helpers();
+
 namespace {
 
 bool gStorageReady = false;
@@ -125,6 +128,19 @@ EM_JS(char*, sw_js_browser_language, (), {
     return ptr;
 });
 
+EM_JS(void, sw_js_safe_area, (float* out), {
+    var a = typeof window.sagewoodSafeArea === "function" ? window.sagewoodSafeArea() : null;
+    var v = a ? [a.left, a.top, a.right, a.bottom] : [0, 0, 0, 0];
+    for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = v[i] || 0;
+});
+
+EM_JS(void, sw_js_canvas_size, (int* out), {
+    var c = Module.canvas;
+    var r = c ? c.getBoundingClientRect() : {width: 0, height: 0};
+    HEAP32[out >> 2] = Math.round(r.width) || window.innerWidth;
+    HEAP32[(out >> 2) + 1] = Math.round(r.height) || window.innerHeight;
+});
+
 EM_JS(void, sw_js_started, (), {
     if (Module.sagewood && typeof Module.sagewood.started === "function") Module.sagewood.started();
 });
@@ -185,6 +201,7 @@ void Tick() {
 } // namespace
 
 void WebPlatform::Init() {
+    sw_web_runtime_helpers();
     Application::SetPlatform(PlatformKind::WEB);
     Application::SetPrefersTouchInterface(TouchCapable());
     Application::SetSystemLanguage(BrowserLanguage());
@@ -220,6 +237,19 @@ std::string WebPlatform::BrowserLanguage() {
     std::string out = code != nullptr ? code : "en";
     std::free(code);
     return out;
+}
+
+WebPlatform::Insets WebPlatform::SafeAreaInsets() {
+    float v[4] = {0, 0, 0, 0};
+    sw_js_safe_area(v);
+    return {v[0], v[1], v[2], v[3]};
+}
+
+void WebPlatform::CanvasSize(int& width, int& height) {
+    int v[2] = {0, 0};
+    sw_js_canvas_size(v);
+    width = v[0];
+    height = v[1];
 }
 
 void WebPlatform::Publish(const std::string& key, const std::string& json) {

@@ -39,6 +39,15 @@ public:
     // The browser's preferred language as a two-letter code ("en", "zh", …).
     static std::string BrowserLanguage();
 
+    // What notches, rounded corners and system bars cover at each edge of the canvas, in canvas
+    // pixels (the page measures the CSS safe-area insets).
+    struct Insets {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    static Insets SafeAreaInsets();
+    // The canvas's size on the page, in CSS pixels.
+    static void CanvasSize(int& width, int& height);
+
     // Publishes a JSON value under Module.sagewood.state[key] for the page and its tests.
     static void Publish(const std::string& key, const std::string& json);
 };
