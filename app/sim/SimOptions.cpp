@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "core/GameMode.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -94,6 +96,51 @@ const std::map<std::string, Option>& Table() {
               o.json = true;
               return true;
           }}},
+        {"--mode",
+         {true, "NAME", "the mode of the first map, e.g. CLASSIC_NORMAL (default: the progression's choice)",
+          [](SimOptions& o, const std::string& v) {
+              if (!GameModeFromName(v)) {
+                  return false;
+              }
+              o.mode = v;
+              return true;
+          }}},
+        {"--play",
+         {false, "", "from the main menu, play the mode of the map on screen, through the opening zoom",
+          [](SimOptions& o, const std::string&) {
+              o.play = true;
+              return true;
+          }}},
+        {"--generate-only",
+         {false, "", "stop once the map is placed and revealed",
+          [](SimOptions& o, const std::string&) {
+              o.generateOnly = true;
+              return true;
+          }}},
+        {"--map-png",
+         {true, "FILE", "write a top-down picture of the map at the end",
+          [](SimOptions& o, const std::string& v) {
+              if (v.empty()) {
+                  return false;
+              }
+              o.mapPng = v;
+              return true;
+          }}},
+        {"--save-dir",
+         {true, "DIR", "the data folder of this run (default: a fresh temporary folder, removed at the end)",
+          [](SimOptions& o, const std::string& v) {
+              if (v.empty()) {
+                  return false;
+              }
+              o.saveDir = v;
+              return true;
+          }}},
+        {"--resume",
+         {false, "", "restore the level saved in the data folder and continue it from the first menu",
+          [](SimOptions& o, const std::string&) {
+              o.resume = true;
+              return true;
+          }}},
         {"--help",
          {false, "", "show this help",
           [](SimOptions& o, const std::string&) {
@@ -109,6 +156,9 @@ const std::map<std::string, Option>& Table() {
 SimParseResult ParseSimOptions(const std::vector<std::string>& args) {
     SimParseResult r;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (!r.error.empty()) {
+            break;
+        }
         std::string name = args[i];
         std::string value;
         bool inlineValue = false;
@@ -137,6 +187,12 @@ SimParseResult ParseSimOptions(const std::vector<std::string>& args) {
             r.error = "bad value for " + name + ": " + value;
             return r;
         }
+    }
+    if (r.error.empty() && r.options.resume && (r.options.play || r.options.mode)) {
+        r.error = "--resume continues the saved level: it takes no --play or --mode";
+    }
+    if (r.error.empty() && r.options.resume && !r.options.saveDir) {
+        r.error = "--resume needs --save-dir DIR";
     }
     return r;
 }

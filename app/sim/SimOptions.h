@@ -14,6 +14,12 @@ struct SimOptions {
     std::optional<float> seconds;
     float fps = 30;
     bool json = false;
+    std::optional<std::string> mode;
+    bool play = false;
+    bool generateOnly = false;
+    std::optional<std::string> mapPng;
+    std::optional<std::string> saveDir;
+    bool resume = false;
     bool help = false;
 };
 

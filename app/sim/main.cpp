@@ -1,16 +1,33 @@
 // The headless runner: plays the game without a window, on a virtual clock, and reports what
 // happened as JSON. The backbone of integration tests and benchmarks.
+#include "SimLevel.h"
 #include "SimOptions.h"
 
+#include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/headless/HeadlessDevice.h"
 
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
-#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace {
+
+// A run never touches a player's saves: it gets a fresh folder of its own.
+std::string FreshDataFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/sagewood-sim-XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    char* made = ::mkdtemp(buf.data());
+    return made != nullptr ? std::string(made) : std::string("sagewood-sim-data");
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace sw;
@@ -25,43 +42,34 @@ int main(int argc, char** argv) {
         std::cout << SimUsage();
         return 0;
     }
-
-    uint64_t seed = opt.seed ? *opt.seed : Random::SeedFromClock();
-    Random::Seed(seed);
-
-    HeadlessDevice device(opt.fps);
-    Engine& engine = Engine::Get();
-    engine.SetDevice(&device);
-    device.SetKeepDrawList(false);
+    Random::Seed(opt.seed ? *opt.seed : Random::SeedFromClock());
+    bool ownFolder = !opt.saveDir;
+    std::string dataFolder = ownFolder ? FreshDataFolder() : *opt.saveDir;
+    Files::MakeDirs(dataFolder);
+    Application::SetDataFolder(dataFolder);
+    Log::SetEchoToStderr(std::getenv("SAGEWOOD_SIM_QUIET") == nullptr);
 
     auto started = std::chrono::steady_clock::now();
-    // Without a limit, one second of game time.
-    int maxFrames = opt.frames ? *opt.frames : -1;
-    float seconds = opt.seconds ? *opt.seconds : (opt.frames ? -1.f : 1.f);
-    // A paused game makes no game time: never run more than this many frames for --seconds.
-    long long cap = seconds >= 0 ? static_cast<long long>(seconds * opt.fps * 4) + 1000 : 0;
-    long long frames = 0;
-    while (true) {
-        if (maxFrames >= 0 && frames >= maxFrames) {
-            break;
-        }
-        if (seconds >= 0 && (engine.GetTime().time + 1e-6 >= seconds || frames >= cap)) {
-            break;
-        }
-        device.Step();
-        ++frames;
-    }
+    SimLevel level(opt);
+    bool ok = level.Run();
     double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-
-    if (opt.json) {
-        nlohmann::ordered_json summary;
-        summary["seed"] = seed;
-        summary["frames"] = frames;
-        summary["gameSeconds"] = engine.GetTime().time;
-        summary["realSeconds"] = real;
-        std::cout << summary.dump(2) << std::endl;
+    if (!ok) {
+        std::cerr << "sagewood-sim: " << level.Error() << "\n";
+        Engine::Get().Reset();
+        if (ownFolder) {
+            std::error_code ec;
+            std::filesystem::remove_all(dataFolder, ec);
+        }
+        return 1;
     }
-    engine.Reset();
-    engine.SetDevice(nullptr);
+    if (opt.json) {
+        std::cout << level.SummaryJson(real) << std::endl;
+    }
+    Engine::Get().Reset();
+    Engine::Get().SetDevice(nullptr);
+    if (ownFolder) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataFolder, ec);
+    }
     return 0;
 }

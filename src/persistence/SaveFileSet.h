@@ -27,8 +27,9 @@ public:
     static constexpr std::array<const char*, 3> kFileNames = {"Level.dat", "Tiles.dat", "Units.dat"};
     static constexpr const char* kNewSuffix = ".new";
     static constexpr const char* kCommitMarker = "Save.commit";
-    // No save of ours comes near this; a larger file is damage, not something to load into memory.
-    static constexpr uintmax_t kMaxFileBytes = 64u << 20;
+    // A fully saved 100 x 100 map takes under 1 MiB. A larger file is damage, not something to decode:
+    // decoding may take some tens of times a file's size in memory.
+    static constexpr uintmax_t kMaxFileBytes = 4u << 20;
 
     // Called before each step of a write, a recovery or a clear with the step's name: tests use it to
     // stop the process (or throw) at every step in turn.

@@ -3,6 +3,7 @@
 #include "persistence/PersistenceError.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,32 +15,43 @@ namespace {
     throw PersistenceError("save values out of range: " + what);
 }
 
-std::string At(const char* record, size_t index, const char* field) {
-    return std::string(record) + "[" + std::to_string(index) + "]." + field;
-}
+// Names a checked field: "LevelData.gameTime" or "TileData[12].healthPercent". Built only on failure.
+struct Field {
+    const char* record;
+    size_t index; // SIZE_MAX: not in a list
+    const char* name;
 
-void CheckFinite(const std::string& where, float v) {
+    std::string Text() const {
+        std::string s = record;
+        if (index != SIZE_MAX) {
+            s += "[" + std::to_string(index) + "]";
+        }
+        return *name == '\0' ? s : s + "." + name;
+    }
+};
+
+void CheckFinite(const Field& f, float v) {
     if (!std::isfinite(v)) {
-        Fail(where + " is " + std::to_string(v));
+        Fail(f.Text() + " is " + std::to_string(v));
     }
 }
 
-void CheckHealth(const std::string& where, float v) {
+void CheckHealth(const Field& f, float v) {
     if (!std::isfinite(v) || !(v > 0.f) || v > 1.f) {
-        Fail(where + " is " + std::to_string(v) + ", outside (0, 1]");
+        Fail(f.Text() + " is " + std::to_string(v) + ", outside (0, 1]");
     }
 }
 
-void CheckRange(const std::string& where, int64_t v, int64_t min, int64_t maxExclusive) {
+void CheckRange(const Field& f, int64_t v, int64_t min, int64_t maxExclusive) {
     if (v < min || v >= maxExclusive) {
-        Fail(where + " is " + std::to_string(v) + ", outside [" + std::to_string(min) + ", " +
+        Fail(f.Text() + " is " + std::to_string(v) + ", outside [" + std::to_string(min) + ", " +
              std::to_string(maxExclusive) + ")");
     }
 }
 
-void CheckInGrid(const std::string& where, int32_t x, int32_t y, const SaveLimits& limits) {
+void CheckInGrid(const Field& f, int32_t x, int32_t y, const SaveLimits& limits) {
     if (x < 0 || y < 0 || x >= limits.gridSize.x || y >= limits.gridSize.y) {
-        Fail(where + " (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
+        Fail(f.Text() + " (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
              std::to_string(limits.gridSize.x) + " x " + std::to_string(limits.gridSize.y) + " grid");
     }
 }
@@ -53,7 +65,7 @@ void CheckLimits(const SaveLimits& limits) {
 } // namespace
 
 void SaveValidator::CheckGameMode(const LevelData& d) {
-    CheckRange("LevelData.gameMode", static_cast<int32_t>(d.gameMode), 0, kGameModeCount);
+    CheckRange({"LevelData", SIZE_MAX, "gameMode"}, static_cast<int32_t>(d.gameMode), 0, kGameModeCount);
 }
 
 void SaveValidator::CheckLevel(const LevelData& d, const SaveLimits& limits) {
@@ -64,26 +76,25 @@ void SaveValidator::CheckLevel(const LevelData& d, const SaveLimits& limits) {
              " arrivals, the mode has " + std::to_string(limits.arriveListLength));
     }
     for (size_t i = 0; i < d.arriveOrder.size(); ++i) {
-        CheckRange("LevelData.arriveOrder[" + std::to_string(i) + "]", d.arriveOrder[i], 0,
-                   kDarkBarracksSpots);
+        CheckRange({"LevelData.arriveOrder", i, ""}, d.arriveOrder[i], 0, kDarkBarracksSpots);
     }
-    CheckRange("LevelData.darkBarracksSpawned", d.darkBarracksSpawned, 0,
+    CheckRange({"LevelData", SIZE_MAX, "darkBarracksSpawned"}, d.darkBarracksSpawned, 0,
                int64_t{limits.arriveListLength} + 1);
-    CheckFinite("LevelData.gameTime", d.gameTime);
-    CheckFinite("LevelData.spawnTime", d.spawnTime);
-    CheckFinite("LevelData.pauseTime", d.pauseTime);
+    CheckFinite({"LevelData", SIZE_MAX, "gameTime"}, d.gameTime);
+    CheckFinite({"LevelData", SIZE_MAX, "spawnTime"}, d.spawnTime);
+    CheckFinite({"LevelData", SIZE_MAX, "pauseTime"}, d.pauseTime);
     for (const MapResources* r : {&d.availableResources, &d.resourceTime}) {
         const char* name =
             r == &d.availableResources ? "LevelData.availableResources" : "LevelData.resourceTime";
-        CheckFinite(std::string(name) + ".seeds", r->seeds);
-        CheckFinite(std::string(name) + ".water", r->water);
-        CheckFinite(std::string(name) + ".nutrients", r->nutrients);
+        CheckFinite({name, SIZE_MAX, "seeds"}, r->seeds);
+        CheckFinite({name, SIZE_MAX, "water"}, r->water);
+        CheckFinite({name, SIZE_MAX, "nutrients"}, r->nutrients);
     }
     for (size_t i = 0; i < d.enemyMarkerData.size(); ++i) {
         const EnemyMarkerData& m = d.enemyMarkerData[i];
-        CheckRange(At("EnemyMarkerData", i, "id"), m.id, 0, limits.arriveListLength);
-        CheckInGrid(At("EnemyMarkerData", i, "tile"), m.tilePosX, m.tilePosY, limits);
-        CheckRange(At("EnemyMarkerData", i, "count"), m.count, 0, int64_t{INT32_MAX} + 1);
+        CheckRange({"EnemyMarkerData", i, "id"}, m.id, 0, limits.arriveListLength);
+        CheckInGrid({"EnemyMarkerData", i, "tile"}, m.tilePosX, m.tilePosY, limits);
+        CheckRange({"EnemyMarkerData", i, "count"}, m.count, 0, int64_t{INT32_MAX} + 1);
     }
 }
 
@@ -93,21 +104,21 @@ void SaveValidator::CheckTiles(const std::vector<TileData>& tiles, const SaveLim
     int sages = 0;
     for (size_t i = 0; i < tiles.size(); ++i) {
         const TileData& t = tiles[i];
-        CheckRange(At("TileData", i, "type"), static_cast<int32_t>(t.type), 0, kTileTypeCount);
-        CheckInGrid(At("TileData", i, "position"), t.posX, t.posY, limits);
+        CheckRange({"TileData", i, "type"}, static_cast<int32_t>(t.type), 0, kTileTypeCount);
+        CheckInGrid({"TileData", i, "position"}, t.posX, t.posY, limits);
         size_t cell = static_cast<size_t>(t.posX) * static_cast<size_t>(limits.gridSize.y) +
                       static_cast<size_t>(t.posY);
         if (taken[cell]) {
-            Fail(At("TileData", i, "position") + " (" + std::to_string(t.posX) + ", " +
+            Fail(Field{"TileData", i, "position"}.Text() + " (" + std::to_string(t.posX) + ", " +
                  std::to_string(t.posY) + ") is saved twice");
         }
         taken[cell] = true;
-        CheckHealth(At("TileData", i, "healthPercent"), t.healthPercent);
-        CheckFinite(At("TileData", i, "time"), t.time);
-        CheckFinite(At("TileData", i, "expandTime"), t.expandTime);
-        CheckFinite(At("TileData", i, "extraTime"), t.extraTime);
+        CheckHealth({"TileData", i, "healthPercent"}, t.healthPercent);
+        CheckFinite({"TileData", i, "time"}, t.time);
+        CheckFinite({"TileData", i, "expandTime"}, t.expandTime);
+        CheckFinite({"TileData", i, "extraTime"}, t.extraTime);
         if (t.marker != -1) {
-            CheckRange(At("TileData", i, "marker"), t.marker, 0, limits.arriveListLength);
+            CheckRange({"TileData", i, "marker"}, t.marker, 0, limits.arriveListLength);
         }
         if (t.type == TileType::SAGE) {
             ++sages;
@@ -122,12 +133,12 @@ void SaveValidator::CheckUnits(const std::vector<UnitData>& units, const SaveLim
     CheckLimits(limits);
     for (size_t i = 0; i < units.size(); ++i) {
         const UnitData& u = units[i];
-        CheckRange(At("UnitData", i, "type"), static_cast<int32_t>(u.type), 0, kUnitTypeCount);
-        CheckHealth(At("UnitData", i, "healthPercent"), u.healthPercent);
-        CheckFinite(At("UnitData", i, "time"), u.time);
-        CheckFinite(At("UnitData", i, "posX"), u.posX);
-        CheckFinite(At("UnitData", i, "posY"), u.posY);
-        CheckInGrid(At("UnitData", i, "tile"), u.tilePosX, u.tilePosY, limits);
+        CheckRange({"UnitData", i, "type"}, static_cast<int32_t>(u.type), 0, kUnitTypeCount);
+        CheckHealth({"UnitData", i, "healthPercent"}, u.healthPercent);
+        CheckFinite({"UnitData", i, "time"}, u.time);
+        CheckFinite({"UnitData", i, "posX"}, u.posX);
+        CheckFinite({"UnitData", i, "posY"}, u.posY);
+        CheckInGrid({"UnitData", i, "tile"}, u.tilePosX, u.tilePosY, limits);
     }
 }
 

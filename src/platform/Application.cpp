@@ -22,6 +22,7 @@ struct AppState {
     bool languageSet = false;
     std::string dataFolder;
     bool quit = false;
+    bool finePointer = true;
 };
 
 AppState& App() {
@@ -61,6 +62,12 @@ PlatformKind Application::Platform() {
 }
 void Application::SetPlatform(PlatformKind kind) {
     App().platform = kind;
+}
+bool Application::HasFinePointer() {
+    return App().finePointer;
+}
+void Application::SetFinePointer(bool fine) {
+    App().finePointer = fine;
 }
 
 bool Application::PrefersTouchInterface() {

@@ -28,6 +28,10 @@ public:
     static bool PrefersTouchInterface();
     static void SetPrefersTouchInterface(bool touch);
 
+    // A mouse or other fine pointer is the main input (false on touch-only devices).
+    static bool HasFinePointer();
+    static void SetFinePointer(bool fine);
+
     // Two-letter code of the system language ("en", "es", "zh", …), from the environment.
     static std::string SystemLanguage();
     static void SetSystemLanguage(const std::string& code);

@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/Device.h"
+#include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -51,18 +52,26 @@ void Engine::Reset() {
     for (GameObject* g : RootObjects()) {
         DestroyNow(*g);
     }
-    objects.clear();
-    objects.emplace_back();
+    // Slots keep their generations, so that no handle from before the reset ever resolves again.
     freeObjects.clear();
-    components.clear();
-    components.emplace_back();
+    for (uint32_t i = static_cast<uint32_t>(objects.size()); i-- > 1;) {
+        objects[i].object.reset();
+        ++objects[i].generation;
+        freeObjects.push_back(i);
+    }
     freeComponents.clear();
+    for (uint32_t i = static_cast<uint32_t>(components.size()); i-- > 1;) {
+        components[i].component = nullptr;
+        ++components[i].generation;
+        freeComponents.push_back(i);
+    }
     pendingStart.clear();
     destroyQueue.clear();
     componentDestroyQueue.clear();
     time = Time{};
     activeSceneId = 1;
     scenes->Reset();
+    EventSystem::Reset();
     Input::State() = InputState{};
 }
 
@@ -331,6 +340,7 @@ void Engine::Frame(double realSeconds) {
     }
     scenes->Tick();
     StartPending();
+    EventSystem::Process(); // interface clicks before the per-frame hooks see the same press
     RunUpdates(false);
     routines.Tick(time);
     RunUpdates(true);

@@ -75,7 +75,7 @@ std::string TypeInfo::Describe() const {
     case BinaryType::SYSTEM_CLASS:
         return "system class " + className;
     case BinaryType::CLASS:
-        return "class " + className;
+        return "class " + className + " of \"" + library + "\"";
     case BinaryType::OBJECT_ARRAY:
         return "object array";
     case BinaryType::STRING_ARRAY:
@@ -163,13 +163,17 @@ int32_t NrbfGraph::Add(Object object) {
 }
 
 const Object* NrbfGraph::Find(int32_t id) const {
+    // Graphs built to be written number their objects 1, 2, 3, ... in order: no table needed.
+    if (id > 0 && static_cast<size_t>(id) <= objects.size() &&
+        objects[static_cast<size_t>(id) - 1].id == id) {
+        return &objects[static_cast<size_t>(id) - 1];
+    }
     auto it = indexById.find(id);
     return it == indexById.end() ? nullptr : &objects[it->second];
 }
 
 Object* NrbfGraph::Find(int32_t id) {
-    auto it = indexById.find(id);
-    return it == indexById.end() ? nullptr : &objects[it->second];
+    return const_cast<Object*>(static_cast<const NrbfGraph&>(*this).Find(id));
 }
 
 int32_t NrbfGraph::AddString(std::string text) {

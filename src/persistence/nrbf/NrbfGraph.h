@@ -97,11 +97,14 @@ public:
     size_t ClassCount() const { return classes.size(); }
 
     // Adds an object; an id of 0 takes the next free positive id. Returns the id; a duplicate id is a
-    // PersistenceError.
+    // PersistenceError. Pointers from Find stay valid as more objects are added.
     int32_t Add(Object object);
     const Object* Find(int32_t id) const;
     Object* Find(int32_t id);
-    const std::vector<Object>& Objects() const { return objects; }
+    const std::deque<Object>& Objects() const { return objects; }
+
+    // Room for about n objects, to spare the id table its rehashing.
+    void Reserve(size_t n) { indexById.reserve(n); }
 
     // Building helpers.
     int32_t AddString(std::string text);
@@ -110,7 +113,7 @@ public:
 private:
     std::deque<ClassInfo> classes; // a deque: references stay valid while the reader adds classes
     std::unordered_map<std::string, size_t> classByName;
-    std::vector<Object> objects;
+    std::deque<Object> objects; // a deque: no copies while growing, and pointers stay valid
     std::unordered_map<int32_t, size_t> indexById;
     int32_t nextId = 1;
 };

@@ -16,7 +16,10 @@ bool IsKnownRecordType(uint8_t t) {
 
 class GraphReader {
 public:
-    GraphReader(const uint8_t* data, size_t size) : r(data, size) {}
+    GraphReader(const uint8_t* data, size_t size) : r(data, size) {
+        // Our records average over 20 bytes an object; a bad guess costs only a rehash or some slack.
+        g.Reserve(size / 20);
+    }
 
     NrbfGraph Run() {
         if (r.U8() != static_cast<uint8_t>(RecordType::SERIALIZED_STREAM_HEADER)) {

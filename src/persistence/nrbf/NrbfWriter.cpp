@@ -14,7 +14,7 @@ namespace {
 
 class GraphWriter {
 public:
-    explicit GraphWriter(const NrbfGraph& graph) : graph(graph) {}
+    explicit GraphWriter(const NrbfGraph& graph) : graph(graph) { streamIds.reserve(graph.Objects().size()); }
 
     std::vector<uint8_t> Run() {
         const Object* root = graph.Find(graph.rootId);
@@ -173,31 +173,36 @@ private:
             }
         }
         for (size_t i = 0; i < c.members.size(); ++i) {
-            WriteMember(c.name + "." + c.members[i].name, c.members[i].type, o.members[i]);
+            WriteMember(c.members[i], o.members[i]);
         }
     }
 
-    void WriteMember(const std::string& what, const TypeInfo& t, const Value& v) {
-        if (t.type == BinaryType::PRIMITIVE) {
-            if (v.kind != Value::Kind::PRIMITIVE || v.primitive != t.primitive) {
-                Fail(what + " needs a primitive of its declared type");
+    // Names what is being written, for a message; built only when something is wrong.
+    static std::string What(const MemberInfo* member) {
+        return member != nullptr ? "member " + member->name : std::string("array element");
+    }
+
+    void WriteMember(const MemberInfo& m, const Value& v) {
+        if (m.type.type == BinaryType::PRIMITIVE) {
+            if (v.kind != Value::Kind::PRIMITIVE || v.primitive != m.type.primitive) {
+                Fail(What(&m) + " needs a primitive of its declared type");
             }
             WritePrimitive(v.primitive, v.bits);
             return;
         }
-        WriteValueRecord(what, t.type == BinaryType::OBJECT, v);
+        WriteValueRecord(&m, m.type.type == BinaryType::OBJECT, v);
     }
 
     // A member or array element that is a record of its own: null, a typed primitive (only where the
     // declared type is object), an inlined object or a reference.
-    void WriteValueRecord(const std::string& what, bool primitiveAllowed, const Value& v) {
+    void WriteValueRecord(const MemberInfo* member, bool primitiveAllowed, const Value& v) {
         switch (v.kind) {
         case Value::Kind::NONE:
             out.U8(static_cast<uint8_t>(RecordType::OBJECT_NULL));
             return;
         case Value::Kind::PRIMITIVE:
             if (!primitiveAllowed) {
-                Fail(what + " cannot hold a primitive");
+                Fail(What(member) + " cannot hold a primitive");
             }
             out.U8(static_cast<uint8_t>(RecordType::MEMBER_PRIMITIVE_TYPED));
             out.U8(static_cast<uint8_t>(v.primitive));
@@ -208,11 +213,11 @@ private:
         }
         const Object* target = graph.Find(v.objectId);
         if (target == nullptr) {
-            Fail(what + " refers to missing object " + std::to_string(v.objectId));
+            Fail(What(member) + " refers to missing object " + std::to_string(v.objectId));
         }
         if (v.inlined) {
             if (++inlineDepth > kMaxInlineDepth) {
-                Fail(what + " nests inlined objects too deeply");
+                Fail(What(member) + " nests inlined objects too deeply");
             }
             int32_t id = nextId++;
             WriteObject(*target, target->kind == Object::Kind::CLASS ? -id : id);
@@ -261,7 +266,7 @@ private:
                 Fail("object array " + std::to_string(o.id) + " has a bad element list");
             }
             WriteNulls(index - next);
-            WriteValueRecord("array element", e.type == BinaryType::OBJECT, value);
+            WriteValueRecord(nullptr, e.type == BinaryType::OBJECT, value);
             next = index + 1;
         }
         WriteNulls(o.length - next);

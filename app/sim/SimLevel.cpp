@@ -1,0 +1,213 @@
+#include "SimLevel.h"
+
+#include "MapPicture.h"
+
+#include "core/LevelContent.h"
+#include "core/LevelHub.h"
+#include "core/LevelLogic.h"
+#include "core/LevelScene.h"
+#include "map/Tile.h"
+#include "map/TileLogic.h"
+#include "persistence/SaveData.h"
+#include "platform/Engine.h"
+#include "platform/JsonReader.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "ui/CanvasLogic.h"
+#include "ui/FirstMenuPanel.h"
+#include "ui/GameModePanel.h"
+#include "ui/MainMenuPanel.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+namespace sw {
+
+namespace {
+HeadlessDevice* device = nullptr;
+}
+
+SimLevel::SimLevel(const SimOptions& o) : options(o) {}
+
+bool SimLevel::PlayFromMenu() {
+    // The menu opens once the map behind it is shown; then the player picks the mode it was made
+    // for. Locks do not apply to the runner.
+    if (!WaitForMenu()) {
+        error = "the main menu never opened";
+        return false;
+    }
+    LevelHub* hub = Hub();
+    GameModePanel* panel = hub->GetCanvasLogic()->mainMenuPanel->gameModePanel.Get();
+    panel->SelectGameMode(hub->State().gameMode, true);
+    panel->SelectGameModeAndPlay();
+    return true;
+}
+
+bool SimLevel::ContinueSaved() {
+    if (!WaitForMenu()) {
+        error = "the main menu never opened";
+        return false;
+    }
+    LevelHub* hub = Hub();
+    if (!hub->State().loaded) {
+        error = "no saved level to continue in " + *options.saveDir;
+        return false;
+    }
+    hub->GetCanvasLogic()->mainMenuPanel->firstMenuPanel->ContinueButton();
+    return true;
+}
+
+bool SimLevel::WaitForMenu() {
+    return device->StepUntil(
+        [] {
+            LevelHub* hub = LevelHub::Instance();
+            CanvasLogic* canvas = hub != nullptr ? hub->GetCanvasLogic() : nullptr;
+            return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
+        },
+        static_cast<int>(options.fps * 600));
+}
+
+bool SimLevel::Run() {
+    HeadlessDevice dev(options.fps);
+    device = &dev;
+    dev.SetKeepDrawList(false);
+    Engine& engine = Engine::Get();
+    engine.SetDevice(&dev);
+    try {
+        LevelContent::Shared();
+    } catch (const ContentError& e) {
+        error = e.what();
+        return false;
+    }
+    LevelScene::Register();
+    engine.Scenes().LoadScene(LevelScene::kName);
+    if (options.mode) {
+        Hub()->levelLogic->startMode = GameModeFromName(*options.mode);
+    }
+    if (options.generateOnly) {
+        // The map is placed and revealed when the menu opens over it.
+        bool ready = WaitForMenu();
+        frames = static_cast<long long>(engine.GetTime().frameCount);
+        if (!ready) {
+            error = "the map was never revealed";
+            return false;
+        }
+        WriteMapPicture();
+        return true;
+    }
+    if (options.play && !PlayFromMenu()) {
+        return false;
+    }
+    if (options.resume && !ContinueSaved()) {
+        return false;
+    }
+    frames = static_cast<long long>(engine.GetTime().frameCount);
+    const LevelGameState& state = Hub()->State();
+    // A continued level counts its seconds from where it was saved.
+    float startGameTime = options.resume ? state.gameTime : 0.f;
+    int maxFrames = options.frames ? *options.frames : -1;
+    float seconds = options.seconds ? *options.seconds : (options.frames ? -1.f : 1.f);
+    // With --play the seconds count the level's game clock; a paused game makes none, so the run
+    // never lasts more than four times as many frames.
+    long long cap = seconds >= 0 ? static_cast<long long>(seconds * options.fps * 4) + 1000 : 0;
+    long long ran = 0;
+    while (true) {
+        if (maxFrames >= 0 && ran >= maxFrames) {
+            break;
+        }
+        if (seconds >= 0) {
+            double clock =
+                options.play || options.resume ? state.gameTime - startGameTime : engine.GetTime().time;
+            if (clock + 1e-6 >= seconds || ran >= cap) {
+                break;
+            }
+        }
+        dev.Step();
+        ++ran;
+    }
+    frames = static_cast<long long>(engine.GetTime().frameCount);
+    WriteMapPicture();
+    return true;
+}
+
+void SimLevel::WriteMapPicture() {
+    if (options.mapPng && !MapPicture::Write(*Hub()->tileLogic, *options.mapPng)) {
+        Log::Error("Could not write the map picture " + *options.mapPng);
+    }
+}
+
+nlohmann::ordered_json SimLevel::MapSummary() const {
+    const TileLogic& grid = *Hub()->tileLogic;
+    nlohmann::ordered_json m;
+    auto pos = [](const Tile* t) {
+        return t != nullptr ? nlohmann::ordered_json{t->posX, t->posY} : nlohmann::ordered_json();
+    };
+    m["size"] = {grid.SizeX(), grid.SizeY()};
+    m["sageTile"] = pos(grid.sageTile.Get());
+    m["centerTile"] = pos(grid.centerTile.Get());
+    nlohmann::ordered_json named = nlohmann::ordered_json::object();
+    std::map<std::string, int> types;
+    int inRoad = 0, dark = 0;
+    for (int x = 0; x < grid.SizeX(); ++x) {
+        for (int y = 0; y < grid.SizeY(); ++y) {
+            const Tile* t = grid.GetTile(x, y);
+            const std::string& name = t->gameObject()->name;
+            if (name != "Tile" && !named.contains(name)) {
+                named[name] = pos(t);
+            }
+            types[TileTypeName(t->type)]++;
+            inRoad += t->inRoad;
+            dark += t->darkTile;
+        }
+    }
+    m["named"] = named;
+    m["types"] = types;
+    m["inRoad"] = inRoad;
+    m["darkTiles"] = dark;
+    m["generationAttempts"] = grid.generationAttempts;
+    return m;
+}
+
+std::string SimLevel::SummaryJson(double realSeconds) const {
+    nlohmann::ordered_json j;
+    const Engine& engine = Engine::Get();
+    j["seed"] = Random::CurrentSeed();
+    j["frames"] = frames;
+    j["gameSeconds"] = engine.GetTime().time;
+    j["realSeconds"] = realSeconds;
+    LevelHub* hub = LevelHub::Instance();
+    if (hub != nullptr && hub->levelLogic) {
+        const LevelGameState& s = hub->State();
+        j["mode"] = GameModeName(s.gameMode);
+        j["gameStarted"] = s.gameStarted;
+        j["gameTime"] = s.gameTime;
+        const ConstructedStructures& c = s.constructed;
+        j["constructed"] = {{"roots", c.roots},
+                            {"protectors", c.protectors},
+                            {"purifiers", c.purifiers},
+                            {"nutrients", c.nutrients},
+                            {"water", c.water},
+                            {"barracks", c.barracks},
+                            {"darkBarracks", c.darkBarracks},
+                            {"darkProtectors", c.darkProtectors},
+                            {"seeders", c.seeders},
+                            {"altars", c.altars}};
+        const UnlockedStructures& u = s.unlockedStructures;
+        j["unlockedStructures"] = {{"roots", u.roots},
+                                   {"nutrientsExtractor", u.nutrientsExtractor},
+                                   {"waterExtractor", u.waterExtractor},
+                                   {"barracks", u.barracks},
+                                   {"seeders", u.seeders},
+                                   {"protector", u.protector}};
+        j["outcome"] = "none";
+        j["saved"] = SaveData::IsLevelSaved();
+        if (hub->tileLogic && hub->tileLogic->HasGrid()) {
+            j["map"] = MapSummary();
+        }
+    }
+    return j.dump(2);
+}
+
+} // namespace sw

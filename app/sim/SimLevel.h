@@ -1,0 +1,30 @@
+#pragma once
+
+#include "SimOptions.h"
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+namespace sw {
+
+// Plays the level scene on the headless device as the options say and reports what happened.
+class SimLevel {
+public:
+    explicit SimLevel(const SimOptions& options);
+    // Runs the frames; false (with `error` set) when the level could not start.
+    bool Run();
+    std::string SummaryJson(double realSeconds) const;
+    const std::string& Error() const { return error; }
+
+private:
+    bool PlayFromMenu();
+    bool ContinueSaved();
+    bool WaitForMenu();
+    void WriteMapPicture();
+    nlohmann::ordered_json MapSummary() const;
+    SimOptions options;
+    long long frames = 0;
+    std::string error;
+};
+
+} // namespace sw

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+#include <vector>
+
+namespace sw {
+
+class DarkBarracks;
+
+// The automatic player of the classic normal mode. Until its decision making lands it only keeps
+// the list of arrived dark barracks that it plans its defence around.
+class AI : public Component {
+public:
+    bool active = false;
+    std::vector<Ref<DarkBarracks>> darkBarracksTiles;
+
+    // Resets the player for a new level and empties its lists.
+    void Init();
+};
+
+} // namespace sw

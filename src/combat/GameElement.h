@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+
+namespace sw {
+
+class Tile;
+class SlicedFillBar;
+class ProgressFillBar;
+
+// Everything on the map with health that can be fought over: every tile and every unit.
+class GameElement : public Component {
+public:
+    // Bullets aim at and start from this point; element distances are measured between them.
+    ObjRef bulletTarget;
+    float health = 1;
+    float maxHealth = 1;
+    bool alive = false;
+    // The enemy heavy holding this element, or none.
+    Ref<GameElement> blockedBy;
+    bool hasProgress = false;
+    float progress = 0;
+    Ref<Tile> standingTile;
+    bool isUnit = false;
+    bool isHeavy = false;
+    // A target search of this element waits in the shared queue.
+    bool lookingForTarget = false;
+    Ref<GameElement> target;
+    ObjRef healthBarObject;
+    ObjRef progressBarObject;
+    Ref<SlicedFillBar> healthBar;
+    Ref<ProgressFillBar> progressBar;
+
+    virtual void TakeDamage(float damage) { (void)damage; }
+    virtual void SetTarget(GameElement* t, bool replace) {
+        (void)t;
+        (void)replace;
+    }
+
+    // The world position of `bulletTarget`, or of the element itself when it has none.
+    Vec3 BulletTargetPosition() const;
+    bool IsFriendly() const;
+    bool IsEnemy() const;
+};
+
+} // namespace sw

@@ -1,0 +1,35 @@
+#include "core/LevelHub.h"
+
+#include "core/LevelLogic.h"
+#include "foundation/StateManager.h"
+#include "platform/Engine.h"
+#include "ui/CanvasLogic.h"
+#include "ui/UILogic.h"
+
+namespace sw {
+
+StateManager* LevelHub::GetStateManager() const {
+    return StateManager::Instance();
+}
+
+CanvasLogic* LevelHub::GetCanvasLogic() const {
+    return uiLogic ? uiLogic->canvas.Get() : nullptr;
+}
+
+LevelGameState& LevelHub::State() const {
+    return levelLogic->state;
+}
+
+SettingsData& LevelHub::Save() const {
+    return levelLogic->save;
+}
+
+float LevelHub::DeltaTime() const {
+    return levelLogic && levelLogic->state.gameStarted ? Engine::Get().GetTime().deltaTime : 0.f;
+}
+
+float LevelHub::FixedDeltaTime() const {
+    return levelLogic && levelLogic->state.gameStarted ? Engine::Get().GetTime().fixedDeltaTime : 0.f;
+}
+
+} // namespace sw

@@ -1,0 +1,351 @@
+#include "core/LevelLogic.h"
+
+#include "autoplayer/AI.h"
+#include "combat/DarkBarracks.h"
+#include "combat/UnitLogic.h"
+#include "core/LevelHub.h"
+#include "core/config/ConfigLevel.h"
+#include "foundation/BaseUtility.h"
+#include "foundation/StateManager.h"
+#include "map/Tile.h"
+#include "map/TileLogic.h"
+#include "persistence/SaveData.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/TextLabel.h"
+#include "presentation/AudioLogic.h"
+#include "presentation/ColorLogic.h"
+#include "presentation/ParticleLogic.h"
+#include "resources/ResourceLogic.h"
+#include "ui/CanvasLogic.h"
+#include "ui/ConfigUI.h"
+#include "ui/EnemyMarker.h"
+#include "ui/MainMenuPanel.h"
+#include "ui/NotificationPanel.h"
+#include "ui/SpawnPanel.h"
+#include "ui/TutorialPanel.h"
+#include "ui/UILogic.h"
+#include "ui/WarningPanel.h"
+
+namespace sw {
+
+void LevelLogic::Awake() {
+    save = SaveData::GetSettingsData();
+    if (!Application::IsMobile() && save.firstPlay) {
+        // Desktop players start with the desktop interface.
+        save.mobileInterface = false;
+        SaveSettings();
+    }
+    state = LevelGameState{};
+    // Keyboard and mouse commands on every desktop; in a browser only with a fine pointer.
+    state.pc = Application::IsDesktop() || (Application::IsWeb() && Application::HasFinePointer());
+}
+
+void LevelLogic::Start() {
+    Engine::Get().GetTime().targetFrameRate = 30;
+    state.SetNextGameMode();
+    if (startMode) {
+        state.gameMode = *startMode;
+    }
+    Init(true);
+}
+
+void LevelLogic::SaveSettings() {
+    SaveData::SaveSettingsData(save);
+}
+
+void LevelLogic::Init(bool load) {
+    LevelHub* hub = Hub();
+    state.gameStarted = false;
+    state.saveTime = 0;
+    state.dbSpawnFactor = 1;
+    CanvasLogic* canvas = hub->GetCanvasLogic();
+    TutorialPanel* tutorial = canvas != nullptr ? canvas->tutorialPanel.Get() : nullptr;
+    if (tutorial != nullptr) {
+        tutorial->ResetSteps();
+    }
+
+    if (load && SaveData::IsLevelSaved()) {
+        state.loaded = true;
+        std::optional<LevelData> levelData = SaveData::GetLevelData();
+        std::optional<std::vector<TileData>> tilesData = SaveData::GetTilesData();
+        if (levelData && tilesData) {
+            state.constructed = levelData->constructed;
+            state.unlockedStructures = levelData->unlocked;
+            state.endStats = levelData->endStats;
+            state.gameMode = levelData->gameMode;
+            state.tileSize = hub->levelConfig->GetModeData(state.gameMode)->tileMapSize;
+            state.maxSeeders = levelData->maxSeeders;
+            state.darkkBarracksSpawned = levelData->darkBarracksSpawned;
+            state.gameTime = levelData->gameTime;
+            state.spawnTime = levelData->spawnTime;
+            state.pauseTime = levelData->pauseTime;
+            // The delays come from the tuning, the spots from the save.
+            state.SetArriveList();
+            state.arriveOrder = levelData->arriveOrder;
+
+            hub->colorLogic->Init(&*levelData);
+            hub->tileLogic->Init(&*tilesData, &*levelData);
+            hub->uiLogic->Init();
+            hub->unitLogic->Init();
+            hub->particleLogic->Init();
+            hub->resourceLogic->Init(&*levelData);
+            if (tutorial != nullptr) {
+                tutorial->SetStep(state.gameMode, levelData->tutorialStep);
+            }
+            if (ai) {
+                ai->Init();
+            }
+            return;
+        }
+    }
+
+    // A fresh level of the mode in state.gameMode.
+    state.loaded = false;
+    state.constructed = ConstructedStructures{};
+    state.constructed.altars = state.IsChallengeGame() ? 2 : 4;
+    state.SetUnlockedStructures();
+    state.endStats = EndStats{};
+    state.darkkBarracksSpawned = 0;
+    state.tileSize = hub->levelConfig->GetModeData(state.gameMode)->tileMapSize;
+    state.gameTime = 0;
+    state.spawnTime = 0;
+    state.pauseTime = 0;
+    state.maxSeeders = 0;
+
+    hub->colorLogic->Init(nullptr);
+    hub->tileLogic->Init(nullptr, nullptr);
+    hub->uiLogic->Init();
+    hub->unitLogic->Init();
+    hub->particleLogic->Init();
+    hub->resourceLogic->Init(nullptr);
+    if (ai) {
+        ai->Init();
+    }
+}
+
+void LevelLogic::WaitInit(bool load) {
+    StopRoutine("WaitToInit");
+    StartRoutine("WaitToInit", WaitToInit(load));
+}
+
+Routine LevelLogic::WaitToInit(bool load) {
+    co_await WaitRealtime(0.5f);
+    Init(load);
+}
+
+void LevelLogic::WaitRestart() {
+    StopRoutine("WaitToRestart");
+    StartRoutine("WaitToRestart", WaitToRestart());
+}
+
+Routine LevelLogic::WaitToRestart() {
+    co_await WaitRealtime(0.5f);
+    RestartGame();
+}
+
+void LevelLogic::WaitQuit() {
+    StopRoutine("WaitToQuitApplication");
+    StartRoutine("WaitToQuitApplication", WaitToQuitApplication());
+}
+
+Routine LevelLogic::WaitToQuitApplication() {
+    co_await WaitRealtime(1.f);
+    Application::Quit();
+}
+
+void LevelLogic::TileReady() {
+    LevelHub* hub = Hub();
+    hub->particleLogic->InitStars();
+    if (!state.firstGame) {
+        FirstZoomIn();
+        return;
+    }
+    if (state.loaded) {
+        if (auto units = SaveData::GetUnitsData()) {
+            hub->unitLogic->PlaceLoadedUnits(*units);
+        }
+    }
+    if (CanvasLogic* canvas = hub->GetCanvasLogic(); canvas != nullptr && canvas->mainMenuPanel) {
+        canvas->mainMenuPanel->Show(true);
+    }
+}
+
+void LevelLogic::FirstZoomIn() {
+    StartRoutine("WaitZoom", WaitZoom());
+}
+
+Routine LevelLogic::WaitZoom() {
+    LevelHub* hub = Hub();
+    UILogic* ui = hub->uiLogic.Get();
+    ui->ZoomFarAndCenter(0);
+    co_await Wait(0.5f);
+    if (state.gameMode == GameMode::CLASSIC_EASY) {
+        ui->ZoomMinOnSage(2);
+    } else {
+        ui->ZoomClose(2);
+        ui->CenterOnSage(2);
+    }
+    co_await Wait(2.f);
+    // The player's tree always grows, also with the interface hidden: a level without it could
+    // neither be played nor saved.
+    if (Tile* sage = hub->tileLogic->sageTile.Get()) {
+        sage->TransformTileTo(TileType::SAGE, false);
+    }
+    if (!state.hideUI) {
+        if (hub->audioLogic) {
+            hub->audioLogic->PlaySound("build");
+        }
+        co_await Wait(1.f);
+    }
+    StartGame();
+}
+
+void LevelLogic::StartGame() {
+    LevelHub* hub = Hub();
+    if (!state.loaded) {
+        hub->tileLogic->ShowDarkBarracksTiles();
+        state.SetArriveList();
+        state.SetArriveOrder();
+    }
+    state.gameStarted = true;
+    SaveData::SaveGame();
+    if (CanvasLogic* canvas = hub->GetCanvasLogic(); canvas != nullptr && canvas->tutorialPanel) {
+        canvas->tutorialPanel->Show(true);
+    }
+}
+
+void LevelLogic::RestartGame() {
+    LevelHub* hub = Hub();
+    state.gameStarted = false;
+    hub->uiLogic->ZoomFarAndCenter(hub->uiConfig->interactiveSpeedZoom);
+    SaveData::ClearSavedGame();
+    state.firstGame = false;
+    save.gamesLost += 1; // an abandoned game counts as lost
+    SaveSettings();
+    Init(false);
+    save.gamesStarted += 1;
+    SaveSettings();
+}
+
+void LevelLogic::Update() {
+    LevelHub* hub = Hub();
+    StateManager* sm = hub->GetStateManager();
+    bool paused = sm != nullptr && sm->IsPaused();
+    if (paused || !state.gameStarted) {
+        state.speedUp = false;
+    } else {
+        Engine::Get().GetTime().timeScale = state.speedUp ? state.timeScale * 2 : state.timeScale;
+        float dt = hub->DeltaTime();
+        state.gameTime += dt;
+        if (CanvasLogic* canvas = hub->GetCanvasLogic(); canvas != nullptr && canvas->gameTime) {
+            canvas->gameTime->text =
+                BaseUtility::SecondsToTimeString(std::floor(state.gameTime), false, false, true, false);
+        }
+        state.saveTime += dt;
+        // A refused save (a blast on screen, builds pending) is retried every frame; a save that
+        // failed to write waits a full period before the next try.
+        if (state.saveTime > kAutosaveSeconds &&
+            (SaveData::SaveGame() || SaveData::LastSaveFailedWriting())) {
+            state.saveTime = 0;
+        }
+        if (state.pauseTime > 0) {
+            state.pauseTime = std::max(0.f, state.pauseTime - dt);
+        }
+        state.UpdateDarkBarracksSpawnFactor();
+        UpdateDarkBarracks();
+    }
+    ManageKeyboardInput();
+}
+
+void LevelLogic::ManageKeyboardInput() {
+    // Keyboard and mouse commands arrive with the keyboard command set.
+}
+
+void LevelLogic::UpdateDarkBarracks() {
+    LevelHub* hub = Hub();
+    const ConstructedStructures& c = state.constructed;
+    int n = c.water + c.nutrients + c.roots + c.seeders + c.protectors + c.barracks;
+    CanvasLogic* canvas = hub->GetCanvasLogic();
+    SpawnPanel* spawnPanel = canvas != nullptr ? canvas->spawnPanel.Get() : nullptr;
+    auto holdBack = [spawnPanel] {
+        if (spawnPanel != nullptr) {
+            spawnPanel->hidden = true;
+            spawnPanel->Show(false);
+        }
+    };
+    // Nothing arrives in the first level until eight structures stand, elsewhere until the first.
+    if ((state.gameMode == GameMode::CLASSIC_EASY && n < 8) || n < 1) {
+        holdBack();
+        return;
+    }
+    auto k = static_cast<size_t>(state.darkkBarracksSpawned);
+    if (k >= state.arriveList.size()) {
+        holdBack();
+        return;
+    }
+    if (state.gameStarted && state.pauseTime <= 0) {
+        state.spawnTime += Engine::Get().GetTime().deltaTime;
+    }
+    float next = 0;
+    for (size_t i = 0; i <= k; ++i) {
+        next += static_cast<float>(state.arriveList[i]);
+    }
+    float last = next - static_cast<float>(state.arriveList[k]);
+    if (state.spawnTime > next) {
+        SpawnDarkBarracks();
+        if (hub->audioLogic) {
+            hub->audioLogic->PlaySound("spawnBarracks");
+        }
+    } else if (spawnPanel != nullptr) {
+        spawnPanel->hidden = false;
+        spawnPanel->Show(true);
+        spawnPanel->UpdateSpawnTime(next > last ? (state.spawnTime - last) / (next - last) : 0.f);
+    }
+}
+
+void LevelLogic::SpawnDarkBarracks() {
+    LevelHub* hub = Hub();
+    int32_t k = state.darkkBarracksSpawned;
+    DarkBarracks* barracks = hub->tileLogic->GenerateDarkBarracksTile();
+    CanvasLogic* canvas = hub->GetCanvasLogic();
+    if (barracks != nullptr) {
+        if (ai) {
+            ai->darkBarracksTiles.push_back(Ref<DarkBarracks>(barracks));
+        }
+        if (canvas != nullptr && canvas->notificationPanel) {
+            EnemyMarker* marker = canvas->notificationPanel->AddEnemyMarker();
+            if (marker != nullptr) {
+                marker->SetTarget(k, barracks->TileOf(), 1);
+                barracks->enemyMarker = Ref<EnemyMarker>(marker);
+            }
+        }
+    }
+    state.darkkBarracksSpawned += 1;
+    TutorialPanel* tutorial = canvas != nullptr ? canvas->tutorialPanel.Get() : nullptr;
+    bool quietTutorial = state.IsClassicGame() && tutorial != nullptr &&
+                         tutorial->stepClassic <= TutorialStepClassic::PROTECTOR;
+    if (!quietTutorial && canvas != nullptr && canvas->warningPanel) {
+        canvas->warningPanel->ShowWarning();
+    }
+    if (barracks != nullptr) {
+        barracks->ShowTrail();
+    }
+}
+
+void LevelLogic::Pause(bool pause, bool showPausePanel) {
+    LevelHub* hub = Hub();
+    CanvasLogic* canvas = hub->GetCanvasLogic();
+    if (pause) {
+        if (showPausePanel) {
+            SaveData::SaveGame();
+        }
+        if (canvas != nullptr) {
+            canvas->ShowHud(false, showPausePanel, state.hideUI);
+        }
+    } else if (canvas != nullptr) {
+        canvas->ShowHud(true, false, state.hideUI);
+    }
+}
+
+} // namespace sw

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/LevelGameState.h"
+#include "persistence/SettingsData.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+#include <optional>
+
+namespace sw {
+
+class AI;
+struct LevelData;
+struct TileData;
+
+// Starts, restarts, resumes, pauses and ends a level. The level scene is never reloaded: a new
+// game rebuilds the map, the units and the state in place.
+class LevelLogic : public Component {
+public:
+    // Seconds of unpaused play between two automatic saves.
+    static constexpr float kAutosaveSeconds = 30;
+
+    bool developerMode = false;
+    // A developer setting: the mode of the first map; the progression chooses when unset.
+    std::optional<GameMode> startMode;
+    LevelGameState state;
+    SettingsData save;
+    Ref<AI> ai;
+
+    void Init(bool load);
+    void WaitInit(bool load);
+    void WaitRestart();
+    void WaitQuit();
+    void TileReady();
+    void FirstZoomIn();
+    void StartGame();
+    void RestartGame();
+    void Pause(bool pause, bool showPausePanel);
+    void ManageKeyboardInput();
+    void UpdateDarkBarracks();
+    void SpawnDarkBarracks();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    Routine WaitToInit(bool load);
+    Routine WaitToRestart();
+    Routine WaitToQuitApplication();
+    Routine WaitZoom();
+    void SaveSettings();
+};
+
+} // namespace sw

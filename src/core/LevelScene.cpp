@@ -1,0 +1,137 @@
+#include "core/LevelScene.h"
+
+#include "autoplayer/AI.h"
+#include "camera/LevelCameraLogic.h"
+#include "combat/UnitLogic.h"
+#include "core/LevelContent.h"
+#include "core/LevelHub.h"
+#include "core/LevelLogic.h"
+#include "map/Tile.h"
+#include "map/TileLogic.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/SceneManager.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Templates.h"
+#include "platform/TextLabel.h"
+#include "presentation/AudioLogic.h"
+#include "presentation/ColorLogic.h"
+#include "presentation/ParticleLogic.h"
+#include "resources/ResourceLogic.h"
+#include "text/TextLogic.h"
+#include "ui/CanvasLogic.h"
+#include "ui/FirstMenuPanel.h"
+#include "ui/GameModePanel.h"
+#include "ui/MainMenuPanel.h"
+#include "ui/NotificationPanel.h"
+#include "ui/SpawnPanel.h"
+#include "ui/TutorialPanel.h"
+#include "ui/UILogic.h"
+#include "ui/WarningPanel.h"
+
+namespace sw {
+
+namespace {
+
+template <class T>
+T* Logic(const char* name, GameObject* parent) {
+    return GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+GameObject* Panel(const char* name, GameObject* parent) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->AddComponent<RectTransform>()->Stretch();
+    return g;
+}
+
+CanvasLogic* BuildCanvas(const char* name, Vec2 referenceResolution) {
+    GameObject* root = GameObject::Create(name);
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->referenceResolution = referenceResolution;
+    auto* logic = root->AddComponent<CanvasLogic>();
+    GameObject* wrapper = Panel("Wrapper", root);
+    logic->wrapper = ObjRef(wrapper);
+    logic->pauseButton = ObjRef(Panel("PauseButton", wrapper));
+    logic->speedButton = ObjRef(Panel("SpeedButton", wrapper));
+    logic->gameTime = Ref<TextLabel>(Panel("GameTime", wrapper)->AddComponent<TextLabel>());
+    logic->pausePanel = ObjRef(Panel("PausePanel", wrapper));
+    logic->defeatPanel = ObjRef(Panel("DefeatPanel", wrapper));
+    logic->victoryPanel = ObjRef(Panel("VictoryPanel", wrapper));
+    logic->resourcePanel = ObjRef(Panel("ResourcePanel", wrapper));
+    logic->notificationPanel =
+        Ref<NotificationPanel>(Panel("NotificationPanel", wrapper)->AddComponent<NotificationPanel>());
+    logic->loadingPanel = ObjRef(Panel("LoadingPanel", wrapper));
+    logic->spawnPanel = Ref<SpawnPanel>(Panel("SpawnPanel", wrapper)->AddComponent<SpawnPanel>());
+    logic->buildMenu = ObjRef(Panel("BuildMenu", wrapper));
+    GameObject* menu = Panel("MainMenuPanel", wrapper);
+    auto* mainMenu = menu->AddComponent<MainMenuPanel>();
+    mainMenu->gameModePanel = Ref<GameModePanel>(Panel("GameModePanel", menu)->AddComponent<GameModePanel>());
+    mainMenu->firstMenuPanel = Ref<FirstMenuPanel>(Panel("FirstMenuPanel", menu)->AddComponent<FirstMenuPanel>());
+    logic->mainMenuPanel = Ref<MainMenuPanel>(mainMenu);
+    logic->tutorialPanel = Ref<TutorialPanel>(Panel("TutorialPanel", wrapper)->AddComponent<TutorialPanel>());
+    logic->warningPanel = Ref<WarningPanel>(Panel("WarningPanel", wrapper)->AddComponent<WarningPanel>());
+    root->SetActive(false);
+    return logic;
+}
+
+} // namespace
+
+void LevelScene::Register() {
+    Engine::Get().Scenes().Register(kName, [] { Build(); });
+    RegisterTemplates();
+}
+
+void LevelScene::RegisterTemplates() {
+    Templates::Register("Tile", [](GameObject* parent) {
+        GameObject* g = GameObject::Create("Tile", parent);
+        auto* sprite = g->AddComponent<SpriteRenderer>();
+        sprite->sprite = "tiles/ground";
+        auto* tile = g->AddComponent<Tile>();
+        GameObject* aim = GameObject::Create("BulletTarget", g);
+        aim->localPosition = {0, 0.15f, 0};
+        tile->bulletTarget = ObjRef(aim);
+        return g;
+    });
+}
+
+void LevelScene::Build() {
+    LevelContent& content = LevelContent::Shared();
+
+    GameObject* hubObject = GameObject::Create("LevelHub");
+    auto* hub = hubObject->AddComponent<LevelHub>();
+    hub->levelConfig = content.levelConfig.get();
+    hub->mapGeneratorConfig = content.mapGeneratorConfig.get();
+    hub->uiConfig = content.uiConfig.get();
+
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->localPosition = {0, 0, -10};
+    cameraObject->AddComponent<Camera>();
+    auto* cameraLogic = cameraObject->AddComponent<LevelCameraLogic>();
+
+    GameObject* logic = GameObject::Create("Logic");
+    hub->audioLogic = Ref<AudioLogic>(Logic<AudioLogic>("AudioLogic", logic));
+    hub->colorLogic = Ref<ColorLogic>(Logic<ColorLogic>("ColorLogic", logic));
+    hub->particleLogic = Ref<ParticleLogic>(Logic<ParticleLogic>("ParticleLogic", logic));
+    hub->resourceLogic = Ref<ResourceLogic>(Logic<ResourceLogic>("ResourceLogic", logic));
+    hub->textLogic = Ref<TextLogic>(Logic<TextLogic>("TextLogic", logic));
+    hub->tileLogic = Ref<TileLogic>(Logic<TileLogic>("TileLogic", logic));
+    hub->unitLogic = Ref<UnitLogic>(Logic<UnitLogic>("UnitLogic", logic));
+
+    auto* ui = Logic<UILogic>("UILogic", logic);
+    ui->cameraLogic = Ref<LevelCameraLogic>(cameraLogic);
+    ui->mobileCanvas = Ref<CanvasLogic>(BuildCanvas("MobileCanvas", {1080, 1920}));
+    ui->pcCanvas = Ref<CanvasLogic>(BuildCanvas("PcCanvas", {1920, 1080}));
+    hub->uiLogic = Ref<UILogic>(ui);
+
+    auto* ai = Logic<AI>("AI", logic);
+    // Created last: its first frame starts the level, once everything above is in place.
+    auto* level = Logic<LevelLogic>("LevelLogic", logic);
+    level->ai = Ref<AI>(ai);
+    hub->levelLogic = Ref<LevelLogic>(level);
+}
+
+} // namespace sw

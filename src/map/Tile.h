@@ -1,0 +1,85 @@
+#pragma once
+
+#include "combat/GameElement.h"
+#include "map/ASearch.h"
+#include "map/TileType.h"
+#include "platform/Handle.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace sw {
+
+class Barracks;
+class NotificationPanel;
+struct TileData;
+class DarkBarracks;
+class DarkProtector;
+class Protector;
+class SpriteRenderer;
+class Unit;
+
+// One cell of the map and the rules that live on it: what stands there, its side, health, decay
+// and regeneration, what may be built on it, and TransformTileTo, through which every change of
+// its contents happens.
+class Tile : public GameElement {
+public:
+    TileType type = TileType::EMPTY;
+    int32_t posX = 0;
+    int32_t posY = 0;
+    bool firstConstructed = true;
+    bool inRoad = false;
+    // Path cache: for a destination, the next tile to step on toward it.
+    std::unordered_map<const Tile*, Tile*> pathTo;
+    bool expanded = false;
+    bool connectedToSeeder = false;
+    bool interactive = true;
+    int32_t order = 0;
+    // 0 none, 2 on the offered path or queued, 3 selected.
+    int32_t highlighted = 0;
+    ASearch aSearch;
+    std::vector<Ref<Unit>> spawned;
+    bool fadingIn = false;
+    bool darkTile = false;
+    Ref<DarkBarracks> darkBarracks;
+    Ref<Protector> protector;
+    Ref<DarkProtector> darkProtector;
+    Ref<Barracks> barracks;
+    float regenerationTime = 0;
+    float regenerationWait = 0;
+    float decayTime = 0;
+    float damageAlerted = 0;
+
+    // True: fade the tile in; false: stop its routines and hide it.
+    void Show(bool show);
+    void TransformTileTo(TileType newType, bool immediate);
+    void StartTransform(bool build, bool immediate);
+    void Press();
+    bool CanSelect() const;
+    // 0 not allowed, 1 allowed but not affordable, 2 allowed and affordable.
+    int32_t CanBuild(TileType newType, const std::vector<Tile*>* path, Tile* tileToBuild) const;
+    bool Build(TileType newType, const std::vector<Tile*>* path, Tile* tileToBuild);
+    bool IsConnected(bool friendly) const;
+    bool IsEnemyTile() const;
+    bool IsPurified() const;
+    void TakeDamage(float damage) override;
+    void CreateAlertNotification();
+    void SetTarget(GameElement* t, bool replace) override;
+    float GetTime() const;
+    // The sorting order of the tile's sprites.
+    void SetOrderInLayer(int32_t newOrder);
+    void UpdateColors();
+    // The clocks and counters of the structure on the tile, from and into its saved record.
+    void RestoreStructureState(const TileData& d, NotificationPanel* notifications);
+    void FillStructureState(TileData& d) const;
+
+    static bool IsFriendlyType(TileType t);
+    static bool IsEnemyType(TileType t);
+    static const char* SideOf(TileType t);
+
+protected:
+    void Update() override;
+};
+
+} // namespace sw

@@ -1,0 +1,746 @@
+#include "map/TileLogic.h"
+
+#include "camera/LevelCameraLogic.h"
+#include "combat/DarkBarracks.h"
+#include "core/LevelHub.h"
+#include "core/LevelLogic.h"
+#include "core/Utility.h"
+#include "core/config/ConfigLevel.h"
+#include "foundation/BaseExtensionsUtilities.h"
+#include "map/PathSearch.h"
+#include "map/Tile.h"
+#include "map/generator/MapGenerator.h"
+#include "persistence/SaveData.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Templates.h"
+#include "presentation/ParticleLogic.h"
+#include "ui/CanvasLogic.h"
+#include "ui/ConfigUI.h"
+#include "ui/EnemyMarker.h"
+#include "ui/NotificationPanel.h"
+#include "ui/UILogic.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace sw {
+
+TileLogic::TileLogic() : mapGenerator(std::make_unique<MapGenerator>()) {}
+TileLogic::~TileLogic() = default;
+
+int TileLogic::SizeX() const {
+    return static_cast<int>(tiles.size());
+}
+int TileLogic::SizeY() const {
+    return tiles.empty() ? 0 : static_cast<int>(tiles[0].size());
+}
+
+void TileLogic::Init(const std::vector<TileData>* savedTiles, const LevelData* savedLevel) {
+    delayBuild.Init();
+    tilesData = savedTiles != nullptr ? std::optional<std::vector<TileData>>(*savedTiles) : std::nullopt;
+    levelData = savedLevel != nullptr ? std::optional<LevelData>(*savedLevel) : std::nullopt;
+    StopAllRoutines();
+    tiles.clear();
+    // Nothing of the previous level is read again.
+    centerTile.Reset();
+    sageTile.Reset();
+    tutorialRoot.Reset();
+    tutorialRoot2.Reset();
+    tutorialWater.Reset();
+    tutorialNutrients.Reset();
+    highlightedPath.reset();
+    BaseExtensionsUtilities::RemoveChilds(gameObject(), false);
+    StartRoutine("FillTileMap", FillTileMap());
+}
+
+Tile* TileLogic::GetTile(int x, int y) const {
+    if (x < 0 || y < 0 || x >= SizeX() || y >= static_cast<int>(tiles[static_cast<size_t>(x)].size())) {
+        return nullptr;
+    }
+    return tiles[static_cast<size_t>(x)][static_cast<size_t>(y)];
+}
+
+Tile* TileLogic::GetTileByName(const std::string& n) const {
+    for (const auto& column : tiles) {
+        for (Tile* t : column) {
+            if (t != nullptr && t->gameObject()->name == n) {
+                return t;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void TileLogic::Update() {
+    delayBuild.Step();
+}
+
+Routine TileLogic::FillTileMap() {
+    if (tilesData) {
+        co_await GenerateTiles();
+        try {
+            PlaceLoadedTiles(*tilesData);
+        } catch (const std::exception& e) {
+            // A save that does not fit the map costs the saved game, nothing else.
+            Log::Failure("Error loading TilesData", e.what(), "  at TileLogic.PlaceLoadedTiles");
+            SaveData::ClearSavedGame();
+            Hub()->levelLogic->Init(false);
+        }
+    } else {
+        co_await WaitForTileGeneration();
+    }
+}
+
+Routine TileLogic::WaitForTileGeneration() {
+    LevelHub* hub = Hub();
+    const LevelGameState& s = hub->State();
+    mapGenerator->Begin(*hub->levelConfig, *hub->mapGeneratorConfig, s.gameMode, s.tileSize);
+    // One deposit placement attempt per frame keeps the loading screen alive.
+    while (mapGenerator->Step()) {
+        co_await NextFrame();
+    }
+    generationAttempts = mapGenerator->attempts;
+    co_await GenerateTiles();
+    if (mapGenerator->sageTile != nullptr) {
+        sageTile = Ref<Tile>(GetTile(mapGenerator->sageTile->posX, mapGenerator->sageTile->posY));
+    }
+    if (sageTile.Get() != centerTile.Get()) {
+        AddToRoad(sageTile.Get(), true);
+    }
+    std::vector<TileInfo> generated = mapGenerator->generatedTiles;
+    PlaceGeneratedTiles(generated);
+    mapGenerator->Clear();
+}
+
+Routine TileLogic::GenerateTiles() {
+    LevelHub* hub = Hub();
+    const ConfigUI& ui = *hub->uiConfig;
+    int tilesX = hub->State().tileSize.x;
+    int tilesY = hub->State().tileSize.y;
+    std::vector<std::vector<Tile*>> grid;
+    grid.reserve(static_cast<size_t>(tilesX));
+    for (int i = 0; i < tilesX; ++i) {
+        std::vector<Tile*> column;
+        column.reserve(static_cast<size_t>(tilesY));
+        for (int j = 0; j < tilesY; ++j) {
+            GameObject* g = Templates::Instantiate(prefabTile, gameObject());
+            Tile* t = g != nullptr ? g->GetComponent<Tile>() : nullptr;
+            if (t == nullptr) {
+                // Without its template the map cannot exist; make a bare tile rather than stop.
+                g = GameObject::Create("Tile", gameObject());
+                t = g->AddComponent<Tile>();
+            }
+            t->type = TileType::EMPTY;
+            t->standingTile = Ref<Tile>(t);
+            t->posX = i;
+            t->posY = j;
+            g->name = "Tile";
+            float x = ui.tileSizeX * 0.5f + ui.tileXStartOffset * static_cast<float>(j) +
+                      ui.tileXStepOffset * static_cast<float>(i);
+            float y = ui.tileSizeY * static_cast<float>(tilesX) * 0.5f +
+                      ui.tileYStartOffset * static_cast<float>(i) +
+                      ui.tileYStepOffset * static_cast<float>(j);
+            g->localPosition = {x, y, std::floor(10 * y)};
+            t->SetOrderInLayer(Utility::GetSortingOrder(y));
+            t->Show(false);
+            column.push_back(t);
+        }
+        grid.push_back(std::move(column));
+        co_await NextFrame();
+    }
+    tiles = std::move(grid);
+    ResetPaths();
+    centerTile = Ref<Tile>(GetTile(tilesX / 2, tilesY / 2));
+    AddToRoad(centerTile.Get(), true);
+    AddTutorialMarkers(tilesX / 2, tilesY / 2);
+    if (GameObject* plane = backPlane.Get(); plane != nullptr && centerTile) {
+        Vec3 c = centerTile->gameObject()->Position();
+        plane->localPosition = {c.x, c.y, plane->localPosition.z};
+        plane->localScale = {ui.tileSizeX * static_cast<float>(tilesX) * 3,
+                             ui.tileSizeY * static_cast<float>(tilesY) * 3, 1};
+    }
+}
+
+void TileLogic::PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles) {
+    LevelHub* hub = Hub();
+    LevelGameState& s = hub->State();
+    for (const TileInfo& info : generatedTiles) {
+        Tile* t = GetTile(info.posX, info.posY);
+        if (t == nullptr) {
+            continue;
+        }
+        if (!info.name.empty()) {
+            t->gameObject()->name = info.name;
+        }
+        if (info.darkTile) {
+            // Dark ground belongs to the road from the start.
+            t->darkTile = true;
+            t->inRoad = true;
+        }
+        if (IsHiddenType(info.type)) {
+            t->type = info.type;
+        }
+    }
+    ParticleLogic* particles = hub->particleLogic.Get();
+    for (const TileInfo& info : generatedTiles) {
+        Tile* t = GetTile(info.posX, info.posY);
+        if (t == nullptr || IsHiddenType(info.type) ||
+            (info.type == TileType::EMPTY && info.name != "Land")) {
+            continue;
+        }
+        if (info.name == "Land") {
+            t->gameObject()->name = "Tile";
+        }
+        bool toCentre =
+            s.IsAttackGame() && (info.type == TileType::DARK_ALTAR || info.type == TileType::DARK_PROTECTOR ||
+                                 info.type == TileType::DARK_SAGE);
+        TransformAndMakeRoad(t, info.type, true, toCentre ? centerTile.Get() : sageTile.Get());
+        switch (info.type) {
+        case TileType::SEEDER_AVAILABLE:
+            particles->GetDust(t, hub->uiConfig->seederColor, t->order + 2);
+            break;
+        case TileType::WATER_AVAILABLE:
+            particles->GetDust(t, particles->WaterColor(), t->order + 2);
+            break;
+        case TileType::NUTRIENT_AVAILABLE:
+            particles->GetDust(t, particles->NutrientsColor(), t->order + 2);
+            break;
+        case TileType::DARK_PROTECTOR:
+            // Placement is immediate, so the transformation itself counts nothing.
+            s.constructed.darkProtectors += 1;
+            break;
+        default:
+            break;
+        }
+    }
+    ConnectAttackSeeders();
+    StartRoutine("ShowTilesOnRoad", ShowTilesOnRoadCoroutine());
+}
+
+void TileLogic::PlaceLoadedTiles(const std::vector<TileData>& loadedTiles) {
+    LevelHub* hub = Hub();
+    CanvasLogic* canvas = hub->GetCanvasLogic();
+    NotificationPanel* notifications = canvas != nullptr ? canvas->notificationPanel.Get() : nullptr;
+    if (levelData && notifications != nullptr) {
+        for (const EnemyMarkerData& m : levelData->enemyMarkerData) {
+            if (EnemyMarker* marker = notifications->AddEnemyMarker()) {
+                marker->SetTarget(m.id, GetTile(m.tilePosX, m.tilePosY), m.count);
+            }
+        }
+    }
+    ParticleLogic* particles = hub->particleLogic.Get();
+    for (const TileData& d : loadedTiles) {
+        Tile* t = GetTile(d.posX, d.posY);
+        if (t == nullptr) {
+            throw std::runtime_error("saved tile (" + std::to_string(d.posX) + ", " + std::to_string(d.posY) +
+                                     ") lies outside the map");
+        }
+        t->gameObject()->name = d.name;
+        t->inRoad = d.inRoad;
+        t->TransformTileTo(d.type, true);
+        t->health = t->maxHealth * d.healthPercent;
+        t->firstConstructed = d.firstConstructed;
+        t->darkTile = d.darkTile;
+        switch (d.type) {
+        case TileType::SEEDER:
+        case TileType::SEEDER_AVAILABLE:
+            particles->GetDust(t, hub->uiConfig->seederColor, t->order + 2);
+            break;
+        case TileType::WATER_EXTRACTOR:
+        case TileType::WATER_AVAILABLE:
+            particles->GetDust(t, particles->WaterColor(), t->order + 2);
+            break;
+        case TileType::NUTRIENT_EXTRACTOR:
+        case TileType::NUTRIENT_AVAILABLE:
+            particles->GetDust(t, particles->NutrientsColor(), t->order + 2);
+            break;
+        case TileType::SAGE:
+            sageTile = Ref<Tile>(t);
+            particles->GetDust(t, hub->uiConfig->seederColor, t->order + 2);
+            break;
+        default:
+            break;
+        }
+        t->RestoreStructureState(d, notifications);
+    }
+    tilesData.reset();
+    levelData.reset();
+    StartRoutine("ShowTilesOnRoad", ShowTilesOnRoadCoroutine());
+}
+
+void TileLogic::ConnectAttackSeeders() {
+    if (!Hub()->State().IsAttackGame()) {
+        return;
+    }
+    Tile* s[4];
+    for (int k = 0; k < 4; ++k) {
+        s[k] = GetTileByName(std::string("Tile_") + TileTypeName(TileType::SEEDER_AVAILABLE) + "_" +
+                             std::to_string(k));
+    }
+    // The four start spots are joined in a ring.
+    MakeRoad(s[0], s[1]);
+    MakeRoad(s[1], s[3]);
+    MakeRoad(s[3], s[2]);
+    MakeRoad(s[2], s[0]);
+}
+
+DarkBarracks* TileLogic::GenerateDarkBarracksTile() {
+    LevelHub* hub = Hub();
+    const LevelGameState& s = hub->State();
+    auto index = static_cast<size_t>(s.darkkBarracksSpawned);
+    if (index >= s.arriveOrder.size()) {
+        return nullptr;
+    }
+    int32_t k = s.arriveOrder[index];
+    std::string wave = s.darkkBarracksSpawned <= 3 ? "DB_FIRST" : "DB_SECOND";
+    Tile* spot = GetTileByName("Tile_" + wave + "_" + std::to_string(k));
+    if (spot == nullptr) {
+        Log::Error("The map has no dark barracks spot Tile_" + wave + "_" + std::to_string(k));
+        return nullptr;
+    }
+    spot->type = TileType::EMPTY;
+    MakeRoad(spot, s.IsAttackGame() ? centerTile.Get() : sageTile.Get());
+    spot->Show(true);
+    spot->TransformTileTo(TileType::DARK_BARRACKS, false);
+    DarkBarracks* barracks = spot->darkBarracks.Get();
+    if (barracks != nullptr) {
+        barracks->expands = true;
+    }
+    ShowTilesOnRoad();
+    return barracks;
+}
+
+void TileLogic::ShowDarkBarracksTiles() {
+    for (int k = 0; k < 4; ++k) {
+        for (const char* wave : {"DB_SECOND", "DB_FIRST"}) {
+            Tile* t = GetTileByName(std::string("Tile_") + wave + "_" + std::to_string(k));
+            // Spots on dark ground stay visible; the others wait as holes.
+            if (t != nullptr && t->inRoad && !t->darkTile) {
+                t->TransformTileTo(TileType::VOID, true);
+                t->inRoad = false;
+                t->Show(false);
+            }
+        }
+    }
+}
+
+void TileLogic::ShowTile(Tile* tile) {
+    if (tile == nullptr) {
+        return;
+    }
+    bool hidden = IsHiddenType(tile->type);
+    if (!hidden && tile->inRoad) {
+        if (!tile->gameObject()->ActiveSelf()) {
+            tile->Show(true);
+        }
+    } else if (hidden && tile->inRoad) {
+        tile->Show(false);
+        tile->inRoad = false;
+    } else if (tile->gameObject()->ActiveSelf()) {
+        tile->Show(false);
+        tile->inRoad = false;
+    }
+}
+
+void TileLogic::UpdateConnection() {
+    for (auto& column : tiles) {
+        for (Tile* t : column) {
+            t->connectedToSeeder = false;
+        }
+    }
+    Tile* sage = sageTile.Get();
+    if (sage == nullptr) {
+        return;
+    }
+    // An explicit stack: the longest chain of roots can be thousands of tiles.
+    std::vector<Tile*> stack{sage};
+    while (!stack.empty()) {
+        Tile* t = stack.back();
+        stack.pop_back();
+        if (t == nullptr || t->connectedToSeeder || !t->gameObject()->CompareTag("Friendly") ||
+            t->type == TileType::ALTAR) {
+            continue;
+        }
+        t->connectedToSeeder = true;
+        stack.push_back(GetTile(t->posX - 1, t->posY));
+        stack.push_back(GetTile(t->posX + 1, t->posY));
+        stack.push_back(GetTile(t->posX, t->posY - 1));
+        stack.push_back(GetTile(t->posX, t->posY + 1));
+    }
+}
+
+void TileLogic::UpdateColors() {
+    for (auto& column : tiles) {
+        for (Tile* t : column) {
+            t->UpdateColors();
+        }
+    }
+}
+
+void TileLogic::UpdateTerrains() {}
+
+void TileLogic::UpdateTerrainsOverTime() {
+    StopRoutine("UpdateTerrains");
+    StartRoutine("UpdateTerrains", UpdateTerrainsCoRoutine());
+}
+
+Routine TileLogic::UpdateTerrainsCoRoutine() {
+    if (tiles.empty()) {
+        co_return;
+    }
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        co_await Wait(0.001f);
+    }
+}
+
+void TileLogic::InteractiveTiles(bool interactive) {
+    for (auto& column : tiles) {
+        for (Tile* t : column) {
+            t->interactive = interactive;
+        }
+    }
+}
+
+void TileLogic::AddTutorialMarkers(int tx, int ty) {
+    tutorialRoot = Ref<Tile>(GetTile(tx, ty - 1));
+    tutorialWater = Ref<Tile>(GetTile(tx, ty - 2));
+    tutorialRoot2 = Ref<Tile>(GetTile(tx + 1, ty));
+    tutorialNutrients = Ref<Tile>(GetTile(tx + 2, ty));
+}
+
+// --- paths and roads --------------------------------------------------------------------------
+
+void TileLogic::ResetSearch(bool (*wall)(const Tile&)) {
+    for (auto& column : tiles) {
+        for (Tile* t : column) {
+            t->aSearch.Init();
+            t->aSearch.wall = wall(*t);
+        }
+    }
+}
+
+std::optional<TileLogic::Path> TileLogic::FindPath(Tile* from, Tile* to, bool allowDiagonals) {
+    return PathSearch::FindPath(tiles, from, to, allowDiagonals);
+}
+
+std::optional<TileLogic::Path> TileLogic::FindPathForRoad(Tile* from, Tile* to) {
+    ResetSearch([](const Tile& t) { return IsHiddenType(t.type); });
+    return FindPath(from, to, false);
+}
+
+void TileLogic::MakeRoad(Tile* from, Tile* targetTile) {
+    if (from == nullptr || targetTile == nullptr) {
+        return;
+    }
+    std::optional<Path> path = FindPathForRoad(from, targetTile);
+    if (!path) {
+        return;
+    }
+    path->push_back(from);
+    for (Tile* t : *path) {
+        AddToRoad(t, true);
+    }
+}
+
+void TileLogic::AddToRoad(Tile* tile, bool expand) {
+    if (tile == nullptr) {
+        return;
+    }
+    tile->inRoad = true;
+    if (!expand || tile->expanded) {
+        return;
+    }
+    tile->expanded = true;
+    int f = GetRoadFill();
+    for (int dx = -f; dx <= f; ++dx) {
+        for (int dy = -f; dy <= f; ++dy) {
+            Tile* t = GetTile(tile->posX + dx, tile->posY + dy);
+            if (t != nullptr && t != tile && !IsHiddenType(t->type)) {
+                t->inRoad = true;
+            }
+        }
+    }
+}
+
+int TileLogic::GetRoadFill() const {
+    return Random::Value() < 0.7f ? 1 : 2;
+}
+
+void TileLogic::TransformAndMakeRoad(Tile* tile, TileType t, bool immediate, Tile* targetTile) {
+    if (tile == nullptr) {
+        return;
+    }
+    tile->TransformTileTo(t, immediate);
+    MakeRoad(tile, targetTile);
+}
+
+template <class Visit>
+void TileLogic::ForEachRing(int cx, int cy, int r, Visit visit) const {
+    for (int k = 0; k <= 2 * r; ++k) {
+        int b = -r + k;
+        visit(cx + b, cy + r);
+        visit(cx + b, cy - r);
+        if (k > 0 && k < 2 * r) {
+            visit(cx + r, cy + b);
+            visit(cx - r, cy + b);
+        }
+    }
+}
+
+void TileLogic::ShowTilesOnRoad() {
+    UpdateConnection();
+    UpdateColors();
+    UpdateTerrains();
+    Tile* c = centerTile.Get();
+    if (c == nullptr) {
+        return;
+    }
+    ShowTile(c);
+    const LevelGameState& s = Hub()->State();
+    for (int r = 1;; ++r) {
+        ForEachRing(c->posX, c->posY, r, [this](int x, int y) { ShowTile(GetTile(x, y)); });
+        if (!(static_cast<float>(r + 1) <= static_cast<float>(s.tileSize.x) * 0.5f ||
+              static_cast<float>(r + 1) <= static_cast<float>(s.tileSize.y) * 0.5f)) {
+            break;
+        }
+    }
+}
+
+Routine TileLogic::ShowTilesOnRoadCoroutine() {
+    LevelHub* hub = Hub();
+    if (hub->State().gameStarted) {
+        ShowTilesOnRoad();
+        co_return;
+    }
+    if (CanvasLogic* canvas = hub->GetCanvasLogic(); canvas != nullptr && canvas->loadingPanel) {
+        canvas->loadingPanel->SetActive(false);
+    }
+    if (hub->uiLogic && hub->uiLogic->cameraLogic) {
+        hub->uiLogic->cameraLogic->ResetCamera();
+    }
+    hub->uiLogic->ZoomFarAndCenter(0);
+    ShowTilesOnRoad();
+    if (!hub->State().gameStarted) {
+        co_await Wait(0.5f);
+        hub->levelLogic->TileReady();
+    }
+}
+
+void TileLogic::ShowPath(Tile* tile) {
+    if (tile == nullptr) {
+        return;
+    }
+    const std::string& name = tile->gameObject()->name;
+    static const TileType kCorridors[4] = {TileType::PATH_A, TileType::PATH_B, TileType::PATH_C,
+                                           TileType::PATH_D};
+    std::optional<TileType> corridor;
+    for (int k = 0; k < 4; ++k) {
+        std::string n = std::to_string(k);
+        if (name == std::string("Tile_") + TileTypeName(TileType::SEEDER_AVAILABLE) + "_" + n ||
+            name == "Tile_DB_FIRST_" + n) {
+            corridor = kCorridors[k];
+        }
+    }
+    if (!corridor) {
+        return;
+    }
+    for (auto& column : tiles) {
+        for (Tile* t : column) {
+            if (t->type != *corridor) {
+                continue;
+            }
+            t->darkTile = true;
+            bool purify = t->gameObject()->name.find(TileTypeName(TileType::PURIFY)) != std::string::npos;
+            // Hidden types never change through a transformation: clear the type first.
+            t->type = TileType::EMPTY;
+            if (purify) {
+                t->TransformTileTo(TileType::PURIFY_AVAILABLE, true);
+            }
+        }
+    }
+    ResetPaths();
+}
+
+void TileLogic::ResetPaths() {
+    for (auto& column : tiles) {
+        for (Tile* t : column) {
+            t->pathTo.clear();
+        }
+    }
+}
+
+std::optional<TileLogic::Path> TileLogic::FindPathInRoad(Tile* from, Tile* to) {
+    if (from == nullptr || to == nullptr || tiles.empty()) {
+        return std::nullopt;
+    }
+    if (from == to && from->pathTo.count(to) == 0) {
+        from->pathTo[to] = to;
+    }
+    if (auto it = from->pathTo.find(to); it != from->pathTo.end()) {
+        // Follow the cached hops to the goal; the answer ends with the goal, as a fresh one does.
+        Path chain;
+        Tile* h = it->second;
+        chain.push_back(h);
+        while (h != to) {
+            auto next = h->pathTo.find(to);
+            if (next == h->pathTo.end() || chain.size() > tiles.size() * tiles[0].size()) {
+                break;
+            }
+            h = next->second;
+            chain.push_back(h);
+        }
+        return chain;
+    }
+    ResetSearch([](const Tile& t) { return !t.inRoad; });
+    std::optional<Path> path = FindPath(from, to, false);
+    if (!path) {
+        return std::nullopt;
+    }
+    if (path->size() == 1) {
+        return path;
+    }
+    const Path& p = *path;
+    for (size_t a = 0; a < p.size(); ++a) {
+        for (size_t b = a + 1; b < p.size(); ++b) {
+            p[a]->pathTo.emplace(p[b], p[a + 1]);
+            p[b]->pathTo.emplace(p[a], p[b - 1]);
+        }
+    }
+    return path;
+}
+
+std::optional<TileLogic::Path> TileLogic::FindPathToClosestFriendlyStructure(Tile* from) {
+    if (tiles.empty() || from == nullptr) {
+        return std::nullopt;
+    }
+    for (auto& column : tiles) {
+        for (Tile* t : column) {
+            t->aSearch.Init();
+            t->aSearch.wall =
+                !t->inRoad || t->type != TileType::EMPTY || t->IsEnemyTile() || delayBuild.ContainsTile(t);
+        }
+    }
+    std::optional<Path> best;
+    int x = from->posX;
+    int y = from->posY;
+    for (int r = 1;; ++r) {
+        for (int k = 0; k <= 2 * r; ++k) {
+            int b = -r + k;
+            const int cand[4][2] = {{x + b, y + r}, {x + b, y - r}, {x + r, y + b}, {x - r, y + b}};
+            for (const auto& pos : cand) {
+                Tile* c = GetTile(pos[0], pos[1]);
+                if (c == nullptr || c->type == TileType::ALTAR) {
+                    continue;
+                }
+                bool qualifies = (c->gameObject()->CompareTag("Friendly") && c->IsConnected(true)) ||
+                                 delayBuild.ContainsTile(c);
+                if (!qualifies) {
+                    continue;
+                }
+                int m = std::abs(c->posX - x) + std::abs(c->posY - y);
+                if (best && m - 1 >= static_cast<int>(best->size())) {
+                    continue;
+                }
+                // Each search starts from clean nodes with the same walls.
+                for (auto& column : tiles) {
+                    for (Tile* t : column) {
+                        bool wall = t->aSearch.wall;
+                        t->aSearch.Init();
+                        t->aSearch.wall = wall;
+                    }
+                }
+                std::optional<Path> path = FindPath(from, c, false);
+                if (!path) {
+                    continue;
+                }
+                path->erase(std::remove_if(path->begin(), path->end(),
+                                           [from, c](const Tile* t) { return t == from || t == c; }),
+                            path->end());
+                if (!best || path->size() < best->size()) {
+                    best = std::move(path);
+                }
+            }
+        }
+        if (best && static_cast<int>(best->size()) <= r) {
+            return best;
+        }
+        if (r >= SizeX() && r >= SizeY()) {
+            return best;
+        }
+    }
+}
+
+bool TileLogic::FindDirectPathInRoad(Tile* from, Tile* to) const {
+    if (from == nullptr || to == nullptr || !from->inRoad || !to->inRoad) {
+        return false;
+    }
+    if (from == to) {
+        return true;
+    }
+    int dx = std::abs(to->posX - from->posX);
+    int dy = std::abs(to->posY - from->posY);
+    int sx = from->posX < to->posX ? 1 : -1;
+    int sy = from->posY < to->posY ? 1 : -1;
+    auto blocks = [this](int cx, int cy) {
+        Tile* t = GetTile(cx, cy);
+        return t != nullptr && !t->inRoad;
+    };
+    if (dx < dy) {
+        for (int k = 0; k < dy; ++k) {
+            float c = static_cast<float>(from->posX) +
+                      static_cast<float>(dx) / static_cast<float>(dy) * static_cast<float>(k * sx);
+            int row = from->posY + k * sy;
+            if (blocks(static_cast<int>(std::floor(c)), row) || blocks(RoundHalfToEven(c), row) ||
+                blocks(static_cast<int>(std::ceil(c)), row)) {
+                return false;
+            }
+        }
+    } else {
+        for (int k = 0; k <= dx; ++k) {
+            float r = static_cast<float>(from->posY) +
+                      static_cast<float>(dy) / static_cast<float>(dx) * static_cast<float>(k * sy);
+            int column = from->posX + k * sx;
+            if (blocks(column, static_cast<int>(std::floor(r))) || blocks(column, RoundHalfToEven(r)) ||
+                blocks(column, static_cast<int>(std::ceil(r)))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TileLogic::Path TileLogic::CopyListAndAdd(const Path& tilesList, Tile* tile) {
+    Path copy = tilesList;
+    copy.push_back(tile);
+    return copy;
+}
+
+std::vector<TileData> TileLogic::CollectTileData() const {
+    std::vector<TileData> out;
+    for (const auto& column : tiles) {
+        for (const Tile* t : column) {
+            const std::string& name = t->gameObject()->name;
+            if (t->type == TileType::EMPTY && !t->darkTile && !t->inRoad && name == "Tile") {
+                continue;
+            }
+            TileData d;
+            d.type = t->type;
+            d.posX = t->posX;
+            d.posY = t->posY;
+            d.inRoad = t->inRoad;
+            d.firstConstructed = t->firstConstructed;
+            d.time = t->GetTime();
+            d.healthPercent = t->maxHealth > 0 ? t->health / t->maxHealth : 1.f;
+            d.darkTile = t->darkTile;
+            d.name = name;
+            t->FillStructureState(d);
+            out.push_back(d);
+        }
+    }
+    return out;
+}
+
+} // namespace sw

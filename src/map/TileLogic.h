@@ -1,0 +1,105 @@
+#pragma once
+
+#include "map/DelayBuild.h"
+#include "map/TileInfo.h"
+#include "map/TileType.h"
+#include "persistence/LevelData.h"
+#include "persistence/TileData.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sw {
+
+class DarkBarracks;
+class MapGenerator;
+class Tile;
+
+// The level's tile map: the grid of tiles, built over several frames from a generated layout or
+// from the saved tiles, their connection to the player's tree, the roads that reveal the map, the
+// path queries, and the lookups every other part of the game uses to reach a tile.
+class TileLogic : public Component {
+public:
+    using Path = std::vector<Tile*>;
+
+    std::unique_ptr<MapGenerator> mapGenerator;
+    std::string prefabTile = "Tile";
+    ObjRef backPlane;
+    Ref<Tile> centerTile;
+    Ref<Tile> sageTile;
+    Ref<Tile> tutorialRoot;
+    Ref<Tile> tutorialRoot2;
+    Ref<Tile> tutorialWater;
+    Ref<Tile> tutorialNutrients;
+    // tiles[posX][posY]; empty while the grid is being rebuilt.
+    std::vector<std::vector<Tile*>> tiles;
+    // The roots path the build menu is offering; nothing when the selected tile needs none.
+    std::optional<Path> highlightedPath;
+    DelayBuild delayBuild;
+    std::optional<std::vector<TileData>> tilesData;
+    std::optional<LevelData> levelData;
+    // Map tries of the last generation, for the runner's summary.
+    int generationAttempts = 0;
+
+    TileLogic();
+    ~TileLogic() override;
+
+    void Init(const std::vector<TileData>* savedTiles, const LevelData* savedLevel);
+    Tile* GetTile(int x, int y) const;
+    Tile* GetTileByName(const std::string& n) const;
+    bool HasGrid() const { return !tiles.empty(); }
+    int SizeX() const;
+    int SizeY() const;
+
+    void PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles);
+    // Throws when a saved tile cannot be placed (outside the grid, a missing structure).
+    void PlaceLoadedTiles(const std::vector<TileData>& loadedTiles);
+    void ConnectAttackSeeders();
+    DarkBarracks* GenerateDarkBarracksTile();
+    void ShowDarkBarracksTiles();
+    void ShowTile(Tile* tile);
+    void UpdateConnection();
+    void UpdateColors();
+    void UpdateTerrains();
+    void UpdateTerrainsOverTime();
+    void InteractiveTiles(bool interactive);
+    void AddTutorialMarkers(int tx, int ty);
+
+    // --- paths and roads ---
+    std::optional<Path> FindPath(Tile* from, Tile* to, bool allowDiagonals);
+    std::optional<Path> FindPathForRoad(Tile* from, Tile* to);
+    void MakeRoad(Tile* from, Tile* targetTile);
+    void AddToRoad(Tile* tile, bool expand);
+    int GetRoadFill() const;
+    void TransformAndMakeRoad(Tile* tile, TileType t, bool immediate, Tile* targetTile);
+    void ShowTilesOnRoad();
+    void ShowPath(Tile* tile);
+    void ResetPaths();
+    std::optional<Path> FindPathInRoad(Tile* from, Tile* to);
+    std::optional<Path> FindPathToClosestFriendlyStructure(Tile* from);
+    bool FindDirectPathInRoad(Tile* from, Tile* to) const;
+    static Path CopyListAndAdd(const Path& tilesList, Tile* tile);
+
+    bool HasPendingBuilds() const { return delayBuild.HasTiles(); }
+    // Every tile that differs from plain ground, column by column, as saved.
+    std::vector<TileData> CollectTileData() const;
+
+protected:
+    void Update() override;
+
+private:
+    Routine FillTileMap();
+    Routine GenerateTiles();
+    Routine WaitForTileGeneration();
+    Routine ShowTilesOnRoadCoroutine();
+    Routine UpdateTerrainsCoRoutine();
+    void ResetSearch(bool (*wall)(const Tile&));
+    template <class Visit>
+    void ForEachRing(int cx, int cy, int r, Visit visit) const;
+};
+
+} // namespace sw

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/PixelImage.h"
+
+namespace sw {
+
+// The two hand-painted images of one mode.
+struct MapImages {
+    PixelImage landMap;
+    PixelImage specialMap;
+};
+
+} // namespace sw

@@ -1,0 +1,173 @@
+#include "persistence/SaveData.h"
+
+#include "combat/UnitLogic.h"
+#include "core/LevelHub.h"
+#include "core/LevelLogic.h"
+#include "core/config/ConfigLevel.h"
+#include "map/Tile.h"
+#include "map/TileLogic.h"
+#include "persistence/SavedLevelStore.h"
+#include "persistence/SettingsStore.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "presentation/ColorLogic.h"
+#include "resources/ResourceLogic.h"
+#include "ui/CanvasLogic.h"
+#include "ui/EnemyMarker.h"
+#include "ui/NotificationPanel.h"
+#include "ui/TutorialPanel.h"
+
+namespace sw {
+
+namespace {
+
+bool lastFailedWriting = false;
+
+SaveLimits LimitsOf(GameMode mode) {
+    SaveLimits limits;
+    LevelHub* hub = LevelHub::Instance();
+    if (hub != nullptr && hub->levelConfig != nullptr) {
+        if (const ModeData* m = hub->levelConfig->GetModeData(mode)) {
+            limits.gridSize = m->tileMapSize;
+            limits.arriveListLength = static_cast<int32_t>(m->arrives.size());
+        }
+    }
+    return limits;
+}
+
+SavedLevelStore Store() {
+    return SavedLevelStore(Application::DataFolder(), LimitsOf);
+}
+
+} // namespace
+
+bool SaveData::CanSave() {
+    if (Application::IsWeb()) {
+        return false;
+    }
+    LevelHub* hub = Hub();
+    if (hub == nullptr || !hub->State().gameStarted) {
+        return false;
+    }
+    return !hub->tileLogic->HasPendingBuilds();
+}
+
+LevelData SaveData::MakeLevelData() {
+    LevelHub* hub = Hub();
+    const LevelGameState& s = hub->State();
+    LevelData d;
+    d.constructed = s.constructed;
+    d.unlocked = s.unlockedStructures;
+    d.endStats = s.endStats;
+    d.darkBarracksSpawned = s.darkkBarracksSpawned;
+    d.gameTime = s.gameTime;
+    CanvasLogic* canvas = hub->GetCanvasLogic();
+    if (canvas != nullptr && canvas->tutorialPanel && IsValidGameMode(static_cast<int32_t>(s.gameMode))) {
+        d.tutorialStep = canvas->tutorialPanel->GetStep(s.gameMode);
+    }
+    d.spawnTime = s.spawnTime;
+    d.gameMode = s.gameMode;
+    d.availableResources = hub->resourceLogic->availableResources;
+    d.resourceTime = hub->resourceLogic->resourceTime;
+    d.color = hub->colorLogic->GetColorNumber();
+    d.arriveOrder = s.arriveOrder;
+    if (canvas != nullptr && canvas->notificationPanel) {
+        for (const auto& m : canvas->notificationPanel->enemyMarkers) {
+            EnemyMarker* marker = m.Get();
+            if (marker == nullptr) {
+                continue;
+            }
+            EnemyMarkerData e;
+            e.id = marker->id;
+            if (Tile* t = marker->tile.Get()) {
+                e.tilePosX = t->posX;
+                e.tilePosY = t->posY;
+            }
+            e.count = marker->count;
+            d.enemyMarkerData.push_back(e);
+        }
+    }
+    d.maxSeeders = s.maxSeeders;
+    d.pauseTime = s.pauseTime;
+    return d;
+}
+
+bool SaveData::SaveGame() {
+    lastFailedWriting = false;
+    if (!CanSave()) {
+        return false;
+    }
+    LevelHub* hub = Hub();
+    try {
+        bool ok = Store().SaveGame(MakeLevelData(), hub->tileLogic->CollectTileData(),
+                                   hub->unitLogic->CollectUnitData());
+        lastFailedWriting = !ok;
+        return ok;
+    } catch (const std::exception& e) {
+        Log::Error("Error saving Game");
+        Log::Error(e.what());
+        lastFailedWriting = true;
+        return false;
+    }
+}
+
+bool SaveData::LastSaveFailedWriting() {
+    return lastFailedWriting;
+}
+
+bool SaveData::IsLevelSaved() {
+    if (Application::IsWeb()) {
+        return false;
+    }
+    return Store().IsLevelSaved();
+}
+
+void SaveData::ClearSavedGame() {
+    Store().ClearSavedGame();
+}
+
+std::optional<LevelData> SaveData::GetLevelData() {
+    return Store().GetLevelData();
+}
+
+std::optional<std::vector<TileData>> SaveData::GetTilesData() {
+    auto level = Store().GetLevelData();
+    return Store().GetTilesData(level ? level->gameMode : Hub()->State().gameMode);
+}
+
+std::optional<std::vector<UnitData>> SaveData::GetUnitsData() {
+    auto level = Store().GetLevelData();
+    return Store().GetUnitsData(level ? level->gameMode : Hub()->State().gameMode);
+}
+
+SettingsData SaveData::GetSettingsData() {
+    std::optional<std::string> text;
+    if (Prefs::HasKey(SettingsStore::kKey)) {
+        text = Prefs::GetString(SettingsStore::kKey);
+    }
+    return SettingsStore::GetSettingsData(text, SettingsStore::KeepAsideInFolder(Application::DataFolder()));
+}
+
+void SaveData::SaveSettingsData() {
+    LevelHub* hub = Hub();
+    if (hub == nullptr || !hub->levelLogic) {
+        return;
+    }
+    SaveSettingsData(hub->Save());
+}
+
+void SaveData::SaveSettingsData(const SettingsData& settings) {
+    if (auto text = SettingsStore::SaveSettingsData(settings)) {
+        Prefs::SetString(SettingsStore::kKey, *text);
+        Prefs::Save();
+    }
+}
+
+bool SaveData::HasGameCompleted() {
+    LevelHub* hub = Hub();
+    return hub != nullptr && hub->levelLogic && hub->Save().easyCompleted;
+}
+
+} // namespace sw

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "text/TextLanguage.h"
+
+namespace sw {
+
+// The language every label shows.
+class TextLogic : public Component {
+public:
+    TextLanguage language = TextLanguage::EN;
+    void ChangeLanguage(TextLanguage l) { language = l; }
+};
+
+} // namespace sw

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace sw {
+
+class MainMenuPanel;
+class NotificationPanel;
+class SpawnPanel;
+class TextLabel;
+class TutorialPanel;
+class WarningPanel;
+
+// One of the two canvases (touch or mouse and keyboard) with the references to its panels.
+class CanvasLogic : public Component {
+public:
+    ObjRef wrapper;
+    ObjRef pauseButton;
+    ObjRef speedButton;
+    Ref<TextLabel> gameTime;
+    ObjRef pausePanel;
+    ObjRef defeatPanel;
+    ObjRef victoryPanel;
+    ObjRef resourcePanel;
+    Ref<NotificationPanel> notificationPanel;
+    ObjRef loadingPanel;
+    Ref<SpawnPanel> spawnPanel;
+    ObjRef buildMenu;
+    Ref<MainMenuPanel> mainMenuPanel;
+    Ref<TutorialPanel> tutorialPanel;
+    Ref<WarningPanel> warningPanel;
+
+    // Resets every panel for a new level.
+    void Init();
+    // The HUD of play: hidden (with the pause panel or not) or brought back.
+    void ShowHud(bool show, bool showPausePanel, bool hideUI);
+};
+
+} // namespace sw

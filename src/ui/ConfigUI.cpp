@@ -1,0 +1,58 @@
+#include "ui/ConfigUI.h"
+
+#include "platform/JsonReader.h"
+
+namespace sw {
+
+ConfigUI ConfigUI::Load(const std::string& path) {
+    JsonReader j = JsonReader::FromFile(path);
+    ConfigUI c;
+    c.prefabHealthFillBar = j.String("prefabHealthFillBar");
+    c.prefabProgressFillBar = j.String("prefabProgressFillBar");
+    c.prefabSeederBlast = j.String("prefabSeederBlast");
+    c.tileSizeX = j.Float("tileSizeX");
+    c.tileSizeY = j.Float("tileSizeY");
+    c.tileXStartOffset = j.Float("tileXStartOffset");
+    c.tileYStartOffset = j.Float("tileYStartOffset");
+    c.tileXStepOffset = j.Float("tileXStepOffset");
+    c.tileYStepOffset = j.Float("tileYStepOffset");
+    c.tilesHealthBarOffset = j.Float("tilesHealthBarOffset");
+    c.unitsHealthBarOffset = j.Float("unitsHealthBarOffset");
+    c.heavyHealthBarOffset = j.Float("heavyHealthBarOffset");
+    c.progressBarOffset = j.Float("progressBarOffset");
+    c.zoomMinFactor = j.Float("zoomMinFactor");
+    c.zoomCloseFactor = j.Float("zoomCloseFactor");
+    c.zoomFarFactor = j.Float("zoomFarFactor");
+    c.zoomMaxExtra = j.Float("zoomMaxExtra");
+    c.zoomStepFactor = j.Float("zoomStepFactor");
+    c.pinchStepFactor = j.Float("pinchStepFactor");
+    c.zoomStartFactor = j.Float("zoomStartFactor");
+    c.dragTolerance = j.Float("dragTolerance");
+    c.dragSpeed = j.Float("dragSpeed");
+    c.adjustSpeed = j.Float("adjustSpeed");
+    c.interactiveSpeed = j.Float("interactiveSpeed");
+    c.interactiveSpeedZoom = j.Float("interactiveSpeedZoom");
+    c.percentDamageNotification = j.Float("percentDamageNotification");
+    c.waitDamageNotification = j.Float("waitDamageNotification");
+    c.stayDamageNotification = j.Float("stayDamageNotification");
+    c.stayWarning = j.Float("stayWarning");
+    c.healthBarColorFriendly = j.ColorValue("healthBarColorFriendly");
+    c.healthBarColorEnemies = j.ColorValue("healthBarColorEnemies");
+    c.progressBarColorFriendly = j.ColorValue("progressBarColorFriendly");
+    c.progressBarSpawnedColorFriendly = j.ColorValue("progressBarSpawnedColorFriendly");
+    c.progressBarColorEnemies = j.ColorValue("progressBarColorEnemies");
+    c.progressBarSpawnedColorEnemies = j.ColorValue("progressBarSpawnedColorEnemies");
+    c.darkColor = j.ColorValue("darkColor");
+    c.seederColor = j.ColorValue("seederColor");
+    c.purifyColor = j.ColorValue("purifyColor");
+    c.darkSageColor = j.ColorValue("darkSageColor");
+    c.darkBarracksColor = j.ColorValue("darkBarracksColor");
+    c.darkProtectorColor = j.ColorValue("darkProtectorColor");
+    c.darkAltarColor = j.ColorValue("darkAltarColor");
+    if (c.tileSizeX <= 0 || c.tileSizeY <= 0) {
+        j.Fail(c.tileSizeX <= 0 ? "tileSizeX" : "tileSizeY", "must be above 0");
+    }
+    return c;
+}
+
+} // namespace sw

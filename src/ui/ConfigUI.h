@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Color.h"
+
+#include <string>
+
+namespace sw {
+
+// The interface configuration: templates, the world layout of tiles, camera factors, notification
+// timings and colours. Authored in assets/config/ui.json.
+class ConfigUI {
+public:
+    std::string prefabHealthFillBar;
+    std::string prefabProgressFillBar;
+    std::string prefabSeederBlast;
+    float tileSizeX = 0;
+    float tileSizeY = 0;
+    float tileXStartOffset = 0;
+    float tileYStartOffset = 0;
+    float tileXStepOffset = 0;
+    float tileYStepOffset = 0;
+    float tilesHealthBarOffset = 0;
+    float unitsHealthBarOffset = 0;
+    float heavyHealthBarOffset = 0;
+    float progressBarOffset = 0;
+    float zoomMinFactor = 0;
+    float zoomCloseFactor = 0;
+    float zoomFarFactor = 0;
+    float zoomMaxExtra = 0;
+    float zoomStepFactor = 0;
+    float pinchStepFactor = 0;
+    float zoomStartFactor = 0;
+    float dragTolerance = 0;
+    float dragSpeed = 0;
+    float adjustSpeed = 0;
+    float interactiveSpeed = 0;
+    float interactiveSpeedZoom = 0;
+    float percentDamageNotification = 0;
+    float waitDamageNotification = 0;
+    float stayDamageNotification = 0;
+    float stayWarning = 0;
+    Color healthBarColorFriendly = Color::White();
+    Color healthBarColorEnemies = Color::White();
+    Color progressBarColorFriendly = Color::White();
+    Color progressBarSpawnedColorFriendly = Color::White();
+    Color progressBarColorEnemies = Color::White();
+    Color progressBarSpawnedColorEnemies = Color::White();
+    Color darkColor = Color::White();
+    Color seederColor = Color::White();
+    Color purifyColor = Color::White();
+    Color darkSageColor = Color::White();
+    Color darkBarracksColor = Color::White();
+    Color darkProtectorColor = Color::White();
+    Color darkAltarColor = Color::White();
+
+    // Throws ContentError naming the file and the field.
+    static ConfigUI Load(const std::string& path);
+};
+
+} // namespace sw

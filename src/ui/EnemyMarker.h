@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+#include <cstdint>
+
+namespace sw {
+
+class Tile;
+
+// Points at an arrived dark barracks; its count grows as the arrival expands.
+class EnemyMarker : public Component {
+public:
+    int32_t id = 0;
+    Ref<Tile> tile;
+    int32_t count = 0;
+
+    void SetTarget(int32_t newId, Tile* t, int32_t newCount);
+};
+
+} // namespace sw

@@ -1,0 +1,11 @@
+#include "ui/MainMenuPanel.h"
+
+#include "platform/GameObject.h"
+
+namespace sw {
+
+void MainMenuPanel::Show(bool show) { gameObject()->SetActive(show); }
+
+bool MainMenuPanel::IsUp() const { return gameObject()->ActiveSelf(); }
+
+} // namespace sw

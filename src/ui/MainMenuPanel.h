@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace sw {
+
+class FirstMenuPanel;
+class GameModePanel;
+
+// The menus over the level: first menu, families, modes, settings.
+class MainMenuPanel : public Component {
+public:
+    Ref<GameModePanel> gameModePanel;
+    Ref<FirstMenuPanel> firstMenuPanel;
+
+    void Show(bool show);
+    bool IsUp() const;
+};
+
+} // namespace sw

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+#include <vector>
+
+namespace sw {
+
+class EnemyMarker;
+
+// Enemy markers and alerts over the HUD.
+class NotificationPanel : public Component {
+public:
+    std::vector<Ref<EnemyMarker>> enemyMarkers;
+
+    void Init();
+    // A new enemy marker under this panel.
+    EnemyMarker* AddEnemyMarker();
+};
+
+} // namespace sw

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace sw {
+
+// The warning that a dark barracks has arrived.
+class WarningPanel : public Component {
+public:
+    int warningsShown = 0;
+
+    void Init() {}
+    void ShowWarning() { ++warningsShown; }
+};
+
+} // namespace sw

@@ -1,0 +1,154 @@
+#include "support/LevelFixture.h"
+
+#include "camera/LevelCameraLogic.h"
+#include "foundation/StateManager.h"
+#include "persistence/SaveData.h"
+#include "platform/Camera.h"
+#include "ui/UILogic.h"
+
+namespace sw {
+namespace {
+
+class LevelLogicTest : public test::LevelFixture {};
+
+TEST_F(LevelLogicTest, TheClockStandsStillUntilTheGameStarts) {
+    LoadLevel(GameMode::CLASSIC_NORMAL);
+    ASSERT_TRUE(StepUntilMenuUp());
+    device.StepFrames(10);
+    EXPECT_GT(Engine::Get().GetTime().deltaTime, 0.f);
+    EXPECT_EQ(Hub()->DeltaTime(), 0.f);
+    EXPECT_EQ(Hub()->FixedDeltaTime(), 0.f);
+    EXPECT_EQ(State().gameTime, 0.f);
+    ASSERT_TRUE(PlayShownMode());
+    device.Step();
+    EXPECT_GT(Hub()->DeltaTime(), 0.f);
+    EXPECT_GT(State().gameTime, 0.f);
+}
+
+TEST_F(LevelLogicTest, PlayingTheShownModeKeepsTheMapAndCountsAGameStarted) {
+    LoadLevel(GameMode::DEFEND_NORMAL);
+    ASSERT_TRUE(PlayShownMode());
+    EXPECT_EQ(State().gameMode, GameMode::DEFEND_NORMAL);
+    EXPECT_FALSE(State().firstGame);
+    EXPECT_EQ(Level().save.gamesStarted, 1);
+    EXPECT_EQ(Level().save.gamesLost, 0);
+    EXPECT_EQ(State().arriveOrder.size(), 4u);
+    EXPECT_FALSE(State().arriveList.empty());
+    EXPECT_TRUE(SaveData::IsLevelSaved()); // a new game is saved at once
+}
+
+TEST_F(LevelLogicTest, TheFirstMapZoomsToTheClosestZoomOnlyInTheFirstLevel) {
+    for (GameMode mode : {GameMode::CLASSIC_EASY, GameMode::CLASSIC_NORMAL}) {
+        Engine::Get().Reset();
+        Engine::Get().SetDevice(&device);
+        SaveData::ClearSavedGame(); // the first run saved its level: it would be restored
+        LoadLevel(mode);
+        ASSERT_TRUE(PlayShownMode());
+        LevelCameraLogic* cam = Hub()->uiLogic->cameraLogic.Get();
+        float expected = mode == GameMode::CLASSIC_EASY ? cam->zoomMin : cam->zoomClose;
+        EXPECT_FLOAT_EQ(cam->gameObject()->GetComponent<Camera>()->orthographicSize, expected)
+            << GameModeName(mode);
+    }
+}
+
+TEST_F(LevelLogicTest, RestartCountsOneLostAndOneStartedAndKeepsTheCarriedFields) {
+    LoadLevel(GameMode::CLASSIC_NORMAL);
+    ASSERT_TRUE(PlayShownMode());
+    device.StepSeconds(5);
+    LevelGameState& s = State();
+    s.hideUI = true;
+    s.skipFirstMenu = true;
+    s.unlockAttackMode = true;
+    s.timeScale = 1.5f;
+    s.constructed.roots = 7;
+    s.endStats.structuresLosts = 3;
+    s.maxSeeders = 2;
+    int started = Level().save.gamesStarted;
+    Level().RestartGame();
+    EXPECT_EQ(Level().save.gamesLost, 1);
+    EXPECT_EQ(Level().save.gamesStarted, started + 1);
+    EXPECT_FALSE(s.gameStarted);
+    EXPECT_FALSE(s.firstGame);
+    EXPECT_EQ(s.gameTime, 0.f);
+    EXPECT_EQ(s.constructed.roots, 0);
+    EXPECT_EQ(s.constructed.altars, 4);
+    EXPECT_EQ(s.endStats.structuresLosts, 0);
+    EXPECT_EQ(s.maxSeeders, 0);
+    EXPECT_FLOAT_EQ(s.dbSpawnFactor, 1.f);
+    // Carried across levels until their owners clear them.
+    EXPECT_TRUE(s.hideUI);
+    EXPECT_TRUE(s.skipFirstMenu);
+    EXPECT_TRUE(s.unlockAttackMode);
+    EXPECT_FLOAT_EQ(s.timeScale, 1.5f);
+    EXPECT_FALSE(SaveData::IsLevelSaved());
+    // The rebuilt map zooms straight in: firstGame is false.
+    ASSERT_TRUE(device.StepUntil([&s] { return s.gameStarted; }, 600));
+}
+
+TEST_F(LevelLogicTest, AutosaveAfterMoreThanThirtySecondsRetriedUntilItSucceeds) {
+    LoadLevel(GameMode::CLASSIC_NORMAL);
+    ASSERT_TRUE(PlayShownMode());
+    LevelGameState& s = State();
+    // A browser build refuses every save: the due save waits.
+    Application::SetPlatform(PlatformKind::WEB);
+    s.saveTime = 29.9f;
+    device.StepSeconds(1);
+    EXPECT_GT(s.saveTime, 30.f);
+    Application::SetPlatform(PlatformKind::DESKTOP);
+    device.Step();
+    EXPECT_LT(s.saveTime, 0.1f);
+    EXPECT_TRUE(SaveData::IsLevelSaved());
+    // Exactly 30 s is not yet due.
+    s.saveTime = 30.f - Hub()->DeltaTime() - 1e-4f;
+    device.Step();
+    EXPECT_GT(s.saveTime, 29.f);
+}
+
+TEST_F(LevelLogicTest, AFailedWriteWaitsAFullPeriodAndLogsOncePerFailure) {
+    LoadLevel(GameMode::CLASSIC_NORMAL);
+    ASSERT_TRUE(PlayShownMode());
+    Application::SetDataFolder("/dev/null/no-such-folder");
+    Log::ClearCaptured();
+    State().saveTime = 30.5f;
+    device.StepFrames(30);
+    EXPECT_LT(State().saveTime, 2.f); // not retried every frame
+    EXPECT_EQ(Log::CountContaining("Error saving"), 1);
+    Application::SetDataFolder(dataFolder.string());
+}
+
+TEST_F(LevelLogicTest, SpeedUpDoublesTheGameAndIsClearedWhilePausedOrNotStarted) {
+    LoadLevel(GameMode::CLASSIC_NORMAL);
+    ASSERT_TRUE(StepUntilMenuUp());
+    State().speedUp = true;
+    device.Step();
+    EXPECT_FALSE(State().speedUp);
+    ASSERT_TRUE(PlayShownMode());
+    State().speedUp = true;
+    device.Step();
+    EXPECT_FLOAT_EQ(Engine::Get().GetTime().timeScale, 2.f);
+    // The menu over a running level pauses it.
+    Hub()->GetCanvasLogic()->mainMenuPanel->Show(true);
+    device.StepFrames(2);
+    EXPECT_TRUE(Hub()->GetStateManager()->IsPaused());
+    EXPECT_FALSE(State().speedUp);
+    EXPECT_EQ(Engine::Get().GetTime().timeScale, 0.f);
+    Hub()->GetCanvasLogic()->mainMenuPanel->Show(false);
+    device.StepFrames(2);
+    EXPECT_FALSE(Hub()->GetStateManager()->IsPaused());
+    EXPECT_FALSE(State().speedUp); // not restored on resuming
+    EXPECT_FLOAT_EQ(Engine::Get().GetTime().timeScale, 1.f);
+}
+
+TEST_F(LevelLogicTest, PausingWithThePausePanelSavesAndWithoutDoesNot) {
+    LoadLevel(GameMode::CLASSIC_NORMAL);
+    ASSERT_TRUE(PlayShownMode());
+    SaveData::ClearSavedGame();
+    Level().Pause(true, false);
+    EXPECT_FALSE(SaveData::IsLevelSaved());
+    Level().Pause(true, true);
+    EXPECT_TRUE(SaveData::IsLevelSaved());
+    EXPECT_TRUE(Hub()->GetCanvasLogic()->pausePanel->ActiveSelf());
+}
+
+} // namespace
+} // namespace sw

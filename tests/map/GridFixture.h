@@ -1,0 +1,57 @@
+#pragma once
+
+#include "support/EngineFixture.h"
+
+#include "core/LevelHub.h"
+#include "map/Tile.h"
+#include "map/TileLogic.h"
+#include "platform/GameObject.h"
+
+#include <string>
+
+namespace sw::test {
+
+// A bare tile grid without the level around it: enough for paths, roads and connection.
+class GridFixture : public EngineFixture {
+protected:
+    void MakeGrid(int w, int h, bool allInRoad = true) {
+        hub = GameObject::Create("LevelHub")->AddComponent<LevelHub>();
+        GameObject* g = GameObject::Create("TileLogic");
+        grid = g->AddComponent<TileLogic>();
+        hub->tileLogic = Ref<TileLogic>(grid);
+        grid->tiles.assign(static_cast<size_t>(w), {});
+        for (int x = 0; x < w; ++x) {
+            for (int y = 0; y < h; ++y) {
+                GameObject* tg = GameObject::Create("Tile", g);
+                Tile* t = tg->AddComponent<Tile>();
+                t->posX = x;
+                t->posY = y;
+                t->inRoad = allInRoad;
+                grid->tiles[static_cast<size_t>(x)].push_back(t);
+            }
+        }
+    }
+    Tile* At(int x, int y) const { return grid->GetTile(x, y); }
+    static std::string Str(const std::optional<TileLogic::Path>& p) {
+        if (!p) {
+            return "none";
+        }
+        std::string s;
+        for (const Tile* t : *p) {
+            s += "(" + std::to_string(t->posX) + "," + std::to_string(t->posY) + ")";
+        }
+        return s;
+    }
+    void ResetNodes() {
+        for (auto& column : grid->tiles) {
+            for (Tile* t : column) {
+                t->aSearch.Init();
+            }
+        }
+    }
+
+    LevelHub* hub = nullptr;
+    TileLogic* grid = nullptr;
+};
+
+} // namespace sw::test

@@ -1,0 +1,215 @@
+#include "map/GridFixture.h"
+
+#include "map/PathSearch.h"
+#include "platform/Random.h"
+
+namespace sw {
+namespace {
+
+class PathTest : public test::GridFixture {};
+
+TEST_F(PathTest, FourWayPathsOnOpenGround) {
+    MakeGrid(6, 6);
+    struct Case {
+        int tx, ty;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {3, 0, "(1,0)(2,0)(3,0)"},
+        {0, 3, "(0,1)(0,2)(0,3)"},
+        {2, 2, "(0,1)(1,1)(1,2)(2,2)"}, // the first step goes along y
+        {0, 0, ""},                     // from itself: an empty path
+    };
+    for (const auto& c : cases) {
+        ResetNodes();
+        EXPECT_EQ(Str(grid->FindPath(At(0, 0), At(c.tx, c.ty), false)), c.expected) << c.tx << "," << c.ty;
+    }
+    // A wall on the goal does not keep the search out; walls elsewhere do.
+    ResetNodes();
+    At(3, 0)->aSearch.wall = true;
+    EXPECT_EQ(Str(grid->FindPath(At(0, 0), At(3, 0), false)), "(1,0)(2,0)(3,0)");
+    ResetNodes();
+    for (int y = 0; y < 6; ++y) {
+        At(2, y)->aSearch.wall = true;
+    }
+    EXPECT_EQ(Str(grid->FindPath(At(0, 0), At(4, 0), false)), "none");
+    EXPECT_EQ(Str(grid->FindPath(nullptr, At(4, 0), false)), "none");
+}
+
+TEST_F(PathTest, TheHeapSearchFindsTheSamePathsAsTheOpenListScan) {
+    const int w = 24, h = 20;
+    MakeGrid(w, h);
+    Random::Seed(1234);
+    int found = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        bool diagonals = trial % 5 == 0;
+        std::vector<std::vector<bool>> walls(w, std::vector<bool>(h));
+        for (int x = 0; x < w; ++x) {
+            for (int y = 0; y < h; ++y) {
+                walls[x][y] = Random::Value() < 0.3f;
+            }
+        }
+        Tile* from = At(Random::Range(0, w), Random::Range(0, h));
+        Tile* to = At(Random::Range(0, w), Random::Range(0, h));
+        auto setWalls = [&] {
+            for (int x = 0; x < w; ++x) {
+                for (int y = 0; y < h; ++y) {
+                    At(x, y)->aSearch.Init();
+                    At(x, y)->aSearch.wall = walls[x][y];
+                }
+            }
+        };
+        setWalls();
+        auto fast = PathSearch::FindPath(grid->tiles, from, to, diagonals);
+        setWalls();
+        auto reference = PathSearch::FindPathReference(grid->tiles, from, to, diagonals);
+        ASSERT_EQ(Str(fast), Str(reference)) << "trial " << trial;
+        found += fast.has_value();
+    }
+    EXPECT_GT(found, 100); // the comparison covered real paths, not only failures
+}
+
+TEST_F(PathTest, WalkingPathsFromTheCacheEqualFreshOnesAndEndAtTheGoal) {
+    MakeGrid(8, 8);
+    for (int y = 0; y < 7; ++y) {
+        At(3, y)->inRoad = false; // a wall with a gap at the top
+    }
+    EXPECT_EQ(Str(grid->FindPathInRoad(At(2, 2), At(2, 2))), "(2,2)");
+    auto fresh = grid->FindPathInRoad(At(0, 0), At(6, 0));
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->back(), At(6, 0));
+    // Every later question along the found path is answered from the cache, the same way a fresh
+    // search would answer it.
+    for (size_t i = 0; i + 1 < fresh->size(); ++i) {
+        Tile* start = (*fresh)[i];
+        auto cached = grid->FindPathInRoad(start, At(6, 0));
+        TileLogic::Path expected(fresh->begin() + static_cast<std::ptrdiff_t>(i) + 1, fresh->end());
+        EXPECT_EQ(Str(cached), Str(expected)) << "from step " << i;
+    }
+    grid->ResetPaths();
+    auto again = grid->FindPathInRoad((*fresh)[2], At(6, 0));
+    TileLogic::Path tail(fresh->begin() + 3, fresh->end());
+    EXPECT_EQ(Str(again), Str(tail));
+}
+
+TEST_F(PathTest, LinesOfFireTestTheTilesAroundTheLine) {
+    MakeGrid(5, 5);
+    EXPECT_TRUE(grid->FindDirectPathInRoad(At(0, 0), At(3, 1)));
+    At(2, 1)->inRoad = false;
+    EXPECT_FALSE(grid->FindDirectPathInRoad(At(0, 0), At(3, 1)));
+    At(2, 1)->inRoad = true;
+    // Steep line: rows 0, 1 and 2 only; the target row is not tested.
+    At(1, 3)->inRoad = true;
+    At(0, 3)->inRoad = false;
+    EXPECT_TRUE(grid->FindDirectPathInRoad(At(0, 0), At(1, 3)));
+    At(1, 2)->inRoad = false;
+    EXPECT_FALSE(grid->FindDirectPathInRoad(At(0, 0), At(1, 3)));
+    EXPECT_TRUE(grid->FindDirectPathInRoad(At(4, 4), At(4, 4)));
+    At(4, 4)->inRoad = false;
+    EXPECT_FALSE(grid->FindDirectPathInRoad(At(4, 4), At(4, 4)));
+    // A line along the edge: positions outside the grid do not block.
+    EXPECT_TRUE(grid->FindDirectPathInRoad(At(0, 4), At(3, 4)) || !At(3, 4)->inRoad);
+}
+
+TEST_F(PathTest, RoadsWidenOnceAndNeverCoverHoles) {
+    MakeGrid(9, 9, false);
+    At(5, 4)->type = TileType::VOID;
+    Random::Seed(8);
+    grid->AddToRoad(At(4, 4), true);
+    EXPECT_TRUE(At(4, 4)->inRoad);
+    EXPECT_TRUE(At(3, 3)->inRoad);
+    EXPECT_FALSE(At(5, 4)->inRoad);
+    int before = 0;
+    for (auto& c : grid->tiles) {
+        for (Tile* t : c) {
+            before += t->inRoad;
+        }
+    }
+    EXPECT_TRUE(before == 8 || before == 24); // a 3 or 5 wide square, less the hole
+    grid->AddToRoad(At(4, 4), true);
+    int after = 0;
+    for (auto& c : grid->tiles) {
+        for (Tile* t : c) {
+            after += t->inRoad;
+        }
+    }
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(PathTest, OpeningACorridorByTheSpotsName) {
+    MakeGrid(6, 6, false);
+    At(1, 1)->type = TileType::PATH_C;
+    At(1, 2)->type = TileType::PATH_C;
+    At(1, 2)->gameObject()->name = "Tile_PURIFY";
+    At(4, 4)->type = TileType::PATH_A;
+    At(0, 0)->gameObject()->name = "Tile";
+    grid->ShowPath(At(0, 0));
+    EXPECT_EQ(At(1, 1)->type, TileType::PATH_C);
+    At(0, 0)->gameObject()->name = "Tile_DB_FIRST_2";
+    grid->ShowPath(At(0, 0));
+    EXPECT_EQ(At(1, 1)->type, TileType::EMPTY);
+    EXPECT_TRUE(At(1, 1)->darkTile);
+    EXPECT_EQ(At(1, 2)->type, TileType::PURIFY_AVAILABLE);
+    EXPECT_EQ(At(4, 4)->type, TileType::PATH_A);
+    EXPECT_FALSE(At(1, 1)->inRoad); // the caller carves the road
+}
+
+TEST_F(PathTest, ConnectionStopsAtAltarsAndSurvivesLongChains) {
+    MakeGrid(400, 3, false);
+    auto friendly = [](Tile* t, TileType type) {
+        t->type = type;
+        t->gameObject()->tag = "Friendly";
+    };
+    for (int x = 0; x < 400; ++x) {
+        friendly(At(x, 1), TileType::ROOTS);
+    }
+    friendly(At(0, 1), TileType::SAGE);
+    grid->sageTile = Ref<Tile>(At(0, 1));
+    friendly(At(10, 0), TileType::ALTAR);
+    grid->UpdateConnection();
+    EXPECT_TRUE(At(399, 1)->connectedToSeeder);
+    EXPECT_FALSE(At(10, 0)->connectedToSeeder); // next to the network, never part of it
+    // Cut the chain: past the cut nothing is connected, also not through an altar.
+    At(200, 1)->type = TileType::EMPTY;
+    At(200, 1)->gameObject()->tag = "Untagged";
+    friendly(At(199, 0), TileType::ALTAR);
+    friendly(At(200, 0), TileType::ALTAR);
+    friendly(At(201, 0), TileType::ALTAR);
+    grid->UpdateConnection();
+    EXPECT_TRUE(At(199, 1)->connectedToSeeder);
+    EXPECT_FALSE(At(201, 1)->connectedToSeeder);
+}
+
+} // namespace
+} // namespace sw
+
+namespace sw {
+namespace {
+
+class RootsPathTest : public test::GridFixture {};
+
+TEST_F(RootsPathTest, TheRootsPathRunsOverBareRoadToTheNearestConnectedStructure) {
+    MakeGrid(9, 9);
+    auto root = [](Tile* t) {
+        t->type = TileType::ROOTS;
+        t->gameObject()->tag = "Friendly";
+        t->connectedToSeeder = true;
+    };
+    root(At(4, 4));
+    EXPECT_EQ(Str(grid->FindPathToClosestFriendlyStructure(At(4, 6))), "(4,5)");
+    EXPECT_EQ(Str(grid->FindPathToClosestFriendlyStructure(At(4, 5))), "");
+    EXPECT_EQ(Str(grid->FindPathToClosestFriendlyStructure(At(1, 4))), "(2,4)(3,4)");
+    // Roots are never planned over anything but bare road ground.
+    At(3, 4)->type = TileType::WATER_AVAILABLE;
+    At(3, 4)->gameObject()->tag = "Untagged";
+    auto around = grid->FindPathToClosestFriendlyStructure(At(1, 4));
+    ASSERT_TRUE(around);
+    EXPECT_EQ(around->size(), 4u);
+    for (int y = 0; y < 9; ++y) {
+        At(2, y)->inRoad = false;
+    }
+    EXPECT_EQ(Str(grid->FindPathToClosestFriendlyStructure(At(1, 4))), "none");
+}
+
+} // namespace
+} // namespace sw

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "support/EngineFixture.h"
+
+#include "core/LevelHub.h"
+#include "core/LevelLogic.h"
+#include "core/LevelScene.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/Prefs.h"
+#include "platform/SceneManager.h"
+#include "ui/CanvasLogic.h"
+#include "ui/GameModePanel.h"
+#include "ui/MainMenuPanel.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace sw::test {
+
+// The level scene on the headless device, in a data folder of its own.
+class LevelFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        dataFolder = std::filesystem::temp_directory_path() /
+                     ("sagewood-level-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::create_directories(dataFolder);
+        Application::SetDataFolder(dataFolder.string());
+        Prefs::Reload();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(dataFolder, ec);
+    }
+
+    // Builds the level scene; its first frame picks the mode and starts building the map.
+    void LoadLevel(std::optional<GameMode> mode = std::nullopt) {
+        LevelScene::Register();
+        Engine::Get().Scenes().LoadScene(LevelScene::kName);
+        if (mode) {
+            Hub()->levelLogic->startMode = mode;
+        }
+    }
+
+    bool StepUntilMenuUp(int maxFrames = 3000) {
+        return device.StepUntil(
+            [] {
+                CanvasLogic* c = Hub()->GetCanvasLogic();
+                return c != nullptr && c->mainMenuPanel && c->mainMenuPanel->IsUp();
+            },
+            maxFrames);
+    }
+
+    // From the menu: play the mode of the map on screen, then wait for the game to start.
+    bool PlayShownMode(int maxFrames = 3000) {
+        if (!StepUntilMenuUp()) {
+            return false;
+        }
+        GameModePanel* panel = Hub()->GetCanvasLogic()->mainMenuPanel->gameModePanel.Get();
+        panel->SelectGameMode(State().gameMode, true);
+        panel->SelectGameModeAndPlay();
+        return device.StepUntil([this] { return State().gameStarted; }, maxFrames);
+    }
+
+    LevelGameState& State() { return Hub()->State(); }
+    LevelLogic& Level() { return *Hub()->levelLogic; }
+
+    std::filesystem::path dataFolder;
+    static inline int counter = 0;
+};
+
+} // namespace sw::test
