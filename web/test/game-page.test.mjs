@@ -95,6 +95,7 @@ test("on a phone upright: the scene loads, a tap reaches the button, every langu
     const g = await state(page, "game");
     assert.equal(g.platform, "web");
     assert.equal(g.touchInterface, true);
+    assert.equal(g.finePointer, false);
     // The canvas has the phone's pixels: 390 x 844 CSS pixels at twice the density.
     assert.deepEqual(g.screen, {width: 780, height: 1688});
 
@@ -160,6 +161,7 @@ test("in a desktop browser a mouse click reaches the button and the desktop inte
     const {context, page} = await open(DESKTOP);
     const g = await state(page, "game");
     assert.equal(g.touchInterface, false);
+    assert.equal(g.finePointer, true);
     assert.deepEqual(g.screen, {width: 1280, height: 720});
     const b = await buttonOnPage(page);
     await page.mouse.click(b.x, b.y);

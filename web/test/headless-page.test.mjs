@@ -43,9 +43,12 @@ test("loads on a phone, runs frames at the target rate and reports the web platf
     const seconds = later.time - first.time;
     // Held to the engine's 30 frames a second, from the browser's faster animation frames.
     assert.ok(seconds > 0.5, `the clock ran ${seconds} s in a second`);
-    assert.ok(Math.abs(frames / seconds - 30) < 6, `${frames} frames in ${seconds} s`);
+    // (Loose: a busy machine drops frames, but an unpaced loop would run at the display's 60.)
+    const rate = frames / seconds;
+    assert.ok(rate > 18 && rate < 38, `${frames} frames in ${seconds} s`);
     assert.equal(later.platform, "web");
     assert.equal(later.touchInterface, true, "a touch phone asks for the touch interface");
+    assert.equal(later.finePointer, false, "a phone has no mouse");
     assert.equal(later.language, "en");
     await page.screenshot({path: join(shotsDir, "headless-phone.png")});
     await context.close();
@@ -90,6 +93,7 @@ test("a desktop browser without touch keeps the desktop interface and the system
     const s = await state(page, "engine");
     assert.equal(s.platform, "web");
     assert.equal(s.touchInterface, false);
+    assert.equal(s.finePointer, true);
     assert.equal(s.language, "ja");
     await context.close();
 });

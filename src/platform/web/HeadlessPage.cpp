@@ -33,6 +33,7 @@ void Frame(double seconds) {
     state["starts"] = Prefs::GetInt("WebStarts");
     state["platform"] = Application::IsWeb() ? "web" : "other";
     state["touchInterface"] = Application::PrefersTouchInterface();
+    state["finePointer"] = Application::HasFinePointer();
     state["language"] = Application::SystemLanguage();
     state["storageFlushes"] = WebPlatform::StorageFlushCount();
     WebPlatform::Publish("engine", state.dump());

@@ -96,6 +96,7 @@ void Publish() {
     state["time"] = engine.GetTime().unscaledTime;
     state["platform"] = Application::IsWeb() ? "web" : "other";
     state["touchInterface"] = Application::PrefersTouchInterface();
+    state["finePointer"] = Application::HasFinePointer();
     state["language"] = Application::SystemLanguage();
     state["renderer"] = gDevice->RendererName();
     state["screen"] = {{"width", Screen::Width()}, {"height", Screen::Height()}};

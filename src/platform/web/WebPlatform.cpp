@@ -119,6 +119,10 @@ EM_JS(int, sw_js_touch_capable, (), {
     return (coarse || points || "ontouchstart" in window) ? 1 : 0;
 });
 
+EM_JS(int, sw_js_fine_pointer, (), {
+    return typeof matchMedia === "function" && matchMedia("(any-pointer: fine)").matches ? 1 : 0;
+});
+
 EM_JS(char*, sw_js_browser_language, (), {
     var lang = (navigator.languages && navigator.languages[0]) || navigator.language || "en";
     var code = String(lang).slice(0, 2).toLowerCase();
@@ -204,6 +208,7 @@ void WebPlatform::Init() {
     sw_web_runtime_helpers();
     Application::SetPlatform(PlatformKind::WEB);
     Application::SetPrefersTouchInterface(TouchCapable());
+    Application::SetFinePointer(FinePointer());
     Application::SetSystemLanguage(BrowserLanguage());
     Application::SetDataFolder(kDataFolder);
     Assets::SetRoot(kAssetsFolder);
@@ -230,6 +235,10 @@ void WebPlatform::RunFrames(std::function<void(double)> frame) {
 
 bool WebPlatform::TouchCapable() {
     return sw_js_touch_capable() != 0;
+}
+
+bool WebPlatform::FinePointer() {
+    return sw_js_fine_pointer() != 0;
 }
 
 std::string WebPlatform::BrowserLanguage() {

@@ -10,7 +10,8 @@ namespace sw {
 // - The data folder lives in the browser's persistent storage (IndexedDB): it is loaded before the
 //   game starts, and every change written to it (the stored preferences) is copied back soon after.
 // - The frame is driven by the browser's animation frames, held to the engine's target frame rate.
-// - The platform kind is web; a device with a touch screen asks for the touch interface.
+// - The platform kind is web; a device with a touch screen asks for the touch interface, one with
+//   a mouse gets the keyboard and mouse shortcuts.
 // - The page and its tests read what the game publishes under Module.sagewood.state.
 class WebPlatform {
 public:
@@ -36,6 +37,8 @@ public:
 
     // A touch screen is present (the browser reports touch points or a coarse pointer).
     static bool TouchCapable();
+    // A mouse or another fine pointer is at hand (keyboard and mouse shortcuts make sense).
+    static bool FinePointer();
     // The browser's preferred language as a two-letter code ("en", "zh", …).
     static std::string BrowserLanguage();
 
