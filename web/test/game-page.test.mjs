@@ -171,3 +171,51 @@ test("in a desktop browser a mouse click reaches the button and the desktop inte
     await page.screenshot({path: join(shotsDir, "desktop.png")});
     await context.close();
 });
+
+test("on a slow connection the progress bar climbs with the bytes of the wasm and the data",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    const context = await newContext(browser, PHONE);
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Network.enable");
+    // About 4 MB to load at 2 MB a second.
+    await cdp.send("Network.emulateNetworkConditions",
+                   {offline: false, latency: 20, downloadThroughput: 2e6, uploadThroughput: 1e6});
+    // Every value the bar shows, as the page sets it.
+    await page.addInitScript(() => {
+        window.__progress = [];
+        const setAttribute = Element.prototype.setAttribute;
+        Element.prototype.setAttribute = function (name, value) {
+            if (name === "aria-valuenow" && this.id === "loading") {
+                window.__progress.push(Number(value));
+            }
+            return setAttribute.call(this, name, value);
+        };
+    });
+    await page.goto(`${server.url}/${PAGE}`);
+    const loadSeconds = await waitStarted(page);
+    const seen = await page.evaluate(() => window.__progress);
+    console.log(`# at 2 MB/s the page started after ${loadSeconds.toFixed(2)} s; progress showed ${new Set(seen).size} values from ${seen[0]} to ${seen[seen.length - 1]}`);
+    assert.ok(loadSeconds > 1, "the throttled load was not slow: the test shows nothing");
+    const between = seen.filter((v) => v > 5 && v < 95);
+    assert.ok(between.length >= 5, `the bar jumped instead of climbing: ${seen.join(" ")}`);
+    for (let i = 1; i < seen.length; ++i) {
+        assert.ok(seen[i] >= seen[i - 1], `the bar went back: ${seen.join(" ")}`);
+    }
+    assert.equal(seen[seen.length - 1], 100);
+    await context.close();
+});
+
+test("the settings written in the game's page are there after a reload",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    const {context, page} = await open(PHONE);
+    const set = await page.evaluate(() => Module.ccall("sw_web_prefs_set", "number", ["string", "string"],
+                                                       ["SettingsData", "{\"musicOn\":false}"]));
+    assert.equal(set, 1);
+    await page.waitForFunction(() => Module.sagewood.storage.flushes >= 1, null, {timeout: 10000});
+    await page.reload();
+    await waitStarted(page);
+    const back = await page.evaluate(() => Module.ccall("sw_web_prefs_get", "string", ["string"], ["SettingsData"]));
+    assert.equal(back, "{\"musicOn\":false}");
+    await context.close();
+});
