@@ -194,7 +194,11 @@ if [ "$mode" = check ]; then
 else
     install_tools
 fi
-WANTED=$(wanted_stamp)
+# Package lists that have never been fetched know no versions: fetch them once.
+if ! WANTED=$(wanted_stamp) && [ "$mode" != check ]; then
+    as_root apt-get update -qq
+    WANTED=$(wanted_stamp)
+fi
 if [ "$mode" != force ] && [ -f "$PREFIX/sagewood-wasm.stamp" ] &&
     [ "$(cat "$PREFIX/sagewood-wasm.stamp")" = "$WANTED" ]; then
     [ "$mode" = check ] || log "up to date in $PREFIX"

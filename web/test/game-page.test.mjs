@@ -54,6 +54,29 @@ async function buttonOnPage(page) {
     return {x: g.button.x * k, y: g.button.y * k, clicks: g.clicks};
 }
 
+// The share of pixels in a region of a screenshot (device pixels) that have exactly one colour.
+async function shareOfColour(page, png, region, rgb) {
+    const probe = await page.context().newPage();
+    const share = await probe.evaluate(async ({data, region, rgb}) => {
+        const img = new Image();
+        img.src = `data:image/png;base64,${data}`;
+        await img.decode();
+        const c = document.createElement("canvas");
+        c.width = img.width;
+        c.height = img.height;
+        const g = c.getContext("2d");
+        g.drawImage(img, 0, 0);
+        const px = g.getImageData(region.x, region.y, region.width, region.height).data;
+        let same = 0;
+        for (let i = 0; i < px.length; i += 4) {
+            same += px[i] === rgb[0] && px[i + 1] === rgb[1] && px[i + 2] === rgb[2] ? 1 : 0;
+        }
+        return same / (px.length / 4);
+    }, {data: png.toString("base64"), region, rgb});
+    await probe.close();
+    return share;
+}
+
 async function waitClicks(page, n) {
     await page.waitForFunction((want) => Module.sagewood.state.game.clicks === want, n, {timeout: 5000});
 }
@@ -218,4 +241,31 @@ test("the settings written in the game's page are there after a reload",
     const back = await page.evaluate(() => Module.ccall("sw_web_prefs_get", "string", ["string"], ["SettingsData"]));
     assert.equal(back, "{\"musicOn\":false}");
     await context.close();
+});
+
+test("without WebGL the software renderer fills the screen and a tap still reaches the button",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    const plain = await launch(["--disable-webgl", "--disable-3d-apis"]);
+    try {
+        const context = await newContext(plain, PHONE);
+        const page = await context.newPage();
+        await page.goto(`${server.url}/${PAGE}`);
+        await waitStarted(page);
+        await page.waitForFunction(() => Module.sagewood.state.game && Module.sagewood.state.game.button,
+                                   null, {timeout: 20000});
+        const g = await state(page, "game");
+        assert.equal(g.renderer, "software");
+        // One canvas pixel per CSS pixel here.
+        assert.deepEqual(g.screen, {width: 390, height: 844});
+        const b = await buttonOnPage(page);
+        await page.touchscreen.tap(b.x, b.y);
+        await waitClicks(page, 1);
+        const shot = await page.screenshot({path: join(shotsDir, "phone-software.png")});
+        // The lower right quarter of the screen shows the scene, not the page's bare background.
+        const bare = await shareOfColour(page, shot, {x: 390, y: 844, width: 390, height: 844}, [0x10, 0x14, 0x0f]);
+        assert.ok(bare < 0.05, `${Math.round(bare * 100)}% of the lower right quarter is the page's background`);
+        await context.close();
+    } finally {
+        await plain.close();
+    }
 });

@@ -66,7 +66,7 @@ export function chromiumPath() {
     throw new Error("no chromium on PATH (apt-get install chromium)");
 }
 
-export function launch() {
+export function launch(extraArgs = []) {
     return chromium.launch({
         executablePath: chromiumPath(),
         headless: true,
@@ -77,6 +77,7 @@ export function launch() {
             "--disable-background-networking",
             "--disable-component-update",
             "--disable-sync",
+            ...extraArgs,
         ],
     });
 }

@@ -125,9 +125,16 @@ void Frame(double seconds) {
     if (gDevice == nullptr && !Start()) {
         gFailed = true;
         sw::WebPlatform::Publish("game", R"({"error":"the window could not be opened"})");
+        sw::WebPlatform::ShowError("this browser gave the game no canvas to draw on");
         return;
     }
     ShareSafeArea();
+    if (gDevice->RendererName() == "software") {
+        // Without WebGL: one canvas pixel per window point, as SDL's software framebuffer has.
+        int w = 0, h = 0;
+        SDL_GetWindowSize(gDevice->Window(), &w, &h);
+        sw::WebPlatform::SetCanvasPixels(w, h);
+    }
     sw::Engine::Get().Frame(seconds);
     Publish();
 }

@@ -145,8 +145,22 @@ EM_JS(void, sw_js_canvas_size, (int* out), {
     HEAP32[(out >> 2) + 1] = Math.round(r.height) || window.innerHeight;
 });
 
+EM_JS(void, sw_js_set_canvas_pixels, (int w, int h), {
+    var c = Module.canvas;
+    if (c && (c.width !== w || c.height !== h)) {
+        c.width = w;
+        c.height = h;
+    }
+});
+
 EM_JS(void, sw_js_started, (), {
     if (Module.sagewood && typeof Module.sagewood.started === "function") Module.sagewood.started();
+});
+
+EM_JS(void, sw_js_show_error, (const char* messagePtr), {
+    var message = UTF8ToString(messagePtr);
+    console.error("sagewood: " + message);
+    if (Module.sagewood && typeof Module.sagewood.fail === "function") Module.sagewood.fail(message);
 });
 
 EM_JS(void, sw_js_publish, (const char* keyPtr, const char* jsonPtr), {
@@ -259,6 +273,14 @@ void WebPlatform::CanvasSize(int& width, int& height) {
     sw_js_canvas_size(v);
     width = v[0];
     height = v[1];
+}
+
+void WebPlatform::ShowError(const std::string& message) {
+    sw_js_show_error(message.c_str());
+}
+
+void WebPlatform::SetCanvasPixels(int width, int height) {
+    sw_js_set_canvas_pixels(width, height);
 }
 
 void WebPlatform::Publish(const std::string& key, const std::string& json) {

@@ -50,6 +50,13 @@ public:
     static Insets SafeAreaInsets();
     // The canvas's size on the page, in CSS pixels.
     static void CanvasSize(int& width, int& height);
+    // Gives the canvas exactly `width` x `height` pixels (the page's CSS still stretches it over the
+    // screen). SDL's software framebuffer is as big as the window in points while its resize
+    // handling gives the canvas one pixel per device pixel: without WebGL, call this every frame.
+    static void SetCanvasPixels(int width, int height);
+
+    // Shows the page's failure screen with `message` (the game cannot run).
+    static void ShowError(const std::string& message);
 
     // Publishes a JSON value under Module.sagewood.state[key] for the page and its tests.
     static void Publish(const std::string& key, const std::string& json);
