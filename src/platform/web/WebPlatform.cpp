@@ -7,9 +7,7 @@
 #include "platform/Prefs.h"
 
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <utility>
