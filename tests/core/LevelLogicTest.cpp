@@ -177,27 +177,29 @@ TEST_F(LevelStartTest, KeyboardAndMouseCommandsOnEveryDesktopAndOnlyFinePointers
     struct Case {
         PlatformKind kind;
         bool fine;
+        bool touch;
         bool pc;
     };
-    const Case cases[] = {{PlatformKind::DESKTOP, true, true},
-                          {PlatformKind::MOBILE, false, false},
-                          {PlatformKind::WEB, true, true},
-                          {PlatformKind::WEB, false, false}};
+    const Case cases[] = {{PlatformKind::DESKTOP, true, false, true},
+                          {PlatformKind::MOBILE, false, true, false},
+                          {PlatformKind::WEB, true, false, true},
+                          {PlatformKind::WEB, false, true, false}};
     for (const auto& c : cases) {
         ResetForNextLevel();
         Prefs::DeleteAll();
         Prefs::Save();
         Application::SetPlatform(c.kind);
         Application::SetFinePointer(c.fine);
+        Application::SetPrefersTouchInterface(c.touch);
         LoadLevel();
         EXPECT_EQ(State().pc, c.pc) << static_cast<int>(c.kind) << " fine " << c.fine;
-        // The first start off a phone chooses the desktop interface, and remembers it.
-        bool mobile = c.kind == PlatformKind::MOBILE;
-        EXPECT_EQ(Level().save.mobileInterface, mobile);
-        EXPECT_EQ(SaveData::GetSettingsData().mobileInterface, mobile);
+        // The first start chooses the interface by the device, and remembers it.
+        EXPECT_EQ(Level().save.mobileInterface, c.touch);
+        EXPECT_EQ(SaveData::GetSettingsData().mobileInterface, c.touch);
     }
     Application::SetPlatform(PlatformKind::DESKTOP);
     Application::SetFinePointer(true);
+    Application::SetPrefersTouchInterface(false);
 }
 
 } // namespace
