@@ -80,30 +80,41 @@ void CheckSamePaths() {
     }
 }
 
-void BM_PathHeap(benchmark::State& state) {
+// The search alone: the walls are set outside the timing. Random pairs, and corner to corner.
+template <bool kReference>
+void BM_Path(benchmark::State& state) {
     Grid& g = TheGrid();
+    bool corners = state.range(0) != 0;
+    Tile* a = g.logic->GetTile(1, 1);
+    Tile* b = g.logic->GetTile(kSize - 2, kSize - 2);
     size_t i = 0;
     for (auto _ : state) {
-        auto [from, to] = g.queries[i++ % g.queries.size()];
+        state.PauseTiming();
+        auto [from, to] = corners ? std::make_pair(a, b) : g.queries[i++ % g.queries.size()];
         g.Walls();
-        benchmark::DoNotOptimize(PathSearch::FindPath(g.logic->tiles, from, to, false));
+        state.ResumeTiming();
+        if constexpr (kReference) {
+            benchmark::DoNotOptimize(PathSearch::FindPathReference(g.logic->tiles, from, to, false));
+        } else {
+            benchmark::DoNotOptimize(PathSearch::FindPath(g.logic->tiles, from, to, false));
+        }
     }
 }
-BENCHMARK(BM_PathHeap);
+BENCHMARK_TEMPLATE(BM_Path, false)->Name("BM_PathHeap")->Arg(0)->Arg(1);
+BENCHMARK_TEMPLATE(BM_Path, true)->Name("BM_PathReference")->Arg(0)->Arg(1);
 
-void BM_PathReference(benchmark::State& state) {
+// What every query also pays: the reset of the whole grid's search nodes.
+void BM_ResetNodes(benchmark::State& state) {
     Grid& g = TheGrid();
-    size_t i = 0;
     for (auto _ : state) {
-        auto [from, to] = g.queries[i++ % g.queries.size()];
         g.Walls();
-        benchmark::DoNotOptimize(PathSearch::FindPathReference(g.logic->tiles, from, to, false));
+        benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PathReference);
+BENCHMARK(BM_ResetNodes);
 
-// Roads from forty spots to the centre, then the reveal of every tile.
-void BM_CarveAndRevealMap(benchmark::State& state) {
+// Roads from forty spots to the centre, then the connection of every tile.
+void BM_CarveRoadsAndConnect(benchmark::State& state) {
     Grid& g = TheGrid();
     Tile* centre = g.logic->GetTile(kSize / 2, kSize / 2);
     g.logic->centerTile = Ref<Tile>(centre);
@@ -120,7 +131,7 @@ void BM_CarveAndRevealMap(benchmark::State& state) {
         g.logic->UpdateConnection();
     }
 }
-BENCHMARK(BM_CarveAndRevealMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CarveRoadsAndConnect)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

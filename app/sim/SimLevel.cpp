@@ -7,17 +7,23 @@
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "core/LevelScene.h"
+#include "core/config/ConfigLevel.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
+#include "persistence/SaveData.h"
 #include "platform/Engine.h"
 #include "platform/JsonReader.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "resources/ResourceLogic.h"
 #include "ui/CanvasLogic.h"
+#include "ui/DefeatPanel.h"
+#include "ui/FirstMenuPanel.h"
 #include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/VictoryPanel.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -33,14 +39,7 @@ SimLevel::SimLevel(const SimOptions& o) : options(o) {}
 bool SimLevel::PlayFromMenu() {
     // The menu opens once the map behind it is shown; then the player picks the mode it was made
     // for. Locks do not apply to the runner.
-    bool menuUp = device->StepUntil(
-        [] {
-            LevelHub* hub = LevelHub::Instance();
-            CanvasLogic* canvas = hub != nullptr ? hub->GetCanvasLogic() : nullptr;
-            return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
-        },
-        static_cast<int>(options.fps * 600));
-    if (!menuUp) {
+    if (!WaitForMenu()) {
         error = "the main menu never opened";
         return false;
     }
@@ -51,7 +50,36 @@ bool SimLevel::PlayFromMenu() {
     return true;
 }
 
+bool SimLevel::ContinueSaved() {
+    if (!WaitForMenu()) {
+        error = "the main menu never opened";
+        return false;
+    }
+    LevelHub* hub = Hub();
+    if (!hub->State().loaded) {
+        error = "no saved level to continue in " + *options.saveDir;
+        return false;
+    }
+    hub->GetCanvasLogic()->mainMenuPanel->firstMenuPanel->ContinueButton();
+    return true;
+}
+
+bool SimLevel::WaitForMenu() {
+    return device->StepUntil(
+        [] {
+            LevelHub* hub = LevelHub::Instance();
+            CanvasLogic* canvas = hub != nullptr ? hub->GetCanvasLogic() : nullptr;
+            return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
+        },
+        static_cast<int>(options.fps * 600));
+}
+
 bool SimLevel::Run() {
+    if (options.script && !script.Load(*options.script)) {
+        error = script.Error();
+        badInput = true;
+        return false;
+    }
     HeadlessDevice dev(options.fps);
     device = &dev;
     dev.SetKeepDrawList(false);
@@ -68,15 +96,19 @@ bool SimLevel::Run() {
     if (options.mode) {
         Hub()->levelLogic->startMode = GameModeFromName(*options.mode);
     }
+    if (options.script) {
+        // The first frame picks the level's mode, and with it the map the script must fit.
+        dev.Step();
+        Int2 size = Hub()->State().tileSize;
+        if (!script.CheckMap(size.x, size.y)) {
+            error = script.Error();
+            badInput = true;
+            return false;
+        }
+    }
     if (options.generateOnly) {
         // The map is placed and revealed when the menu opens over it.
-        bool ready = dev.StepUntil(
-            [] {
-                LevelHub* hub = LevelHub::Instance();
-                CanvasLogic* canvas = hub != nullptr ? hub->GetCanvasLogic() : nullptr;
-                return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
-            },
-            static_cast<int>(options.fps * 600));
+        bool ready = WaitForMenu();
         frames = static_cast<long long>(engine.GetTime().frameCount);
         if (!ready) {
             error = "the map was never revealed";
@@ -88,8 +120,13 @@ bool SimLevel::Run() {
     if (options.play && !PlayFromMenu()) {
         return false;
     }
+    if (options.resume && !ContinueSaved()) {
+        return false;
+    }
     frames = static_cast<long long>(engine.GetTime().frameCount);
     const LevelGameState& state = Hub()->State();
+    // A continued level counts its seconds from where it was saved.
+    float startGameTime = options.resume ? state.gameTime : 0.f;
     int maxFrames = options.frames ? *options.frames : -1;
     float seconds = options.seconds ? *options.seconds : (options.frames ? -1.f : 1.f);
     // With --play the seconds count the level's game clock; a paused game makes none, so the run
@@ -100,11 +137,18 @@ bool SimLevel::Run() {
         if (maxFrames >= 0 && ran >= maxFrames) {
             break;
         }
+        if (LevelEnded()) {
+            break; // the game clock stands still from here on
+        }
         if (seconds >= 0) {
-            double clock = options.play ? state.gameTime : engine.GetTime().time;
+            double clock =
+                options.play || options.resume ? state.gameTime - startGameTime : engine.GetTime().time;
             if (clock + 1e-6 >= seconds || ran >= cap) {
                 break;
             }
+        }
+        if (state.gameStarted) {
+            script.RunDue(state.gameTime);
         }
         dev.Step();
         ++ran;
@@ -114,10 +158,40 @@ bool SimLevel::Run() {
     return true;
 }
 
+bool SimLevel::LevelEnded() const {
+    CanvasLogic* canvas = Hub()->GetCanvasLogic();
+    return canvas != nullptr && ((canvas->victoryPanel && canvas->victoryPanel->shown) ||
+                                 (canvas->defeatPanel && canvas->defeatPanel->shown));
+}
+
 void SimLevel::WriteMapPicture() {
     if (options.mapPng && !MapPicture::Write(*Hub()->tileLogic, *options.mapPng)) {
         Log::Error("Could not write the map picture " + *options.mapPng);
     }
+}
+
+nlohmann::ordered_json SimLevel::ResourcesSummary() const {
+    LevelHub* hub = Hub();
+    const ResourceLogic& r = *hub->resourceLogic;
+    const ConfigLevel& c = *hub->levelConfig;
+    const ConstructedStructures& built = hub->State().constructed;
+    auto amounts = [](const MapResources& m) {
+        return nlohmann::ordered_json{{"seeds", m.seeds}, {"water", m.water}, {"nutrients", m.nutrients}};
+    };
+    // The tree is one producer of each resource; each seeder or extractor of the kind adds one.
+    MapResources producers{static_cast<float>(built.seeders + 1), static_cast<float>(built.water + 1),
+                           static_cast<float>(built.nutrients + 1)};
+    auto perMinute = [](float n, int32_t perCycle, int32_t cycle) {
+        return cycle > 0 ? n * static_cast<float>(perCycle) * 60.f / static_cast<float>(cycle) : 0.f;
+    };
+    MapResources rate{
+        perMinute(producers.seeds, c.seeder_perCycle, c.seeder_cycle),
+        perMinute(producers.water, c.waterExtractor_perCycle, c.waterExtractor_cycle),
+        perMinute(producers.nutrients, c.nutrientsExtractor_perCycle, c.nutrientsExtractor_cycle)};
+    return {{"available", amounts(r.availableResources)},
+            {"max", amounts(r.maxResources)},
+            {"producers", amounts(producers)},
+            {"perMinute", amounts(rate)}};
 }
 
 nlohmann::ordered_json SimLevel::MapSummary() const {
@@ -184,7 +258,21 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
                                    {"barracks", u.barracks},
                                    {"seeders", u.seeders},
                                    {"protector", u.protector}};
-        j["outcome"] = "none";
+        CanvasLogic* canvas = hub->GetCanvasLogic();
+        bool won = canvas != nullptr && canvas->victoryPanel && canvas->victoryPanel->shown;
+        bool lost = canvas != nullptr && canvas->defeatPanel && canvas->defeatPanel->shown;
+        j["outcome"] = won ? "victory" : (lost ? "defeat" : "none");
+        j["structuresLost"] = s.endStats.structuresLosts;
+        if (hub->resourceLogic) {
+            j["resources"] = ResourcesSummary();
+        }
+        if (hub->tileLogic) {
+            j["pendingBuilds"] = hub->tileLogic->delayBuild.list.size();
+        }
+        if (options.script) {
+            j["script"] = script.Summary();
+        }
+        j["saved"] = SaveData::IsLevelSaved();
         if (hub->tileLogic && hub->tileLogic->HasGrid()) {
             j["map"] = MapSummary();
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimOptions.h"
+#include "SimScript.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -15,14 +16,22 @@ public:
     bool Run();
     std::string SummaryJson(double realSeconds) const;
     const std::string& Error() const { return error; }
+    // The run was refused for bad input (a bad script line), not for a failure of the level.
+    bool BadInput() const { return badInput; }
 
 private:
     bool PlayFromMenu();
+    bool ContinueSaved();
+    bool WaitForMenu();
     void WriteMapPicture();
     nlohmann::ordered_json MapSummary() const;
+    nlohmann::ordered_json ResourcesSummary() const;
+    bool LevelEnded() const;
     SimOptions options;
+    SimScript script;
     long long frames = 0;
     std::string error;
+    bool badInput = false;
 };
 
 } // namespace sw

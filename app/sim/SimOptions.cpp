@@ -126,6 +126,30 @@ const std::map<std::string, Option>& Table() {
               o.mapPng = v;
               return true;
           }}},
+        {"--save-dir",
+         {true, "DIR", "the data folder of this run (default: a fresh temporary folder, removed at the end)",
+          [](SimOptions& o, const std::string& v) {
+              if (v.empty()) {
+                  return false;
+              }
+              o.saveDir = v;
+              return true;
+          }}},
+        {"--resume",
+         {false, "", "restore the level saved in the data folder and continue it from the first menu",
+          [](SimOptions& o, const std::string&) {
+              o.resume = true;
+              return true;
+          }}},
+        {"--script",
+         {true, "FILE", "timed player actions, one a line: at SECONDS build TILETYPE X Y",
+          [](SimOptions& o, const std::string& v) {
+              if (v.empty()) {
+                  return false;
+              }
+              o.script = v;
+              return true;
+          }}},
         {"--help",
          {false, "", "show this help",
           [](SimOptions& o, const std::string&) {
@@ -141,6 +165,9 @@ const std::map<std::string, Option>& Table() {
 SimParseResult ParseSimOptions(const std::vector<std::string>& args) {
     SimParseResult r;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (!r.error.empty()) {
+            break;
+        }
         std::string name = args[i];
         std::string value;
         bool inlineValue = false;
@@ -169,6 +196,12 @@ SimParseResult ParseSimOptions(const std::vector<std::string>& args) {
             r.error = "bad value for " + name + ": " + value;
             return r;
         }
+    }
+    if (r.error.empty() && r.options.resume && (r.options.play || r.options.mode)) {
+        r.error = "--resume continues the saved level: it takes no --play or --mode";
+    }
+    if (r.error.empty() && r.options.resume && !r.options.saveDir) {
+        r.error = "--resume needs --save-dir DIR";
     }
     return r;
 }

@@ -18,6 +18,9 @@ struct SimOptions {
     bool play = false;
     bool generateOnly = false;
     std::optional<std::string> mapPng;
+    std::optional<std::string> saveDir;
+    bool resume = false;
+    std::optional<std::string> script;
     bool help = false;
 };
 

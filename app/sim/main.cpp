@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     Random::Seed(opt.seed ? *opt.seed : Random::SeedFromClock());
-    std::string dataFolder = FreshDataFolder();
+    bool ownFolder = !opt.saveDir;
+    std::string dataFolder = ownFolder ? FreshDataFolder() : *opt.saveDir;
+    Files::MakeDirs(dataFolder);
     Application::SetDataFolder(dataFolder);
     Log::SetEchoToStderr(std::getenv("SAGEWOOD_SIM_QUIET") == nullptr);
 
@@ -54,14 +56,20 @@ int main(int argc, char** argv) {
     if (!ok) {
         std::cerr << "sagewood-sim: " << level.Error() << "\n";
         Engine::Get().Reset();
-        return 1;
+        if (ownFolder) {
+            std::error_code ec;
+            std::filesystem::remove_all(dataFolder, ec);
+        }
+        return level.BadInput() ? 2 : 1;
     }
     if (opt.json) {
         std::cout << level.SummaryJson(real) << std::endl;
     }
     Engine::Get().Reset();
     Engine::Get().SetDevice(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(dataFolder, ec);
+    if (ownFolder) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataFolder, ec);
+    }
     return 0;
 }

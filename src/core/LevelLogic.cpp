@@ -31,8 +31,9 @@ namespace sw {
 
 void LevelLogic::Awake() {
     save = SaveData::GetSettingsData();
-    if (!Application::IsMobile() && save.firstPlay) {
-        // Desktop players start with the desktop interface.
+    if (!Application::PrefersTouchInterface() && save.firstPlay) {
+        // Players with a mouse start with the desktop interface; phones, and browsers on a touch
+        // screen, keep the touch one.
         save.mobileInterface = false;
         SaveSettings();
     }

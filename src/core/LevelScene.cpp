@@ -24,12 +24,16 @@
 #include "resources/ResourceLogic.h"
 #include "text/TextLogic.h"
 #include "ui/CanvasLogic.h"
+#include "ui/DefeatPanel.h"
+#include "ui/FirstMenuPanel.h"
 #include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
 #include "ui/NotificationPanel.h"
+#include "ui/ResourcePanel.h"
 #include "ui/SpawnPanel.h"
 #include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
+#include "ui/VictoryPanel.h"
 #include "ui/WarningPanel.h"
 
 namespace sw {
@@ -58,9 +62,9 @@ CanvasLogic* BuildCanvas(const char* name, Vec2 referenceResolution) {
     logic->speedButton = ObjRef(Panel("SpeedButton", wrapper));
     logic->gameTime = Ref<TextLabel>(Panel("GameTime", wrapper)->AddComponent<TextLabel>());
     logic->pausePanel = ObjRef(Panel("PausePanel", wrapper));
-    logic->defeatPanel = ObjRef(Panel("DefeatPanel", wrapper));
-    logic->victoryPanel = ObjRef(Panel("VictoryPanel", wrapper));
-    logic->resourcePanel = ObjRef(Panel("ResourcePanel", wrapper));
+    logic->defeatPanel = Ref<DefeatPanel>(Panel("DefeatPanel", wrapper)->AddComponent<DefeatPanel>());
+    logic->victoryPanel = Ref<VictoryPanel>(Panel("VictoryPanel", wrapper)->AddComponent<VictoryPanel>());
+    logic->resourcePanel = Ref<ResourcePanel>(Panel("ResourcePanel", wrapper)->AddComponent<ResourcePanel>());
     logic->notificationPanel =
         Ref<NotificationPanel>(Panel("NotificationPanel", wrapper)->AddComponent<NotificationPanel>());
     logic->loadingPanel = ObjRef(Panel("LoadingPanel", wrapper));
@@ -69,6 +73,8 @@ CanvasLogic* BuildCanvas(const char* name, Vec2 referenceResolution) {
     GameObject* menu = Panel("MainMenuPanel", wrapper);
     auto* mainMenu = menu->AddComponent<MainMenuPanel>();
     mainMenu->gameModePanel = Ref<GameModePanel>(Panel("GameModePanel", menu)->AddComponent<GameModePanel>());
+    mainMenu->firstMenuPanel =
+        Ref<FirstMenuPanel>(Panel("FirstMenuPanel", menu)->AddComponent<FirstMenuPanel>());
     logic->mainMenuPanel = Ref<MainMenuPanel>(mainMenu);
     logic->tutorialPanel = Ref<TutorialPanel>(Panel("TutorialPanel", wrapper)->AddComponent<TutorialPanel>());
     logic->warningPanel = Ref<WarningPanel>(Panel("WarningPanel", wrapper)->AddComponent<WarningPanel>());

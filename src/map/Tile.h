@@ -4,6 +4,7 @@
 #include "map/ASearch.h"
 #include "map/TileType.h"
 #include "platform/Handle.h"
+#include "platform/Routine.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -25,9 +26,12 @@ class Unit;
 // its contents happens.
 class Tile : public GameElement {
 public:
+    using Path = std::vector<Tile*>;
+
     TileType type = TileType::EMPTY;
     int32_t posX = 0;
     int32_t posY = 0;
+    // True until a friendly structure has first stood here (a first seeder sends a blast).
     bool firstConstructed = true;
     bool inRoad = false;
     // Path cache: for a destination, the next tile to step on toward it.
@@ -49,20 +53,28 @@ public:
     float regenerationTime = 0;
     float regenerationWait = 0;
     float decayTime = 0;
+    // Remaining quiet time of damage alerts.
     float damageAlerted = 0;
+    // The selection overlay: its sprite's alpha follows the highlight level.
+    ObjRef highlightLayer;
 
     // True: fade the tile in; false: stop its routines and hide it.
     void Show(bool show);
+    // `immediate` for placement and loading: no counters raised, no effects, no connection update.
     void TransformTileTo(TileType newType, bool immediate);
     void StartTransform(bool build, bool immediate);
     void Press();
     bool CanSelect() const;
     // 0 not allowed, 1 allowed but not affordable, 2 allowed and affordable.
-    int32_t CanBuild(TileType newType, const std::vector<Tile*>* path, Tile* tileToBuild) const;
-    bool Build(TileType newType, const std::vector<Tile*>* path, Tile* tileToBuild);
+    int32_t CanBuild(TileType newType, const Path* path, Tile* tileToBuild) const;
+    // Pays and builds at once (no path) or queues the roots along the path and then the structure.
+    bool Build(TileType newType, const Path* path, Tile* tileToBuild);
+    // true: the tile or a neighbour is connected to the tree; false: the tile or a neighbour is an
+    // enemy structure other than a dark altar.
     bool IsConnected(bool friendly) const;
     bool IsEnemyTile() const;
     bool IsPurified() const;
+    // Negative damage heals.
     void TakeDamage(float damage) override;
     void CreateAlertNotification();
     void SetTarget(GameElement* t, bool replace) override;
@@ -77,9 +89,31 @@ public:
     static bool IsFriendlyType(TileType t);
     static bool IsEnemyType(TileType t);
     static const char* SideOf(TileType t);
+    // What the player may build on a tile of type `from`.
+    static bool MayBecome(TileType from, TileType to);
 
 protected:
+    // The highlight, then decay or regeneration of a living tile.
     void Update() override;
+
+private:
+    enum class BlastKind { FRIENDLY, DARK, SHOW_ONLY };
+
+    // Counters, colours, the end of the level and a new seeder's effects, before the type changes.
+    void AdjustByNewType(TileType oldType, TileType newType, bool destroyed, bool immediate);
+    void SetSideAndStructure(TileType oldType, bool immediate);
+    void SetHighlight(int32_t level);
+    bool OnOfferedPath() const;
+    void CreateSeederBlast(const Tile& at, BlastKind kind) const;
+    void StartUnlockEffect();
+    Routine UnlockEffect();
+    Routine FadeIn();
+    // Calls into the tile's look, which follows its rules.
+    void UpdateNearTerrains();
+    void StartTransformIn(bool immediate);
+    void StartTransformOut(bool immediate);
+    void ShowBirthOrDeath(TileType oldType, bool built);
+    void RefreshBars();
 };
 
 } // namespace sw

@@ -302,6 +302,11 @@ DarkBarracks* TileLogic::GenerateDarkBarracksTile() {
         return nullptr;
     }
     spot->type = TileType::EMPTY;
+    // In the exploration modes a first-wave arrival breaks open the hidden corridor that belongs to
+    // its spot: the map opens up as the dark side arrives.
+    if (s.IsExplorationGame() && wave == "DB_FIRST") {
+        ShowPath(spot);
+    }
     MakeRoad(spot, s.IsAttackGame() ? centerTile.Get() : sageTile.Get());
     spot->Show(true);
     spot->TransformTileTo(TileType::DARK_BARRACKS, false);

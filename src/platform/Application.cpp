@@ -16,6 +16,8 @@ struct AppState {
 #else
         PlatformKind::DESKTOP;
 #endif
+    bool touchSet = false;
+    bool touch = false;
     std::string language;
     bool languageSet = false;
     std::string dataFolder;
@@ -66,6 +68,14 @@ bool Application::HasFinePointer() {
 }
 void Application::SetFinePointer(bool fine) {
     App().finePointer = fine;
+}
+
+bool Application::PrefersTouchInterface() {
+    return App().touchSet ? App().touch : IsMobile();
+}
+void Application::SetPrefersTouchInterface(bool touch) {
+    App().touch = touch;
+    App().touchSet = true;
 }
 
 std::string Application::SystemLanguage() {

@@ -23,6 +23,10 @@ public:
     static bool IsDesktop() { return Platform() == PlatformKind::DESKTOP; }
     static bool IsMobile() { return Platform() == PlatformKind::MOBILE; }
     static bool IsWeb() { return Platform() == PlatformKind::WEB; }
+    // The device is used by touch first: true on mobile platforms, and in a browser on a device
+    // with a touch screen. Chooses the touch interface at first start.
+    static bool PrefersTouchInterface();
+    static void SetPrefersTouchInterface(bool touch);
 
     // A mouse or other fine pointer is the main input (false on touch-only devices).
     static bool HasFinePointer();

@@ -2,9 +2,30 @@
 
 #include "platform/Application.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sw {
+
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+} // namespace
+
+const std::vector<Canvas*>& Canvas::All() {
+    return Registry();
+}
+
+void Canvas::OnEnable() {
+    Registry().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
 
 float Canvas::ScaleFactor() const {
     float w = static_cast<float>(Screen::Width());

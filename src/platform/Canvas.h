@@ -3,6 +3,8 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+#include <vector>
+
 namespace sw {
 
 // The root of a tree of interface rectangles, drawn over the world. Its units are scaled from a
@@ -18,6 +20,14 @@ public:
     float ScaleFactor() const;
     // The canvas rectangle in canvas units: origin bottom left.
     Vec2 Size() const;
+
+    // Every enabled canvas on an active object, in the order they were enabled; drawing and
+    // pointer hit tests start here instead of searching every object.
+    static const std::vector<Canvas*>& All();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace sw

@@ -2,6 +2,7 @@
 
 namespace sw {
 
+class AudioDevice;
 struct InputState;
 
 // The device side of the engine: the window and renderer over SDL2, or the headless stand-in.
@@ -12,6 +13,8 @@ public:
     virtual void PollInput(InputState& input) = 0;
     // Draws the frame.
     virtual void Present() = 0;
+    // The sound output; nullptr plays silently.
+    virtual AudioDevice* Audio() { return nullptr; }
 };
 
 } // namespace sw

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/MeshRenderer.h"
+#include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextLabel.h"
 #include "platform/UIImage.h"
@@ -29,6 +30,10 @@ void DrawList::Build() {
                 }
             } else if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
                 world.push_back({DrawItem::Kind::MESH, m, m->sortingLayer, m->sortingOrder});
+            } else if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) {
+                if (p->ParticleCount() > 0) {
+                    world.push_back({DrawItem::Kind::PARTICLES, p, p->sortingLayer, p->sortingOrder});
+                }
             }
         }
     }
@@ -37,7 +42,7 @@ void DrawList::Build() {
     });
     items = std::move(world);
 
-    std::vector<Canvas*> canvases = e.FindObjectsOfType<Canvas>();
+    std::vector<Canvas*> canvases = Canvas::All();
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : canvases) {

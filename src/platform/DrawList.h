@@ -8,10 +8,10 @@ namespace sw {
 class Component;
 class GameObject;
 
-// What one frame draws, in order: world sprites and meshes sorted by layer, then order, then
+// What one frame draws, in order: world sprites, meshes and particles sorted by layer, then order, then
 // creation; then every canvas (by its sorting order) with its rectangles depth first.
 struct DrawItem {
-    enum class Kind { SPRITE, MESH, UI_IMAGE, UI_TEXT };
+    enum class Kind { SPRITE, MESH, PARTICLES, UI_IMAGE, UI_TEXT };
     Kind kind;
     Component* component;
     int layer = 0;

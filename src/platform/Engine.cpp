@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/Device.h"
+#include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -70,6 +71,7 @@ void Engine::Reset() {
     time = Time{};
     activeSceneId = 1;
     scenes->Reset();
+    EventSystem::Reset();
     Input::State() = InputState{};
 }
 
@@ -338,6 +340,7 @@ void Engine::Frame(double realSeconds) {
     }
     scenes->Tick();
     StartPending();
+    EventSystem::Process(); // interface clicks before the per-frame hooks see the same press
     RunUpdates(false);
     routines.Tick(time);
     RunUpdates(true);

@@ -25,8 +25,8 @@ public:
     void Reset();
 
     // One frame of `realSeconds` of wall-clock time, in this order:
-    //   clock → input → scene activation → Start of new components → Update → routines
-    //   → LateUpdate → deferred destruction → draw.
+    //   clock → input → scene activation → Start of new components → interface pointer events
+    //   → Update → routines → LateUpdate → deferred destruction → draw.
     void Frame(double realSeconds);
 
     Time& GetTime() { return time; }

@@ -22,6 +22,16 @@ public:
     Vec2 size{1, 1}; // world units; used by SLICED, and by SIMPLE when the art has no natural size
     int sortingLayer = 0;
     int sortingOrder = 0;
+
+    // Written by an Animator: drawn on top of the object's own transform and colour, so animation
+    // and game code never fight over the same field.
+    struct Pose {
+        Vec2 offset;
+        Vec2 scale{1, 1};
+        float rotation = 0; // degrees, counter-clockwise
+        float alpha = 1;
+    };
+    Pose animationPose;
 };
 
 } // namespace sw

@@ -25,6 +25,8 @@ public:
     bool preserveAspect = false;
     // Whether the image catches the pointer (and so hides the map from it).
     bool raycastTarget = true;
+    // The look of a button over the image's own colour (hover, press, disabled); multiplied in.
+    Color stateTint = Color::White();
 };
 
 } // namespace sw

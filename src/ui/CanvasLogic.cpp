@@ -2,10 +2,13 @@
 
 #include "platform/GameObject.h"
 #include "platform/TextLabel.h"
+#include "ui/DefeatPanel.h"
 #include "ui/MainMenuPanel.h"
 #include "ui/NotificationPanel.h"
+#include "ui/ResourcePanel.h"
 #include "ui/SpawnPanel.h"
 #include "ui/TutorialPanel.h"
+#include "ui/VictoryPanel.h"
 #include "ui/WarningPanel.h"
 
 namespace sw {
@@ -30,15 +33,21 @@ void CanvasLogic::Init() {
         warningPanel->Init();
     }
     SetActive(pausePanel, false);
-    SetActive(defeatPanel, false);
-    SetActive(victoryPanel, false);
+    if (defeatPanel) {
+        defeatPanel->Show(false);
+    }
+    if (victoryPanel) {
+        victoryPanel->Show(false);
+    }
     if (tutorialPanel) {
         tutorialPanel->Show(false);
     }
     if (spawnPanel) {
         spawnPanel->Show(false);
     }
-    SetActive(resourcePanel, false);
+    if (resourcePanel) {
+        resourcePanel->Show(false);
+    }
     if (mainMenuPanel) {
         mainMenuPanel->Show(false);
     }
@@ -56,7 +65,9 @@ void CanvasLogic::ShowHud(bool show, bool showPausePanel, bool hideUI) {
         if (tutorialPanel) {
             tutorialPanel->Show(false);
         }
-        SetActive(resourcePanel, false);
+        if (resourcePanel) {
+            resourcePanel->Show(false);
+        }
         if (spawnPanel) {
             spawnPanel->Show(false);
         }
@@ -66,7 +77,9 @@ void CanvasLogic::ShowHud(bool show, bool showPausePanel, bool hideUI) {
             tutorialPanel->Show(true);
         }
         if (!hideUI) {
-            SetActive(resourcePanel, true);
+            if (resourcePanel) {
+                resourcePanel->Show(true);
+            }
             if (spawnPanel) {
                 spawnPanel->Show(true);
             }

@@ -5,11 +5,14 @@
 
 namespace sw {
 
+class DefeatPanel;
 class MainMenuPanel;
 class NotificationPanel;
+class ResourcePanel;
 class SpawnPanel;
 class TextLabel;
 class TutorialPanel;
+class VictoryPanel;
 class WarningPanel;
 
 // One of the two canvases (touch or mouse and keyboard) with the references to its panels.
@@ -20,9 +23,9 @@ public:
     ObjRef speedButton;
     Ref<TextLabel> gameTime;
     ObjRef pausePanel;
-    ObjRef defeatPanel;
-    ObjRef victoryPanel;
-    ObjRef resourcePanel;
+    Ref<DefeatPanel> defeatPanel;
+    Ref<VictoryPanel> victoryPanel;
+    Ref<ResourcePanel> resourcePanel;
     Ref<NotificationPanel> notificationPanel;
     ObjRef loadingPanel;
     Ref<SpawnPanel> spawnPanel;

@@ -30,3 +30,25 @@ TEST(SimRunnerTest, BadOptionsStopWithOneLineAndStatusTwo) {
 
 } // namespace
 } // namespace sw
+
+namespace sw {
+namespace {
+
+// A seed pins the whole map: a change here means the generator, the tuning or the maps changed.
+TEST(SimRunnerTest, ASeededMapIsPinned) {
+    auto run = test::RunSim("--mode CLASSIC_NORMAL --seed 7 --generate-only --json");
+    ASSERT_EQ(run.exitCode, 0);
+    auto m = nlohmann::json::parse(run.out)["map"];
+    EXPECT_EQ(m["sageTile"], nlohmann::json::parse("[13, 13]"));
+    EXPECT_EQ(m["types"], nlohmann::json::parse(R"({"ALTAR": 4, "EMPTY": 629, "NUTRIENT_AVAILABLE": 8,
+        "SEEDER_AVAILABLE": 4, "VOID": 76, "WATER_AVAILABLE": 8})"));
+    EXPECT_EQ(m["inRoad"], 263);
+    EXPECT_EQ(m["generationAttempts"], 1);
+    // And the same seed again gives the same map.
+    EXPECT_EQ(nlohmann::json::parse(
+                  test::RunSim("--mode CLASSIC_NORMAL --seed 7 --generate-only --json").out)["map"],
+              m);
+}
+
+} // namespace
+} // namespace sw

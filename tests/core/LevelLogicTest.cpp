@@ -2,8 +2,11 @@
 
 #include "camera/LevelCameraLogic.h"
 #include "foundation/StateManager.h"
+#include "map/Tile.h"
+#include "map/TileLogic.h"
 #include "persistence/SaveData.h"
 #include "platform/Camera.h"
+#include "presentation/AudioLogic.h"
 #include "ui/UILogic.h"
 
 namespace sw {
@@ -39,9 +42,7 @@ TEST_F(LevelLogicTest, PlayingTheShownModeKeepsTheMapAndCountsAGameStarted) {
 
 TEST_F(LevelLogicTest, TheFirstMapZoomsToTheClosestZoomOnlyInTheFirstLevel) {
     for (GameMode mode : {GameMode::CLASSIC_EASY, GameMode::CLASSIC_NORMAL}) {
-        Engine::Get().Reset();
-        Engine::Get().SetDevice(&device);
-        SaveData::ClearSavedGame(); // the first run saved its level: it would be restored
+        ResetForNextLevel(); // the first run saved its level: it would be restored
         LoadLevel(mode);
         ASSERT_TRUE(PlayShownMode());
         LevelCameraLogic* cam = Hub()->uiLogic->cameraLogic.Get();
@@ -148,6 +149,57 @@ TEST_F(LevelLogicTest, PausingWithThePausePanelSavesAndWithoutDoesNot) {
     Level().Pause(true, true);
     EXPECT_TRUE(SaveData::IsLevelSaved());
     EXPECT_TRUE(Hub()->GetCanvasLogic()->pausePanel->ActiveSelf());
+}
+
+} // namespace
+} // namespace sw
+
+namespace sw {
+namespace {
+
+class LevelStartTest : public test::LevelFixture {};
+
+TEST_F(LevelStartTest, WithTheInterfaceHiddenTheTreeStillGrowsOnlyTheFanfareIsSkipped) {
+    LoadLevel(GameMode::DEFEND_NORMAL);
+    ASSERT_TRUE(StepUntilMenuUp());
+    State().hideUI = true;
+    Tile* sage = Hub()->tileLogic->sageTile.Get();
+    ASSERT_NE(sage, nullptr);
+    EXPECT_EQ(sage->type, TileType::EMPTY);
+    ASSERT_TRUE(PlayShownMode());
+    EXPECT_EQ(sage->type, TileType::SAGE);
+    const auto& played = Hub()->audioLogic->Played();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "build"), 0);
+    EXPECT_TRUE(SaveData::IsLevelSaved()); // a save with the tree in it
+}
+
+TEST_F(LevelStartTest, KeyboardAndMouseCommandsOnEveryDesktopAndOnlyFinePointersInABrowser) {
+    struct Case {
+        PlatformKind kind;
+        bool fine;
+        bool touch;
+        bool pc;
+    };
+    const Case cases[] = {{PlatformKind::DESKTOP, true, false, true},
+                          {PlatformKind::MOBILE, false, true, false},
+                          {PlatformKind::WEB, true, false, true},
+                          {PlatformKind::WEB, false, true, false}};
+    for (const auto& c : cases) {
+        ResetForNextLevel();
+        Prefs::DeleteAll();
+        Prefs::Save();
+        Application::SetPlatform(c.kind);
+        Application::SetFinePointer(c.fine);
+        Application::SetPrefersTouchInterface(c.touch);
+        LoadLevel();
+        EXPECT_EQ(State().pc, c.pc) << static_cast<int>(c.kind) << " fine " << c.fine;
+        // The first start chooses the interface by the device, and remembers it.
+        EXPECT_EQ(Level().save.mobileInterface, c.touch);
+        EXPECT_EQ(SaveData::GetSettingsData().mobileInterface, c.touch);
+    }
+    Application::SetPlatform(PlatformKind::DESKTOP);
+    Application::SetFinePointer(true);
+    Application::SetPrefersTouchInterface(false);
 }
 
 } // namespace

@@ -54,8 +54,7 @@ TEST_F(ProgressionTest, StructuresOfferedAtTheStartOfEachFamily) {
 
 TEST_F(ProgressionTest, EveryModeStartsWithItsAltarsAndSize) {
     for (int m = 0; m < kGameModeCount; ++m) {
-        Engine::Get().Reset();
-        Engine::Get().SetDevice(&device);
+        ResetForNextLevel();
         LoadLevel(static_cast<GameMode>(m));
         device.Step();
         EXPECT_EQ(State().constructed.altars, m >= 9 ? 2 : 4) << m;

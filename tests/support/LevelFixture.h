@@ -5,6 +5,7 @@
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "core/LevelScene.h"
+#include "persistence/SaveData.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Prefs.h"
@@ -43,6 +44,13 @@ protected:
         if (mode) {
             Hub()->levelLogic->startMode = mode;
         }
+    }
+
+    // Throws the scene away for a new start, without the level the last one saved.
+    void ResetForNextLevel() {
+        Engine::Get().Reset();
+        Engine::Get().SetDevice(&device);
+        SaveData::ClearSavedGame();
     }
 
     bool StepUntilMenuUp(int maxFrames = 3000) {

@@ -3,6 +3,7 @@
 #include "platform/Device.h"
 #include "platform/DrawList.h"
 #include "platform/Input.h"
+#include "platform/headless/SilentAudio.h"
 
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,8 @@ public:
     void Present() override;
     const DrawList& LastDrawList() const { return drawList; }
     void SetKeepDrawList(bool keep) { keepDrawList = keep; }
+    AudioDevice* Audio() override { return &audio; }
+    SilentAudio& Silent() { return audio; }
 
 private:
     struct Event {
@@ -74,6 +77,7 @@ private:
     DrawList drawList;
     bool keepDrawList = true;
     bool touchSupported = false;
+    SilentAudio audio;
 };
 
 } // namespace sw

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <set>
 
 namespace sw {
@@ -21,9 +22,8 @@ using nlohmann::json;
 class TuningCopy {
 public:
     TuningCopy() {
-        folder = fs::temp_directory_path() /
-                 ("sagewood-tuning-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        // Unique per copy, also across test processes run side by side.
+        folder = fs::temp_directory_path() / ("sagewood-tuning-" + std::to_string(std::random_device{}()));
         fs::remove_all(folder);
         fs::copy(Assets::Path("config"), folder, fs::copy_options::recursive);
     }

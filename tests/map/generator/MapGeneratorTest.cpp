@@ -255,7 +255,7 @@ TEST(MapGeneratorRules, SpacingAndChainRules) {
         EXPECT_EQ(g.IsAdequateTile(candidate, TileType::WATER_AVAILABLE, 0, 0, false), c.water) << c.what;
         EXPECT_EQ(g.IsAdequateTile(candidate, TileType::SEEDER_AVAILABLE, 0, 0, false), c.seed) << c.what;
         if (c.water) {
-            // The partner rule is symmetric: a nutrient beside a water deposit is adequate too.
+            // A nutrient deposit needs water within reach: another nutrient does not serve it.
             EXPECT_FALSE(g.IsAdequateTile(candidate, TileType::NUTRIENT_AVAILABLE, 0, 0, false)) << c.what;
         }
     }

@@ -65,33 +65,72 @@ const TileInfo* Named(const MapGenerator& g, const std::string& name) {
     return nullptr;
 }
 
-// Whether a road could be carved between two cells: a four-way path over cells that pass `open`.
-bool Reachable(const MapGenerator& g, const TileInfo& from, const TileInfo& to,
+// Steps of the shortest four-way path over cells that pass `open` (the end cell always does); -1
+// when there is none. A road can be carved wherever there is such a path over non-hidden cells.
+int PathLength(const MapGenerator& g, const TileInfo& from, const TileInfo& to,
                const std::function<bool(const TileInfo&)>& open) {
-    std::vector<std::vector<bool>> seen(g.tiles.size(), std::vector<bool>(g.tiles[0].size(), false));
+    std::vector<std::vector<int>> dist(g.tiles.size(), std::vector<int>(g.tiles[0].size(), -1));
     std::deque<const TileInfo*> queue{&from};
-    seen[static_cast<size_t>(from.posX)][static_cast<size_t>(from.posY)] = true;
+    dist[static_cast<size_t>(from.posX)][static_cast<size_t>(from.posY)] = 0;
     const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     while (!queue.empty()) {
         const TileInfo* t = queue.front();
         queue.pop_front();
+        int d = dist[static_cast<size_t>(t->posX)][static_cast<size_t>(t->posY)];
         if (t == &to) {
-            return true;
+            return d;
         }
         for (const auto& s : steps) {
             const TileInfo* n = g.GetTile(t->posX + s[0], t->posY + s[1]);
-            if (n != nullptr && !seen[static_cast<size_t>(n->posX)][static_cast<size_t>(n->posY)] &&
+            if (n != nullptr && dist[static_cast<size_t>(n->posX)][static_cast<size_t>(n->posY)] < 0 &&
                 (n == &to || open(*n))) {
-                seen[static_cast<size_t>(n->posX)][static_cast<size_t>(n->posY)] = true;
+                dist[static_cast<size_t>(n->posX)][static_cast<size_t>(n->posY)] = d + 1;
                 queue.push_back(n);
             }
         }
     }
-    return false;
+    return -1;
+}
+
+bool Reachable(const MapGenerator& g, const TileInfo& from, const TileInfo& to,
+               const std::function<bool(const TileInfo&)>& open) {
+    return PathLength(g, from, to, open) >= 0;
 }
 
 bool NotHidden(const TileInfo& t) {
     return !IsHiddenType(t.type);
+}
+
+// A deposit never lands on a margin cell, on dark ground, or this close to a fixed feature of the
+// map; a dark barracks spot must be such a cell, or its deposit would vanish when the spot turns
+// into a hole at the start of play.
+bool NoDepositCanLand(const MapGenerator& g, const TileInfo& spot) {
+    if (g.IsMarginTile(spot) || spot.darkTile) {
+        return true;
+    }
+    struct Keep {
+        TileType type;
+        int distance;
+    };
+    const Keep keep[] = {{TileType::VOID, 2},
+                         {TileType::PATH_A, 3},
+                         {TileType::PATH_B, 3},
+                         {TileType::PATH_C, 3},
+                         {TileType::PATH_D, 3},
+                         {TileType::ALTAR, 3},
+                         {TileType::PURIFY_AVAILABLE, 3},
+                         {TileType::DARK_PROTECTOR, 5}};
+    for (int i = -5; i <= 5; ++i) {
+        for (int j = -5; j <= 5; ++j) {
+            const TileInfo* t = g.GetTile(spot.posX + i, spot.posY + j);
+            for (const auto& k : keep) {
+                if (t != nullptr && t->type == k.type && std::abs(i) + std::abs(j) <= k.distance) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 std::string At(const TileInfo& t) {
@@ -148,6 +187,8 @@ std::vector<std::string> Problems(GameMode mode, const MapGenerator& g, const Co
         }
         if (spot->type != TileType::EMPTY) {
             problem(name + " at " + At(*spot) + " is " + TileTypeName(spot->type) + ", not bare ground");
+        } else if (!NoDepositCanLand(g, *spot)) {
+            problem(name + " at " + At(*spot) + " could receive a deposit, which would be lost");
         } else if (!Reachable(g, *spot, roadTarget, NotHidden)) {
             problem("no road can reach " + name + " at " + At(*spot));
         }
@@ -204,6 +245,25 @@ std::vector<std::string> Problems(GameMode mode, const MapGenerator& g, const Co
             if (!Reachable(g, *start[r[0]], *start[r[1]], NotHidden)) {
                 problem("no road between start spots " + std::to_string(r[0]) + " and " +
                         std::to_string(r[1]));
+            }
+        }
+    }
+
+    // In the exploration modes each first-wave spot has a hidden corridor through the ridge: were it
+    // opened, it would give that dark barracks a shorter road to the tree.
+    if (GameTypeOf(mode) == GameType::EXPLORATION) {
+        for (int k = 0; k < 4; ++k) {
+            const TileInfo* spot = Named(g, "Tile_DB_FIRST_" + std::to_string(k));
+            const TileType corridor = static_cast<TileType>(static_cast<int>(TileType::PATH_A) + k);
+            if (spot == nullptr) {
+                continue;
+            }
+            int shut = PathLength(g, *spot, sage, NotHidden);
+            int open = PathLength(g, *spot, sage,
+                                  [&](const TileInfo& t) { return NotHidden(t) || t.type == corridor; });
+            if (open < 0 || open >= shut) {
+                problem("corridor " + std::to_string(k) + " is no shortcut for Tile_DB_FIRST_" +
+                        std::to_string(k));
             }
         }
     }

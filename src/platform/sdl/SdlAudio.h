@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/AudioDevice.h"
+#include "platform/headless/SilentAudio.h"
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sw {
+
+// Sound over SDL2_mixer: one mixer channel per playing voice, clips decoded once and kept.
+// Without an audio device the game runs silent (one log line), keeping time as if it played.
+class SdlAudio : public AudioDevice {
+public:
+    SdlAudio() = default;
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // False when there is no sound device; the object still works, silently.
+    bool Open();
+    void Close();
+    bool Silent() const { return !open; }
+
+    uint64_t Play(const AudioClip& clip, bool loop, float volume, float pitch, float startTime) override;
+    void Stop(uint64_t voice) override;
+    bool IsPlaying(uint64_t voice) const override;
+    float Time(uint64_t voice) const override;
+    void SetVolume(uint64_t voice, float volume) override;
+    void SetMasterVolume(float volume) override;
+
+private:
+    struct Voice {
+        int channel = -1;
+        Mix_Chunk* chunk = nullptr;
+        Mix_Chunk* owned = nullptr; // a resampled or trimmed copy made for this voice
+        float length = 0;
+        bool loop = false;
+        float pitch = 1;
+        uint64_t startedMs = 0;
+        float offset = 0;
+    };
+    Mix_Chunk* Decoded(const AudioClip& clip);
+    Mix_Chunk* Variant(Mix_Chunk* source, float pitch, float startTime);
+    void Release(Voice& v);
+    float Elapsed(const Voice& v) const;
+
+    bool open = false;
+    SilentAudio silent;
+    int frequency = 48000;
+    int channels = 2;
+    std::map<std::string, Mix_Chunk*> chunks;
+    std::map<uint64_t, Voice> voices;
+    std::vector<uint64_t> channelOwner;
+    uint64_t nextId = 1;
+};
+
+} // namespace sw

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/Device.h"
+#include "platform/DrawList.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDraw.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlText.h"
+#include "platform/sdl/SdlTextures.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace sw {
+
+class PixelImage;
+
+// The window, renderer, input and sound of the game over SDL2.
+class SdlDevice : public Device {
+public:
+    struct Options {
+        std::string title = "Sagewood";
+        int width = 1280; // window size in points
+        int height = 720;
+        bool fullScreen = false;
+        bool software = false; // skip the accelerated renderer
+        bool hidden = false;
+        bool audio = true;
+    };
+
+    SdlDevice();
+    ~SdlDevice() override;
+    SdlDevice(const SdlDevice&) = delete;
+    SdlDevice& operator=(const SdlDevice&) = delete;
+
+    // Opens the window (accelerated renderer, else the software one) and the sound; false with
+    // a log line when no window can be had.
+    bool Open(const Options& options);
+    void Close();
+
+    void PollInput(InputState& input) override;
+    void Present() override;
+    AudioDevice* Audio() override { return &audio; }
+
+    // The next Present also saves its picture as PNG, before it is shown.
+    void RequestScreenshot(const std::string& path);
+    bool ScreenshotSaved() const { return screenshotSaved; }
+    // The picture currently in the back buffer.
+    bool ReadPixels(PixelImage& out) const;
+
+    SDL_Window* Window() const { return window; }
+    SDL_Renderer* Renderer() const { return renderer; }
+    const std::string& RendererName() const { return rendererName; }
+    const SdlDraw& Draw() const { return draw; }
+    SdlFonts& Fonts() { return fonts; }
+
+private:
+    void UpdateScreen();
+    void ApplyRequests();
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::string rendererName;
+    SdlInput input;
+    SdlTextures textures;
+    SdlFonts fonts;
+    SdlText text{fonts};
+    SdlDraw draw{textures, text};
+    SdlAudio audio;
+    DrawList drawList;
+    std::string screenshotPath;
+    bool screenshotSaved = false;
+    bool grabbed = false;
+};
+
+} // namespace sw

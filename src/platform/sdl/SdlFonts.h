@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/TextRuns.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace sw {
+
+// Finds the game's fonts and keeps them open per face, size and weight. Noto Sans and the Noto
+// Sans CJK collection are found through fontconfig; SAGEWOOD_FONT_SANS / SAGEWOOD_FONT_CJK (or
+// the stored settings "font.sans" / "font.cjk") name other files. In a CJK collection the faces
+// are 0 Japanese, 1 Korean, 2 Simplified Chinese.
+class SdlFonts {
+public:
+    struct Source {
+        std::string path;
+        long index = 0;
+    };
+
+    SdlFonts() = default;
+    ~SdlFonts();
+    SdlFonts(const SdlFonts&) = delete;
+    SdlFonts& operator=(const SdlFonts&) = delete;
+
+    // Locates every face; false (with a line naming each missing font) when one cannot be found.
+    bool Init();
+    const Source& SourceOf(FontFace face, bool bold) const;
+    // nullptr when the face could not be opened (logged once).
+    TTF_Font* Get(FontFace face, int pixelSize, bool bold);
+    void Close();
+
+    // A font family's file and face index through fontconfig; empty path when not installed.
+    static Source Locate(const std::string& pattern);
+
+private:
+    std::map<std::pair<int, bool>, Source> sources; // (face, bold)
+    std::map<std::tuple<int, int, bool>, TTF_Font*> open;
+    bool ready = false;
+};
+
+} // namespace sw

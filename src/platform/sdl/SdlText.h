@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/TextLabel.h"
+#include "platform/TextLayout.h"
+#include "platform/sdl/SdlFonts.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace sw {
+
+class TextLabel;
+
+// Draws labels: lays them out in runs with the right face for each script, renders the block
+// white into one texture (tinted when drawn), and keeps it until the label's text, size or
+// wrap width changes.
+class SdlText : public TextMeasurer {
+public:
+    struct Rendered {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        TextBlock block;
+    };
+
+    explicit SdlText(SdlFonts& fonts) : fonts(fonts) {}
+    ~SdlText() override;
+    SdlText(const SdlText&) = delete;
+    SdlText& operator=(const SdlText&) = delete;
+
+    void SetRenderer(SDL_Renderer* r);
+    float Width(FontFace face, const std::string& utf8, int pixelSize) override;
+    float LineHeight(int pixelSize) override;
+
+    // The label's text at `pixelSize`, wrapped at `wrapWidth` pixels (<= 0: no wrap) and shrunk
+    // to fit `fitHeight` when it has best fit. nullptr when there is nothing to draw.
+    const Rendered* Render(const TextLabel& label, int pixelSize, float wrapWidth, float fitHeight);
+    // Forgets textures of labels not drawn since the last call.
+    void EndFrame();
+    void Clear();
+
+    // Renders a block into a new surface (white, alpha from the glyphs).
+    SDL_Surface* RenderBlock(const TextBlock& block, bool bold, TextLabel::Align align);
+
+private:
+    struct Entry {
+        std::string signature;
+        Rendered rendered;
+        bool used = false;
+    };
+    SdlFonts& fonts;
+    SDL_Renderer* renderer = nullptr;
+    bool bold = false;
+    std::map<uint64_t, Entry> cache; // by label handle
+};
+
+} // namespace sw

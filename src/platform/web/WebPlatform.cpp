@@ -1,0 +1,304 @@
+#include "platform/web/WebPlatform.h"
+
+#include "platform/Application.h"
+#include "platform/Assets.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+// From WebLibrary.js: keeps the runtime helpers that SDL2 calls from JavaScript in the page.
+extern "C" void sw_web_runtime_helpers();
+
+namespace {
+
+bool gStorageReady = false;
+
+} // namespace
+
+// Called from the page's script when the persistent storage has been read.
+extern "C" EMSCRIPTEN_KEEPALIVE void sw_web_storage_loaded(int ok) {
+    if (ok == 0) {
+        sw::Log::Warning("The browser's persistent storage could not be read: settings will not be kept");
+    }
+    gStorageReady = true;
+}
+
+// The JavaScript half. The data folder is an IDBFS mount: the browser's IndexedDB holds the files,
+// the in-memory file system works on a copy, and FS.syncfs moves changes between the two.
+// Changes are found by a cheap signature of the folder (names, sizes and times of its files), so
+// whatever writes there — the preferences' atomic replace included — needs no hook of its own.
+
+// clang-format off
+EM_JS(void, sw_js_mount_storage, (const char* folderPtr), {
+    var folder = UTF8ToString(folderPtr);
+    var ns = Module.sagewood = Module.sagewood || {};
+    ns.state = ns.state || {};
+    var storage = ns.storage = {folder: folder, flushes: 0, busy: false, again: false, signature: ""};
+    storage.sign = function() {
+        var parts = [];
+        (function walk(path) {
+            var names;
+            try { names = FS.readdir(path); } catch (e) { return; }
+            names.sort();
+            for (var i = 0; i < names.length; ++i) {
+                if (names[i] === "." || names[i] === "..") continue;
+                var p = path + "/" + names[i];
+                var st = FS.stat(p);
+                if (FS.isDir(st.mode)) {
+                    parts.push(p + "/");
+                    walk(p);
+                } else {
+                    parts.push(p + ":" + st.size + ":" + st.mtime.getTime());
+                }
+            }
+        })(folder);
+        return parts.join("|");
+    };
+    storage.flush = function() {
+        var sig = storage.sign();
+        if (sig === storage.signature) return;
+        if (storage.busy) { storage.again = true; return; }
+        storage.busy = true;
+        storage.signature = sig;
+        FS.syncfs(false, function(err) {
+            storage.busy = false;
+            if (err) {
+                console.warn("sagewood: could not write the persistent storage: " + err);
+                storage.signature = "";
+            } else {
+                storage.flushes++;
+            }
+            if (storage.again) { storage.again = false; storage.flush(); }
+        });
+    };
+    // The page may be closed or put away at any moment on a phone: copy what is left then.
+    document.addEventListener("visibilitychange", function() {
+        if (document.visibilityState === "hidden") storage.flush();
+    });
+    window.addEventListener("pagehide", function() { storage.flush(); });
+
+    var path = "";
+    folder.split("/").forEach(function(part) {
+        if (!part) return;
+        path += "/" + part;
+        try { FS.mkdir(path); } catch (e) {}
+    });
+    try {
+        FS.mount(IDBFS, {}, folder);
+    } catch (e) {
+        console.warn("sagewood: no persistent storage: " + e);
+        _sw_web_storage_loaded(0);
+        return;
+    }
+    FS.syncfs(true, function(err) {
+        if (err) console.warn("sagewood: could not read the persistent storage: " + err);
+        storage.signature = storage.sign();
+        _sw_web_storage_loaded(err ? 0 : 1);
+    });
+});
+
+EM_JS(void, sw_js_flush_storage, (), {
+    if (Module.sagewood && Module.sagewood.storage) Module.sagewood.storage.flush();
+});
+
+EM_JS(int, sw_js_flush_count, (), {
+    return Module.sagewood && Module.sagewood.storage ? Module.sagewood.storage.flushes : 0;
+});
+
+EM_JS(int, sw_js_touch_capable, (), {
+    var coarse = typeof matchMedia === "function" && matchMedia("(pointer: coarse)").matches;
+    var points = typeof navigator !== "undefined" && navigator.maxTouchPoints > 0;
+    return (coarse || points || "ontouchstart" in window) ? 1 : 0;
+});
+
+EM_JS(int, sw_js_fine_pointer, (), {
+    return typeof matchMedia === "function" && matchMedia("(any-pointer: fine)").matches ? 1 : 0;
+});
+
+EM_JS(char*, sw_js_browser_language, (), {
+    var lang = (navigator.languages && navigator.languages[0]) || navigator.language || "en";
+    var code = String(lang).slice(0, 2).toLowerCase();
+    var size = lengthBytesUTF8(code) + 1;
+    var ptr = _malloc(size);
+    stringToUTF8(code, ptr, size);
+    return ptr;
+});
+
+EM_JS(void, sw_js_safe_area, (float* out), {
+    var a = typeof window.sagewoodSafeArea === "function" ? window.sagewoodSafeArea() : null;
+    var v = a ? [a.left, a.top, a.right, a.bottom] : [0, 0, 0, 0];
+    for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = v[i] || 0;
+});
+
+EM_JS(void, sw_js_canvas_size, (int* out), {
+    var c = Module.canvas;
+    var r = c ? c.getBoundingClientRect() : {width: 0, height: 0};
+    HEAP32[out >> 2] = Math.round(r.width) || window.innerWidth;
+    HEAP32[(out >> 2) + 1] = Math.round(r.height) || window.innerHeight;
+});
+
+EM_JS(void, sw_js_set_canvas_pixels, (int w, int h), {
+    var c = Module.canvas;
+    if (c && (c.width !== w || c.height !== h)) {
+        c.width = w;
+        c.height = h;
+    }
+});
+
+EM_JS(void, sw_js_started, (), {
+    if (Module.sagewood && typeof Module.sagewood.started === "function") Module.sagewood.started();
+});
+
+EM_JS(void, sw_js_show_error, (const char* messagePtr), {
+    var message = UTF8ToString(messagePtr);
+    console.error("sagewood: " + message);
+    if (Module.sagewood && typeof Module.sagewood.fail === "function") Module.sagewood.fail(message);
+});
+
+EM_JS(void, sw_js_publish, (const char* keyPtr, const char* jsonPtr), {
+    var ns = Module.sagewood = Module.sagewood || {};
+    ns.state = ns.state || {};
+    ns.state[UTF8ToString(keyPtr)] = JSON.parse(UTF8ToString(jsonPtr));
+});
+// clang-format on
+
+namespace sw {
+
+namespace {
+
+struct Loop {
+    std::function<void(double)> frame;
+    double last = 0; // time of the last engine frame, in ms
+    double lastFlush = 0;
+    bool started = false;
+};
+
+Loop& TheLoop() {
+    static Loop loop;
+    return loop;
+}
+
+void Tick() {
+    Loop& loop = TheLoop();
+    double now = emscripten_get_now();
+    if (!gStorageReady) {
+        loop.last = now;
+        return;
+    }
+    // Animation frames come at the display's rate (60, 90, 120 Hz); run the engine at its target
+    // rate, letting a frame through when it is due within a quarter of a frame.
+    int target = Engine::Get().GetTime().targetFrameRate;
+    if (loop.started && target > 0) {
+        double period = 1000.0 / target;
+        if (now - loop.last < period * 0.75) {
+            return;
+        }
+    }
+    double seconds = loop.started ? (now - loop.last) / 1000.0 : 0;
+    if (!loop.started) {
+        sw_js_started();
+    }
+    loop.started = true;
+    loop.last = now;
+    loop.frame(seconds);
+    // Copy changes to the persistent storage at most twice a second.
+    if (now - loop.lastFlush > 500) {
+        loop.lastFlush = now;
+        sw_js_flush_storage();
+    }
+}
+
+} // namespace
+
+void WebPlatform::Init() {
+    sw_web_runtime_helpers();
+    Application::SetPlatform(PlatformKind::WEB);
+    Application::SetPrefersTouchInterface(TouchCapable());
+    Application::SetFinePointer(FinePointer());
+    Application::SetSystemLanguage(BrowserLanguage());
+    Application::SetDataFolder(kDataFolder);
+    Assets::SetRoot(kAssetsFolder);
+    sw_js_mount_storage(kDataFolder);
+}
+
+bool WebPlatform::StorageReady() {
+    return gStorageReady;
+}
+
+void WebPlatform::FlushStorage() {
+    sw_js_flush_storage();
+}
+
+int WebPlatform::StorageFlushCount() {
+    return sw_js_flush_count();
+}
+
+void WebPlatform::RunFrames(std::function<void(double)> frame) {
+    TheLoop().frame = std::move(frame);
+    // 0: at the browser's animation frames; true: the caller's stack is left behind for good.
+    emscripten_set_main_loop(Tick, 0, true);
+}
+
+bool WebPlatform::TouchCapable() {
+    return sw_js_touch_capable() != 0;
+}
+
+bool WebPlatform::FinePointer() {
+    return sw_js_fine_pointer() != 0;
+}
+
+std::string WebPlatform::BrowserLanguage() {
+    char* code = sw_js_browser_language();
+    std::string out = code != nullptr ? code : "en";
+    std::free(code);
+    return out;
+}
+
+WebPlatform::Insets WebPlatform::SafeAreaInsets() {
+    float v[4] = {0, 0, 0, 0};
+    sw_js_safe_area(v);
+    return {v[0], v[1], v[2], v[3]};
+}
+
+void WebPlatform::CanvasSize(int& width, int& height) {
+    int v[2] = {0, 0};
+    sw_js_canvas_size(v);
+    width = v[0];
+    height = v[1];
+}
+
+void WebPlatform::ShowError(const std::string& message) {
+    sw_js_show_error(message.c_str());
+}
+
+void WebPlatform::SetCanvasPixels(int width, int height) {
+    sw_js_set_canvas_pixels(width, height);
+}
+
+void WebPlatform::Publish(const std::string& key, const std::string& json) {
+    sw_js_publish(key.c_str(), json.c_str());
+}
+
+} // namespace sw
+
+// The stored preferences, for the page's own script (a settings reset, tests).
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* sw_web_prefs_get(const char* key) {
+    static std::string value;
+    value = sw::Prefs::GetString(key);
+    return value.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int sw_web_prefs_has(const char* key) {
+    return sw::Prefs::HasKey(key) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int sw_web_prefs_set(const char* key, const char* value) {
+    sw::Prefs::SetString(key, value);
+    return sw::Prefs::Save() ? 1 : 0;
+}
+}

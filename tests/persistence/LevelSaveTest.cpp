@@ -1,0 +1,106 @@
+#include "support/LevelFixture.h"
+#include "support/RunSim.h"
+
+#include "map/Tile.h"
+#include "map/TileLogic.h"
+#include "persistence/SaveData.h"
+#include "resources/ResourceLogic.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace sw {
+namespace {
+
+class LevelSaveTest : public test::LevelFixture {
+protected:
+    // Plays a level into its first autosave and keeps what was saved.
+    void PlayAndSave(GameMode mode) {
+        LoadLevel(mode);
+        ASSERT_TRUE(PlayShownMode());
+        device.StepSeconds(3);
+        ASSERT_TRUE(SaveData::SaveGame());
+        savedLevel = SaveData::MakeLevelData();
+        savedTiles = Hub()->tileLogic->CollectTileData();
+    }
+    // A new start of the level scene on the same data folder.
+    void Restart() {
+        Engine::Get().Reset();
+        Engine::Get().SetDevice(&device);
+        Log::ClearCaptured();
+        LoadLevel();
+    }
+
+    LevelData savedLevel;
+    std::vector<TileData> savedTiles;
+};
+
+TEST_F(LevelSaveTest, ALevelComesBackWithItsTilesStateAndClocks) {
+    PlayAndSave(GameMode::ATTACK_NORMAL);
+    Restart();
+    ASSERT_TRUE(StepUntilMenuUp());
+    EXPECT_TRUE(State().loaded);
+    EXPECT_FALSE(State().gameStarted); // the clocks wait for the first menu's Continue
+    EXPECT_EQ(State().gameMode, GameMode::ATTACK_NORMAL);
+    EXPECT_EQ(Hub()->tileLogic->CollectTileData(), savedTiles);
+    LevelData now = SaveData::MakeLevelData();
+    EXPECT_EQ(now.arriveOrder, savedLevel.arriveOrder);
+    EXPECT_EQ(now.gameTime, savedLevel.gameTime);
+    EXPECT_EQ(now.spawnTime, savedLevel.spawnTime);
+    EXPECT_EQ(now.availableResources, savedLevel.availableResources);
+    EXPECT_EQ(now.resourceTime, savedLevel.resourceTime);
+    EXPECT_EQ(now.constructed, savedLevel.constructed);
+    ASSERT_NE(Hub()->tileLogic->sageTile.Get(), nullptr);
+    EXPECT_EQ(Hub()->tileLogic->sageTile->type, TileType::SAGE);
+    EXPECT_EQ(Log::CountContaining("Error"), 0);
+}
+
+TEST_F(LevelSaveTest, AMissingUnitsFileRestoresNothingAndSaysNothing) {
+    PlayAndSave(GameMode::CLASSIC_NORMAL);
+    std::filesystem::remove(dataFolder / "Units.dat");
+    Restart();
+    ASSERT_TRUE(StepUntilMenuUp());
+    EXPECT_FALSE(State().loaded);
+    EXPECT_EQ(Log::CountContaining("Error"), 0);
+}
+
+TEST_F(LevelSaveTest, ADamagedTilesFileIsLoggedAndTheLevelStartsFresh) {
+    PlayAndSave(GameMode::CLASSIC_NORMAL);
+    {
+        std::fstream f(dataFolder / "Tiles.dat", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(40);
+        f.write("\x7f\x7f\x7f\x7f\x7f\x7f", 6);
+    }
+    Restart();
+    ASSERT_TRUE(StepUntilMenuUp());
+    EXPECT_FALSE(State().loaded);
+    const auto& lines = Log::Captured();
+    auto it = std::find_if(lines.begin(), lines.end(),
+                           [](const Log::Line& l) { return l.text == "Error loading TilesData"; });
+    ASSERT_NE(it, lines.end());
+    ASSERT_GE(lines.end() - it, 3); // the message, the error's text and where it was met
+    EXPECT_FALSE(State().gameStarted);
+}
+
+TEST_F(LevelSaveTest, ASavedGameContinuesInANewProcess) {
+    std::string dir = (dataFolder / "run").string();
+    auto first = test::RunSim("--mode DEFEND_NORMAL --play --seconds 35 --seed 4 --json --save-dir " + dir);
+    ASSERT_EQ(first.exitCode, 0);
+    auto a = nlohmann::json::parse(first.out);
+    EXPECT_TRUE(a["saved"].get<bool>());
+    auto second = test::RunSim("--resume --seconds 10 --json --save-dir " + dir);
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    auto b = nlohmann::json::parse(second.out);
+    EXPECT_EQ(b["mode"], "DEFEND_NORMAL");
+    EXPECT_TRUE(b["gameStarted"].get<bool>());
+    // The autosave came at 30 s of play; ten more seconds follow it.
+    EXPECT_NEAR(b["gameTime"].get<double>(), 40.0, 0.5);
+    EXPECT_EQ(b["map"]["named"], a["map"]["named"]);
+    EXPECT_EQ(b["map"]["sageTile"], a["map"]["sageTile"]);
+    EXPECT_EQ(b["map"]["types"], a["map"]["types"]);
+    auto none = test::RunSim("--resume --seconds 1 --save-dir " + (dataFolder / "empty").string());
+    EXPECT_EQ(none.exitCode, 1);
+}
+
+} // namespace
+} // namespace sw

@@ -1,0 +1,161 @@
+#include "support/EngineFixture.h"
+
+#include "platform/AnimationClip.h"
+#include "platform/Animator.h"
+#include "platform/AnimatorController.h"
+#include "platform/Assets.h"
+#include "platform/Files.h"
+#include "platform/GameObject.h"
+#include "platform/JsonReader.h"
+#include "platform/SpriteRenderer.h"
+
+#include <unistd.h>
+
+namespace sw {
+namespace {
+
+// Clips and controllers written to a scratch content folder for each test.
+class AnimatorTest : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        root = "/tmp/sagewood-anim-" + std::to_string(::getpid());
+        Files::MakeDirs(root + "/anim/clips");
+        Files::MakeDirs(root + "/anim/controllers");
+        Assets::SetRoot(root);
+        Clear();
+        Clip(
+            "pop",
+            R"({"scale": [{"t": 0, "x": 0, "y": 0}, {"t": 0.5, "x": 1, "y": 2}], "alpha": [{"t": 0, "v": 0}, {"t": 0.5, "v": 1}]})");
+        Clip("walk", R"({"loop": true, "fps": 4, "frames": ["a", "b"]})");
+        Clip("hit", R"({"length": 0.2, "rotation": [{"t": 0, "v": 0}, {"t": 0.2, "v": 90}]})");
+        Controller("unit", R"({
+            "parameters": {"AnimState": 0}, "triggers": ["Hit"], "default": "pop",
+            "states": {"pop": "pop", "walk": "walk", "hit": "hit"},
+            "transitions": [
+                {"from": "any", "to": "hit", "trigger": "Hit"},
+                {"from": "pop", "to": "walk", "exitTime": 1},
+                {"from": "hit", "to": "walk", "exitTime": 1},
+                {"from": "walk", "to": "pop", "when": [{"parameter": "AnimState", "equals": 2}]}]})");
+    }
+    void TearDown() override {
+        Assets::SetRoot("");
+        Clear();
+        std::string cmd = "rm -rf '" + root + "'";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        EngineFixture::TearDown();
+    }
+    static void Clear() {
+        AnimationClip::ClearCache();
+        AnimatorController::ClearCache();
+    }
+    void Clip(const std::string& name, const std::string& json) {
+        Files::WriteAtomic(root + "/anim/clips/" + name + ".json", json);
+    }
+    void Controller(const std::string& name, const std::string& json) {
+        Files::WriteAtomic(root + "/anim/controllers/" + name + ".json", json);
+    }
+    std::string root;
+};
+
+TEST_F(AnimatorTest, ParametersTriggersAndExitTimesDriveTheStatesAndThePose) {
+    GameObject* g = GameObject::Create("unit");
+    auto* sprite = g->AddComponent<SpriteRenderer>();
+    sprite->sprite = "start";
+    auto* anim = g->AddComponent<Animator>();
+    ASSERT_TRUE(anim->SetController("unit"));
+    EXPECT_EQ(anim->CurrentState(), "pop");
+
+    anim->Advance(0.25f);
+    EXPECT_NEAR(sprite->animationPose.scale.x, 0.5f, 1e-4);
+    EXPECT_NEAR(sprite->animationPose.scale.y, 1.f, 1e-4);
+    EXPECT_NEAR(sprite->animationPose.alpha, 0.5f, 1e-4);
+    EXPECT_EQ(sprite->sprite, "start") << "a clip without frames keeps the sprite";
+
+    anim->Advance(0.3f); // past the end of "pop": its exit time sends it on in the same step
+    EXPECT_EQ(anim->CurrentState(), "walk");
+    EXPECT_EQ(sprite->sprite, "a");
+    anim->Advance(0.3f);
+    EXPECT_EQ(sprite->sprite, "b");
+    anim->Advance(0.25f);
+    EXPECT_EQ(sprite->sprite, "a") << "looping frames wrap";
+
+    anim->SetTrigger("Hit");
+    anim->Advance(0.1f);
+    EXPECT_EQ(anim->CurrentState(), "hit");
+    EXPECT_NEAR(sprite->animationPose.rotation, 45, 1e-3);
+    anim->Advance(0.15f);
+    EXPECT_EQ(anim->CurrentState(), "walk") << "the trigger was used up, not taken again";
+
+    anim->SetInteger("AnimState", 2);
+    EXPECT_EQ(anim->GetInteger("AnimState"), 2);
+    anim->Advance(0);
+    EXPECT_EQ(anim->CurrentState(), "pop");
+    // Unknown names are reported, not fatal.
+    anim->SetInteger("Nope", 1);
+    anim->SetTrigger("Nope");
+    EXPECT_EQ(Log::CountContaining("has no parameter Nope"), 1);
+    EXPECT_EQ(Log::CountContaining("has no trigger Nope"), 1);
+}
+
+TEST_F(AnimatorTest, TheEngineAdvancesItEveryFrameInScaledOrRealTime) {
+    GameObject* g = GameObject::Create("unit");
+    auto* sprite = g->AddComponent<SpriteRenderer>();
+    auto* anim = g->AddComponent<Animator>();
+    anim->SetController("unit");
+    Engine::Get().GetTime().timeScale = 0;
+    device.StepFrames(3);
+    EXPECT_FLOAT_EQ(anim->StateTime(), 0) << "paused game, paused animation";
+    anim->unscaledTime = true;
+    device.StepFrames(3);
+    EXPECT_NEAR(anim->StateTime(), 3 * device.FrameSeconds(), 1e-4);
+    EXPECT_GT(sprite->animationPose.scale.x, 0);
+}
+
+TEST_F(AnimatorTest, BrokenDataNamesTheFileAndField) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case clips[] = {
+        {R"({"fps": 0, "frames": ["a"]})", "field fps: must be above 0"},
+        {R"({"alpha": [{"t": 1, "v": 0}, {"t": 0.5, "v": 1}]})",
+         "field alpha[1]: keys must be in time order"},
+        {R"({"loop": true})", "a clip needs frames or at least one keyed curve"},
+        {R"({"scale": [{"t": 0, "x": 1}]})", "field scale[0].y: missing"},
+    };
+    for (const Case& c : clips) {
+        try {
+            AnimationClip::FromText(c.json, "bad", "clips/bad.json");
+            ADD_FAILURE() << c.json;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("clips/bad.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    const Case controllers[] = {
+        {R"({"default": "x", "states": {"x": "missing-clip"}})", "clip \"missing-clip\" is missing"},
+        {R"({"default": "y", "states": {"x": "pop"}})", "field default: no state \"y\""},
+        {R"({"default": "x", "states": {"x": "pop"}, "transitions": [{"from": "x", "to": "x", "trigger": "T"}]})",
+         "not declared in \"triggers\""},
+        {R"({"default": "x", "states": {"x": "pop"}, "transitions": [{"from": "x", "to": "x"}]})",
+         "needs a condition, a trigger or an exit time"},
+    };
+    for (const Case& c : controllers) {
+        try {
+            AnimatorController::FromText(c.json, "bad", "controllers/bad.json");
+            ADD_FAILURE() << c.json;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    GameObject* g = GameObject::Create("x");
+    auto* anim = g->AddComponent<Animator>();
+    EXPECT_FALSE(anim->SetController("nowhere"));
+    EXPECT_FALSE(anim->IsInitialized());
+    EXPECT_EQ(Log::CountContaining("controllers/nowhere.json"), 1);
+    anim->SetInteger("AnimState", 1); // without a controller: nothing happens, nothing breaks
+}
+
+} // namespace
+} // namespace sw

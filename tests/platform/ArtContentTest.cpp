@@ -1,0 +1,147 @@
+#include "platform/AnimationClip.h"
+#include "platform/AnimatorController.h"
+#include "platform/Assets.h"
+#include "platform/EmitterData.h"
+#include "platform/Files.h"
+#include "platform/JsonReader.h"
+#include "platform/SpriteCatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sw {
+namespace {
+
+std::vector<std::string> JsonNames(const std::string& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(Assets::Path(folder), ec)) {
+        if (e.path().extension() == ".json") {
+            out.push_back(e.path().stem().string());
+        }
+    }
+    return out;
+}
+
+// The starter art the later parts of the game are built on.
+TEST(ArtContentTest, EverySpriteIsUsableAndTheStarterSetIsComplete) {
+    std::vector<std::string> names = SpriteCatalog::AllNames();
+    ASSERT_FALSE(names.empty());
+    for (const auto& n : names) {
+        auto text = Files::ReadText(SpriteCatalog::SvgPath(n));
+        ASSERT_TRUE(text) << n;
+        EXPECT_NO_THROW(SpriteCatalog::ParseSvg(*text, n)) << n;
+    }
+    for (const char* required : {"tiles/ground",
+                                 "tiles/grass",
+                                 "tiles/sand",
+                                 "tiles/dark",
+                                 "tiles/highlight",
+                                 "roots/center",
+                                 "roots/ne",
+                                 "roots/nw",
+                                 "roots/se",
+                                 "roots/sw",
+                                 "deposits/seeds",
+                                 "deposits/water",
+                                 "deposits/nutrients",
+                                 "deposits/purify",
+                                 "structures/trunk",
+                                 "structures/sage",
+                                 "structures/dark_sage",
+                                 "structures/seeder",
+                                 "structures/water_extractor",
+                                 "structures/nutrient_extractor",
+                                 "structures/protector",
+                                 "structures/purifier",
+                                 "structures/barracks",
+                                 "structures/dark_barracks",
+                                 "structures/dark_protector",
+                                 "structures/altar",
+                                 "structures/dark_altar",
+                                 "units/soldier",
+                                 "units/heavy",
+                                 "units/dark_soldier",
+                                 "units/dark_heavy",
+                                 "fx/bullet",
+                                 "ui/panel",
+                                 "ui/button",
+                                 "ui/bar_back",
+                                 "ui/bar_fill",
+                                 "ui/icon_seeds",
+                                 "ui/icon_water",
+                                 "ui/icon_nutrients"}) {
+        EXPECT_TRUE(SpriteCatalog::Exists(required)) << required;
+    }
+    // Sliced interface art has borders; every ground tile shares one footprint and pivot.
+    for (const char* sliced : {"ui/panel", "ui/button", "ui/bar_back", "ui/bar_fill"}) {
+        const SpriteInfo* s = SpriteCatalog::Find(sliced);
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->HasBorder()) << sliced;
+    }
+    const SpriteInfo* ground = SpriteCatalog::Find("tiles/ground");
+    for (const char* t : {"tiles/grass", "tiles/sand", "tiles/dark"}) {
+        const SpriteInfo* s = SpriteCatalog::Find(t);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->width, ground->width) << t;
+        EXPECT_EQ(s->pivot, ground->pivot) << t;
+    }
+}
+
+TEST(ArtContentTest, EveryClipControllerAndEmitterLoadsAndNamesOnlyExistingArt) {
+    for (const auto& n : JsonNames("anim/clips")) {
+        const AnimationClip* c = AnimationClip::Load(n);
+        ASSERT_NE(c, nullptr) << n;
+        for (const auto& frame : c->frames) {
+            EXPECT_TRUE(SpriteCatalog::Exists(frame)) << n << " names " << frame;
+        }
+    }
+    auto controllers = JsonNames("anim/controllers");
+    EXPECT_FALSE(controllers.empty());
+    for (const auto& n : controllers) {
+        EXPECT_NE(AnimatorController::Load(n), nullptr) << n;
+    }
+    for (const auto& n : JsonNames("anim/emitters")) {
+        EXPECT_NE(EmitterData::Load(n), nullptr) << n;
+    }
+}
+
+TEST(ArtContentTest, SvgRootAttributesAreReadAndCheckedStrictly) {
+    SpriteInfo s = SpriteCatalog::ParseSvg(
+        R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="96px" height="64"
+            data-pivot="0.5 0.25" data-border="10 12 14 16" data-ppu="64"><rect/></svg>)",
+        "ui/x");
+    EXPECT_EQ(s.width, 96);
+    EXPECT_EQ(s.height, 64);
+    EXPECT_EQ(s.pivot, Vec2(0.5f, 0.25f));
+    EXPECT_FLOAT_EQ(s.borderLeft, 10);
+    EXPECT_FLOAT_EQ(s.borderTop, 16);
+    EXPECT_FLOAT_EQ(s.WorldSize().x, 1.5f);
+    struct Case {
+        const char* svg;
+        const char* message;
+    };
+    const Case bad[] = {
+        {"<svg height=\"10\"></svg>", "attribute width: missing"},
+        {"<svg width=\"ten\" height=\"10\"></svg>", "attribute width: not a number"},
+        {"<svg width=\"10\" height=\"10\" data-border=\"8 0 8 0\"></svg>", "attribute data-border"},
+        {"<svg width=\"10\" height=\"10\" data-pivot=\"1\"></svg>", "attribute data-pivot"},
+        {"<html></html>", "no <svg> element"},
+    };
+    for (const Case& c : bad) {
+        try {
+            SpriteCatalog::ParseSvg(c.svg, "ui/bad");
+            ADD_FAILURE() << c.svg;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("ui/bad.svg"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(SpriteCatalog::Find("nothing/here"), nullptr);
+}
+
+} // namespace
+} // namespace sw

@@ -1,0 +1,118 @@
+#include "platform/sdl/SdlAudio.h"
+#include "platform/Assets.h"
+#include "platform/AudioClip.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlTextures.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace sw {
+namespace {
+
+// Half a second of a 440 Hz tone as a 16-bit stereo WAV in a scratch content folder.
+std::shared_ptr<const AudioClip> ToneClip() {
+    std::string root = "/tmp/sagewood-audio-" + std::to_string(::getpid());
+    Files::MakeDirs(root + "/audio");
+    const int rate = 48000, frames = rate / 2;
+    std::string data;
+    for (int i = 0; i < frames; ++i) {
+        auto v = static_cast<int16_t>(8000 * std::sin(2 * 3.14159265 * 440 * i / rate));
+        for (int ch = 0; ch < 2; ++ch) {
+            data += static_cast<char>(v & 0xff);
+            data += static_cast<char>((v >> 8) & 0xff);
+        }
+    }
+    auto le = [](uint32_t v, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) {
+            s += static_cast<char>((v >> (8 * i)) & 0xff);
+        }
+        return s;
+    };
+    std::string wav = "RIFF" + le(static_cast<uint32_t>(36 + data.size()), 4) + "WAVEfmt " + le(16, 4) +
+                      le(1, 2) + le(2, 2) + le(rate, 4) + le(rate * 4, 4) + le(4, 2) + le(16, 2) + "data" +
+                      le(static_cast<uint32_t>(data.size()), 4) + data;
+    Files::WriteAtomic(root + "/audio/tone.wav", wav);
+    Assets::SetRoot(root);
+    AudioClip::ClearCache();
+    auto clip = AudioClip::Load("tone.wav");
+    Assets::SetRoot("");
+    return clip;
+}
+
+TEST(SdlAudioTest, TheMixerPlaysStopsAndKeepsTime) {
+    ASSERT_STREQ(std::getenv("SDL_AUDIODRIVER"), "dummy");
+    auto clip = ToneClip();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->length, 0.5f, 1e-3);
+    SdlAudio audio;
+    ASSERT_TRUE(audio.Open());
+    EXPECT_FALSE(audio.Silent());
+    uint64_t a = audio.Play(*clip, false, 1, 1, 0);
+    uint64_t b = audio.Play(*clip, true, 0.5f, 2, 0.1f); // resampled and started later
+    ASSERT_NE(a, 0u);
+    ASSERT_NE(b, 0u);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(audio.IsPlaying(a));
+    SDL_Delay(120);
+    EXPECT_GT(audio.Time(a), 0.05f);
+    EXPECT_GT(audio.Time(b), audio.Time(a)) << "double speed from 0.1 s in";
+    audio.Stop(a);
+    EXPECT_FALSE(audio.IsPlaying(a));
+    EXPECT_TRUE(audio.IsPlaying(b));
+    audio.SetMasterVolume(0.5f);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2);
+    // Far more voices than channels: the mixer grows instead of refusing.
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_NE(audio.Play(*clip, true, 0.1f, 1, 0), 0u);
+    }
+    audio.Close();
+    EXPECT_FALSE(audio.IsPlaying(b));
+}
+
+TEST(SdlAudioTest, WithoutASoundDeviceTheGameRunsSilentWithOneLine) {
+    auto clip = ToneClip();
+    ASSERT_NE(clip, nullptr);
+    Log::ClearCaptured();
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlAudio audio;
+    EXPECT_FALSE(audio.Open());
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_TRUE(audio.Silent());
+    EXPECT_EQ(Log::CountContaining("the game runs silent"), 1);
+    uint64_t v = audio.Play(*clip, false, 1, 1, 0);
+    EXPECT_NE(v, 0u);
+    EXPECT_TRUE(audio.IsPlaying(v)) << "silent voices still keep time";
+    audio.Stop(v);
+    EXPECT_FALSE(audio.IsPlaying(v));
+}
+
+TEST(SdlTexturesTest, AMissingImageIsNamedOnceWithItsPath) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(r, nullptr);
+    {
+        SdlTextures textures;
+        textures.SetRenderer(r);
+        Log::ClearCaptured();
+        EXPECT_EQ(textures.Get("nothing/here", 1), nullptr);
+        EXPECT_EQ(textures.Get("nothing/here", 2), nullptr);
+        EXPECT_EQ(Log::CountContaining("Missing image for art \"nothing/here\": no file"), 1);
+        const SdlTextures::Texture* tile = textures.Get("tiles/ground", 2);
+        ASSERT_NE(tile, nullptr) << "the build rasterises every SVG";
+        EXPECT_EQ(tile->scale, 2);
+        EXPECT_EQ(tile->width, 256);
+        EXPECT_EQ(textures.Get("tiles/ground", 1)->width, 128);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
+} // namespace
+} // namespace sw

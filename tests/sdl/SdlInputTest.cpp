@@ -1,0 +1,150 @@
+#include "platform/sdl/SdlInput.h"
+#include "platform/Input.h"
+
+#include <gtest/gtest.h>
+
+namespace sw {
+namespace {
+
+SDL_Event Key(Uint32 type, SDL_Keycode k, int repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = k;
+    e.key.repeat = static_cast<Uint8>(repeat);
+    return e;
+}
+
+SDL_Event Button(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+// A window of 800 x 600 points drawn at twice the pixels, as on a dense screen.
+class SdlInputTest : public ::testing::Test {
+protected:
+    void SetUp() override { input.SetGeometry(800, 600, 1600, 1200); }
+    void NextFrame() {
+        state.BeginFrame();
+        input.BeginFrame(state);
+    }
+    SdlInput input;
+    InputState state;
+};
+
+TEST_F(SdlInputTest, KeysArePressedOnceHeldAndReleased) {
+    struct Case {
+        SDL_Keycode sdl;
+        KeyCode key;
+    };
+    for (Case c : {Case{SDLK_a, KeyCode::A}, Case{SDLK_z, KeyCode::Z}, Case{SDLK_5, KeyCode::ALPHA5},
+                   Case{SDLK_F12, KeyCode::F12}, Case{SDLK_ESCAPE, KeyCode::ESCAPE},
+                   Case{SDLK_KP_PLUS, KeyCode::KEYPAD_PLUS}, Case{SDLK_RETURN, KeyCode::RETURN},
+                   Case{SDLK_LSHIFT, KeyCode::LEFT_SHIFT}, Case{SDLK_CAPSLOCK, KeyCode::NONE}}) {
+        EXPECT_EQ(SdlInput::MapKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
+    }
+    auto i = static_cast<size_t>(KeyCode::SPACE);
+    input.Apply(Key(SDL_KEYDOWN, SDLK_SPACE), state);
+    EXPECT_TRUE(state.pressed[i]);
+    EXPECT_TRUE(state.held[i]);
+    NextFrame();
+    input.Apply(Key(SDL_KEYDOWN, SDLK_SPACE, 1), state); // the keyboard's repeat
+    EXPECT_FALSE(state.pressed[i]);
+    EXPECT_TRUE(state.held[i]);
+    NextFrame();
+    input.Apply(Key(SDL_KEYUP, SDLK_SPACE), state);
+    EXPECT_TRUE(state.released[i]);
+    EXPECT_FALSE(state.held[i]);
+}
+
+TEST_F(SdlInputTest, MouseButtonsPositionAndWheel) {
+    EXPECT_EQ(SdlInput::MapButton(SDL_BUTTON_LEFT), 0);
+    EXPECT_EQ(SdlInput::MapButton(SDL_BUTTON_RIGHT), 1);
+    EXPECT_EQ(SdlInput::MapButton(SDL_BUTTON_MIDDLE), 2);
+    EXPECT_EQ(SdlInput::MapButton(SDL_BUTTON_X1), -1);
+
+    // Points become pixels, and y counts up from the bottom.
+    input.Apply(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50), state);
+    EXPECT_EQ(state.mousePosition, Vec2(200, 1100));
+    EXPECT_TRUE(state.mousePressed[0]);
+    // A click faster than a frame: pressed and released in the same frame.
+    input.Apply(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 50), state);
+    EXPECT_TRUE(state.mousePressed[0]);
+    EXPECT_TRUE(state.mouseReleased[0]);
+    EXPECT_FALSE(state.mouseHeld[0]);
+
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 800;
+    move.motion.y = 600;
+    input.Apply(move, state);
+    EXPECT_EQ(state.mousePosition, Vec2(1600, 0));
+
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 1.5f;
+    input.Apply(wheel, state);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    wheel.wheel.preciseY = 0.5f;
+    input.Apply(wheel, state);
+    EXPECT_FLOAT_EQ(state.scrollDelta, 1.f);
+
+    // Mouse events that SDL makes up from touches are not mouse input.
+    NextFrame();
+    input.Apply(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID), state);
+    EXPECT_FALSE(state.mousePressed[0]);
+    EXPECT_EQ(state.mousePosition, Vec2(1600, 0));
+}
+
+TEST_F(SdlInputTest, FingersGetSmallIdsPhasesAndPositions) {
+    input.Apply(Finger(SDL_FINGERDOWN, 9001, 0.25f, 0.5f), state);
+    input.Apply(Finger(SDL_FINGERDOWN, 42, 0.75f, 0.25f), state);
+    ASSERT_EQ(state.touches.size(), 2u);
+    EXPECT_EQ(state.touches[0].fingerId, 0);
+    EXPECT_EQ(state.touches[1].fingerId, 1);
+    EXPECT_EQ(state.touches[0].phase, TouchPhase::BEGAN);
+    EXPECT_EQ(state.touches[1].position, Vec2(1200, 900));
+    EXPECT_TRUE(state.touchSupported);
+
+    NextFrame();
+    EXPECT_EQ(state.touches[0].phase, TouchPhase::STATIONARY);
+    input.Apply(Finger(SDL_FINGERMOTION, 9001, 0.5f, 0.5f), state);
+    EXPECT_EQ(state.touches[0].phase, TouchPhase::MOVED);
+    EXPECT_EQ(state.touches[0].deltaPosition, Vec2(400, 0));
+    input.Apply(Finger(SDL_FINGERUP, 9001, 0.5f, 0.5f), state);
+    EXPECT_EQ(state.touches[0].phase, TouchPhase::ENDED);
+
+    NextFrame();
+    ASSERT_EQ(state.touches.size(), 1u);
+    // The freed id is the next finger's.
+    input.Apply(Finger(SDL_FINGERDOWN, 7, 0.1f, 0.1f), state);
+    EXPECT_EQ(state.touches.back().fingerId, 0);
+}
+
+TEST_F(SdlInputTest, ATapShorterThanAFrameStillBeginsBeforeItEnds) {
+    input.Apply(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), state);
+    input.Apply(Finger(SDL_FINGERUP, 5, 0.5f, 0.5f), state);
+    ASSERT_EQ(state.touches.size(), 1u);
+    EXPECT_EQ(state.touches[0].phase, TouchPhase::BEGAN);
+    NextFrame();
+    ASSERT_EQ(state.touches.size(), 1u);
+    EXPECT_EQ(state.touches[0].phase, TouchPhase::ENDED);
+    NextFrame();
+    EXPECT_TRUE(state.touches.empty());
+}
+
+} // namespace
+} // namespace sw

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# A real window under Xvfb, driven by xdotool: a click reaches the demo's button, a drag moves
+# the camera and the wheel zooms it.
+set -euo pipefail
+exe=$1
+out=$2
+mkdir -p "$out"
+for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$(dirname "$0")/click_session.sh" "$exe" "$out"
