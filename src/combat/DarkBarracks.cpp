@@ -29,7 +29,7 @@ Tile* DarkBarracks::TileOf() const {
     return parentTile.Get();
 }
 
-void DarkBarracks::Awake() {
+void DarkBarracks::Init() {
     LevelHub* hub = Hub();
     extraTime = static_cast<float>(hub->levelConfig->darkbarracks_firstSpawnExtraTime);
     const ModeData* mode = hub->levelConfig->GetModeData(hub->State().gameMode);

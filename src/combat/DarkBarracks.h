@@ -28,6 +28,8 @@ public:
     float extraTime = 0;
     float expandTotalTime = 0;
 
+    // Called once as the barracks is put on its tile (its object may still be hidden).
+    void Init();
     Tile* TileOf() const;
     // The tile the group grows onto next, or none.
     Tile* GetTileToExpand() const;
@@ -35,7 +37,6 @@ public:
     void ShowTrail();
 
 protected:
-    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -29,6 +29,11 @@ template <class T>
 T* Attach(Tile& tile, Ref<T>& ref) {
     T* c = tile.gameObject()->AddComponent<T>();
     c->parentTile = Ref<Tile>(&tile);
+    // Not in Awake: a tile placed from a save is still hidden, and its component would only wake
+    // when shown, over the clocks restored in between.
+    if constexpr (requires { c->Init(); }) {
+        c->Init();
+    }
     ref = Ref<T>(c);
     return c;
 }

@@ -14,7 +14,7 @@
 
 namespace sw {
 
-void Tower::Awake() {
+void Tower::Init() {
     // The first shot comes at most two seconds after a target is in range.
     time = static_cast<float>(Cycle()) - 2;
 }

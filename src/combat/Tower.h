@@ -19,11 +19,12 @@ public:
     Ref<Tile> parentTile;
     float searchTime = 0;
 
+    // Called once as the tower is put on its tile (its object may still be hidden).
+    void Init();
     // Fires one bullet at g.
     void Shoot(GameElement* g);
 
 protected:
-    void Awake() override;
     void Update() override;
 
     // The side it hunts (the dark side for the player's towers), its numbers and its bullet.
