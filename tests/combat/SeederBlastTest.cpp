@@ -2,6 +2,7 @@
 
 #include "autoplayer/AI.h"
 #include "combat/SeederBlast.h"
+#include "persistence/SaveData.h"
 
 #include <algorithm>
 
@@ -44,7 +45,9 @@ protected:
 TEST_F(SeederBlastTest, TheWaveReachesHalfItsRadiusAtTwoAndAQuarterSeconds) {
     Vec3 origin{0, 0, 0};
     DarkSoldier* u = PutAt<DarkSoldier>({35, 0, 0});
+    EXPECT_TRUE(SaveData::CanSave());
     SeederBlast* b = Blast(origin);
+    EXPECT_FALSE(SaveData::CanSave()); // never in the middle of a blast
     ASSERT_TRUE(StepUntil([&] { return b->time >= 2.2f; }, 3));
     EXPECT_TRUE(u->alive);
     ASSERT_TRUE(StepUntil([&] { return !u->alive; }, 1));

@@ -215,6 +215,48 @@ TEST_F(StructuresTest, ExpansionGrowsTheGroupOnItsMarkerUpToTheModesSize) {
     EXPECT_EQ(marker->count, 3);
 }
 
+TEST_F(StructuresTest, AnArrivalSendsTwoTrailsToTheTreeUnlessTheInterfaceIsHidden) {
+    grid->sageTile = Ref<Tile>(At(8, 8));
+    DarkBarracks* db = Arrived(0, 0, Marker(1));
+    auto trails = [this] {
+        const auto& r = hub->particleLogic->Requested();
+        return std::count(r.begin(), r.end(), std::string("DarkTrail"));
+    };
+    db->ShowTrail();
+    EXPECT_EQ(trails(), 1);
+    device.StepSeconds(2.9f);
+    EXPECT_EQ(trails(), 1);
+    device.StepSeconds(0.2f);
+    EXPECT_EQ(trails(), 2);
+    // Each flies to the tree and is gone once its smoke has faded.
+    auto alive = [this] {
+        return hub->particleLogic->gameObject()->ChildCount();
+    };
+    EXPECT_GE(alive(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return alive() == 0; }, 10));
+    State().hideUI = true;
+    db->ShowTrail();
+    device.StepSeconds(4);
+    EXPECT_EQ(trails(), 2);
+}
+
+TEST_F(StructuresTest, OnlyClassicExpansionsShowATrail) {
+    grid->sageTile = Ref<Tile>(At(8, 8));
+    level.darkBarracks_cycle = 1000;
+    for (GameMode mode : {GameMode::DEFEND_NORMAL, GameMode::CLASSIC_NORMAL}) {
+        State().gameMode = mode;
+        level.GetModeData(mode)->expandsTime = 1;
+        level.GetModeData(mode)->expandsMax = 2;
+        size_t before = hub->particleLogic->Requested().size();
+        EnemyMarker* marker = Marker(1);
+        Arrived(mode == GameMode::DEFEND_NORMAL ? 0 : 6, 0, marker);
+        ASSERT_TRUE(StepUntil([&] { return marker->count == 2; }, 2)) << GameModeName(mode);
+        EXPECT_EQ(hub->particleLogic->Requested().size() - before, mode == GameMode::CLASSIC_NORMAL ? 1u : 0u)
+            << GameModeName(mode);
+        EXPECT_EQ(hub->audioLogic->Played().back(), "expand");
+    }
+}
+
 // A search that finds nothing is not repeated every frame: only when a tile changes type, or
 // after a short wait.
 TEST_F(StructuresTest, AFailedExpansionSearchIsRetriedOnAChangeOrAfterAShortWait) {
