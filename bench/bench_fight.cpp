@@ -112,6 +112,20 @@ struct Fight {
         u->standingTile = Ref<Tile>(t);
     }
 
+    // Keeps the stage standing, so that the level never ends and the fight never thins out:
+    // every structure back to full health before each frame.
+    void Heal() {
+        TileLogic& grid = *Hub()->tileLogic;
+        for (int x = 0; x < grid.SizeX(); ++x) {
+            for (int y = 0; y < grid.SizeY(); ++y) {
+                Tile* t = grid.GetTile(x, y);
+                if (t->alive) {
+                    t->health = t->maxHealth;
+                }
+            }
+        }
+    }
+
     // Refills both sides: dark units at their barracks, the player's at the ring.
     void TopUp() {
         UnitLogic& units = *Hub()->unitLogic;
@@ -147,6 +161,7 @@ void BM_FightFrame(benchmark::State& state) {
     Fight& f = TheFight();
     // Let the armies meet first.
     for (int i = 0; i < 30 * 20; ++i) {
+        f.Heal();
         f.TopUp();
         f.device.Step();
     }
@@ -154,6 +169,7 @@ void BM_FightFrame(benchmark::State& state) {
     double units = 0;
     double bullets = 0;
     for (auto _ : state) {
+        f.Heal();
         f.TopUp();
         double t0 = CpuSeconds();
         f.device.Step();
@@ -173,6 +189,7 @@ void BM_FightFrame(benchmark::State& state) {
     state.counters["max_us"] = frames.back();
     state.counters["units"] = units / static_cast<double>(frames.size());
     state.counters["bullets"] = bullets / static_cast<double>(frames.size());
+    state.counters["running"] = Hub()->State().gameStarted ? 1 : 0;
 }
 BENCHMARK(BM_FightFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
