@@ -5,6 +5,8 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 
+#include <algorithm>
+
 namespace sw {
 
 RoutineScheduler::~RoutineScheduler() {
@@ -24,6 +26,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, const std::string& name,
     entry->stack.push_back(routine.Release());
     RoutineEntry& e = *entry;
     byId[e.id] = &e;
+    byOwner[e.ownerIndex].push_back(&e);
     entries.push_back(std::move(entry));
     clock = &time;
     RoutineHandle handle(e.id);
@@ -81,22 +84,42 @@ void RoutineScheduler::Kill(RoutineEntry& e) {
         return; // it finishes its current step first; Step destroys it then
     }
     DestroyFrames(e);
+    Forget(e);
+}
+
+void RoutineScheduler::Forget(RoutineEntry& e) {
     byId.erase(e.id);
+    auto it = byOwner.find(e.ownerIndex);
+    if (it != byOwner.end()) {
+        auto& list = it->second;
+        list.erase(std::remove(list.begin(), list.end(), &e), list.end());
+        if (list.empty()) {
+            byOwner.erase(it);
+        }
+    }
 }
 
 void RoutineScheduler::StopByName(const Component& owner, const std::string& name) {
-    for (auto& e : entries) {
-        if (e && !e->killed && e->ownerIndex == owner.SlotIndex() &&
-            e->ownerGeneration == owner.SlotGeneration() && e->name == name) {
+    auto it = byOwner.find(owner.SlotIndex());
+    if (it == byOwner.end()) {
+        return;
+    }
+    std::vector<RoutineEntry*> list = it->second; // Kill edits the owner's list
+    for (RoutineEntry* e : list) {
+        if (!e->killed && e->ownerGeneration == owner.SlotGeneration() && e->name == name) {
             Kill(*e);
         }
     }
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (auto& e : entries) {
-        if (e && !e->killed && e->ownerIndex == owner.SlotIndex() &&
-            e->ownerGeneration == owner.SlotGeneration()) {
+    auto it = byOwner.find(owner.SlotIndex());
+    if (it == byOwner.end()) {
+        return;
+    }
+    std::vector<RoutineEntry*> list = it->second;
+    for (RoutineEntry* e : list) {
+        if (!e->killed && e->ownerGeneration == owner.SlotGeneration()) {
             Kill(*e);
         }
     }
@@ -108,9 +131,12 @@ bool RoutineScheduler::IsRunning(uint64_t id) const {
 }
 
 bool RoutineScheduler::IsRunning(const Component& owner, const std::string& name) const {
-    for (const auto& [id, e] : byId) {
-        if (!e->killed && e->ownerIndex == owner.SlotIndex() &&
-            e->ownerGeneration == owner.SlotGeneration() && e->name == name) {
+    auto it = byOwner.find(owner.SlotIndex());
+    if (it == byOwner.end()) {
+        return false;
+    }
+    for (const RoutineEntry* e : it->second) {
+        if (!e->killed && e->ownerGeneration == owner.SlotGeneration() && e->name == name) {
             return true;
         }
     }
@@ -172,6 +198,7 @@ void RoutineScheduler::Clear() {
     }
     entries.clear();
     byId.clear();
+    byOwner.clear();
     current = nullptr;
 }
 

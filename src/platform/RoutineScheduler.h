@@ -50,6 +50,10 @@ private:
 
     std::vector<std::unique_ptr<RoutineEntry>> entries;
     std::unordered_map<uint64_t, RoutineEntry*> byId;
+    // The live routines of each component (by its slot), so that stopping them does not walk
+    // every routine of the game.
+    std::unordered_map<uint32_t, std::vector<RoutineEntry*>> byOwner;
+    void Forget(RoutineEntry& e);
     RoutineEntry* current = nullptr;
     const Time* clock = nullptr;
     uint64_t nextId = 1;
