@@ -1,5 +1,6 @@
 #include "map/Tile.h"
 
+#include "combat/SeederBlast.h"
 #include "combat/TileStructures.h"
 #include "combat/UnitLogic.h"
 #include "core/LevelHub.h"
@@ -425,14 +426,18 @@ Routine Tile::UnlockEffect() {
 }
 
 void Tile::CreateSeederBlast(const Tile& at, BlastKind kind) const {
-    // The dark blast and the harmless show blasts differ from the template's blast only in the
-    // flags of its component, which the combat side has yet to offer; made with the template's
-    // flags they would kill and pause like a first seeder's blast, so only that one is made.
-    if (kind != BlastKind::FRIENDLY) {
+    GameObject* blast = Templates::Instantiate(Hub()->uiConfig->prefabSeederBlast);
+    if (blast == nullptr) {
         return;
     }
-    if (GameObject* blast = Templates::Instantiate(Hub()->uiConfig->prefabSeederBlast)) {
-        blast->SetPosition(at.gameObject()->Position());
+    blast->SetPosition(at.gameObject()->Position());
+    if (auto* b = blast->GetComponent<SeederBlast>()) {
+        // The dark sage's blast hits the player's side; the show blasts only look the part.
+        b->dark = kind == BlastKind::DARK;
+        if (kind == BlastKind::SHOW_ONLY) {
+            b->kill = false;
+            b->center = false;
+        }
     }
 }
 
@@ -540,8 +545,9 @@ void Tile::TakeDamage(float damage) {
         blockedBy.Reset();
         health = 0;
         alive = false;
-        // Attackers of this tile find new targets through their own searches until the unit
-        // logic hands them over.
+        if (UnitLogic* units = hub->unitLogic.Get()) {
+            units->ReplaceTarget(this); // its attackers turn to the next target at once
+        }
         PlaySound("destroy");
         if (gameObject()->CompareTag("Friendly")) {
             hub->State().endStats.structuresLosts += 1;
@@ -754,7 +760,10 @@ void Tile::StartTransformIn(bool) {}
 void Tile::StartTransformOut(bool) {}
 void Tile::ShowBirthOrDeath(TileType, bool) {}
 // The health and progress bars come with the game elements' bars.
-void Tile::RefreshBars() {}
+void Tile::RefreshBars() {
+    UpdateHealthBar();
+    UpdateProgressBar();
+}
 
 void Tile::RestoreStructureState(const TileData& d, NotificationPanel* notifications) {
     TileStructures::Restore(*this, d, notifications);

@@ -1,5 +1,6 @@
 #include "combat/CombatFixture.h"
 
+#include "combat/SeederBlast.h"
 #include "persistence/UnitData.h"
 
 namespace sw {
@@ -181,6 +182,49 @@ TEST_F(UnitLogicTest, SavedUnitsComeBackAliveWhereTheyWereUnderTheLeastBusyBarra
     EXPECT_FALSE(fifth->spawnerTile);
     EXPECT_TRUE(fifth->alive);
     EXPECT_TRUE(fifth->healthBar); // at half health its bar shows at once
+}
+
+} // namespace
+} // namespace sw
+
+namespace sw {
+namespace {
+
+class FallenTileTest : public test::CombatFixture {
+protected:
+    void SetUp() override {
+        CombatFixture::SetUp();
+        MakeGrid(9, 9);
+        Start();
+    }
+};
+
+TEST_F(FallenTileTest, TheAttackersOfAFallenStructureTurnToTheNextAtOnce) {
+    level.darkSoldier_speed = 0;
+    level.darkSoldier_damagePerCycle = 0;
+    Tile* doomed = Build(4, 4, TileType::ROOTS, 5);
+    Tile* next = Build(4, 6, TileType::PROTECTOR);
+    DarkSoldier* attacker = Put<DarkSoldier>(4, 2);
+    attacker->target = Ref<GameElement>(doomed);
+    doomed->TakeDamage(10);
+    EXPECT_EQ(doomed->type, TileType::EMPTY);
+    EXPECT_EQ(attacker->target.Get(), next);
+}
+
+} // namespace
+} // namespace sw
+
+namespace sw {
+namespace {
+
+TEST_F(FallenTileTest, TheDarkSagesFirstWoundSendsADarkBlast) {
+    Tile* darkSage = Build(4, 4, TileType::DARK_SAGE, 300);
+    darkSage->TakeDamage(5);
+    std::vector<SeederBlast*> blasts = Engine::Get().FindObjectsOfType<SeederBlast>();
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_TRUE(blasts[0]->dark);
+    darkSage->TakeDamage(5); // only the first wound
+    EXPECT_EQ(Engine::Get().FindObjectsOfType<SeederBlast>().size(), 1u);
 }
 
 } // namespace
