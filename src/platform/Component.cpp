@@ -25,6 +25,7 @@ void Component::SetEnabled(bool value) {
             enabledCalled = true;
             OnEnable();
         }
+        Engine::Get().QueueStart(*this);
     } else if (enabledCalled) {
         enabledCalled = false;
         StopAllRoutines();

@@ -59,6 +59,7 @@ private:
     bool started = false;
     bool enabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool destroying = false;
+    bool queuedForStart = false;
 };
 
 template <class T>

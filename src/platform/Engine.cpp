@@ -110,7 +110,7 @@ void Engine::RegisterComponent(Component& c) {
     slot.component = &c;
     c.slotIndex = index;
     c.slotGeneration = slot.generation;
-    pendingStart.push_back(Ref<Component>(&c));
+    QueueStart(c);
 }
 
 Component* Engine::ResolveComponent(uint32_t index, uint32_t generation) const {
@@ -272,15 +272,24 @@ size_t Engine::ComponentCount() const {
     return components.size() - 1 - freeComponents.size();
 }
 
+void Engine::QueueStart(Component& c) {
+    if (!c.started && !c.queuedForStart) {
+        c.queuedForStart = true;
+        pendingStart.push_back(Ref<Component>(&c));
+    }
+}
+
 void Engine::StartPending() {
     // New components start before their first Update; children before their parents. Starting
-    // can create more components, which start in the same pass.
+    // can create more components, which start in the same pass. A component on an inactive object
+    // leaves the queue and comes back when it is first active, so hidden objects cost nothing here.
     for (int round = 0; round < 16 && !pendingStart.empty(); ++round) {
         std::vector<Ref<Component>> batch;
         batch.swap(pendingStart);
         std::vector<std::pair<int, Component*>> ordered;
         for (const auto& r : batch) {
             if (Component* c = r.Get()) {
+                c->queuedForStart = false;
                 if (!c->started) {
                     ordered.emplace_back(c->gameObject()->Depth(), c);
                 }
@@ -288,23 +297,14 @@ void Engine::StartPending() {
         }
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
-        std::vector<Ref<Component>> waiting;
         for (auto& [depth, raw] : ordered) {
             Ref<Component> ref(raw);
             Component* c = ref.Get();
-            if (c == nullptr || c->started || c->destroying) {
-                continue;
-            }
-            if (!c->IsActiveAndEnabled()) {
-                waiting.push_back(ref); // starts once it is first active
+            if (c == nullptr || c->started || c->destroying || !c->IsActiveAndEnabled()) {
                 continue;
             }
             c->started = true;
             c->Start();
-        }
-        pendingStart.insert(pendingStart.begin(), waiting.begin(), waiting.end());
-        if (pendingStart.size() == waiting.size()) {
-            break;
         }
     }
 }

@@ -40,6 +40,8 @@ public:
     // --- objects and components (used by GameObject) ---
     GameObject* NewObject(const std::string& name, GameObject* parent);
     void RegisterComponent(Component& c);
+    // Starts the component before its next Update once it is active and enabled.
+    void QueueStart(Component& c);
     void QueueDestroy(GameObject& g);
     void QueueDestroy(Component& c);
     void DestroyImmediate(GameObject& g);

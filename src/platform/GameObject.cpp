@@ -53,6 +53,9 @@ void GameObject::PropagateActive(bool nowActive) {
                 c->enabledCalled = true;
                 c->OnEnable();
             }
+            if (c->enabled && !c->started) {
+                Engine::Get().QueueStart(*c);
+            }
         } else if (c->enabledCalled) {
             c->enabledCalled = false;
             c->StopAllRoutines();

@@ -162,3 +162,26 @@ TEST_F(EngineTest, TransformComposesThroughParents) {
 
 } // namespace
 } // namespace sw
+
+namespace sw {
+namespace {
+
+TEST_F(EngineTest, AComponentEnabledLaterStartsBeforeItsFirstUpdate) {
+    GameObject* g = GameObject::Create("g");
+    auto* probe = g->AddComponent<Probe>("late");
+    probe->SetEnabled(false);
+    device.StepFrames(3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.Start"), 0);
+    probe->SetEnabled(true);
+    device.Step();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.Start"), 1);
+    EXPECT_EQ(probe->updates, 1);
+    // Hidden and shown again: it does not start twice.
+    g->SetActive(false);
+    g->SetActive(true);
+    device.Step();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.Start"), 1);
+}
+
+} // namespace
+} // namespace sw
