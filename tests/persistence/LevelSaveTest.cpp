@@ -1,6 +1,7 @@
 #include "support/LevelFixture.h"
 #include "support/RunSim.h"
 
+#include "combat/UnitLogic.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "persistence/SaveData.h"
@@ -100,6 +101,48 @@ TEST_F(LevelSaveTest, ASavedGameContinuesInANewProcess) {
     EXPECT_EQ(b["map"]["types"], a["map"]["types"]);
     auto none = test::RunSim("--resume --seconds 1 --save-dir " + (dataFolder / "empty").string());
     EXPECT_EQ(none.exitCode, 1);
+}
+
+} // namespace
+} // namespace sw
+
+namespace sw {
+namespace {
+
+TEST_F(LevelSaveTest, AFightComesBackWithItsUnitsAndMarkers) {
+    LoadLevel(GameMode::DEFEND_NORMAL);
+    ASSERT_TRUE(PlayShownMode());
+    // One structure of the counted kinds starts the arrivals.
+    State().constructed.roots = 1;
+    ASSERT_TRUE(device.StepUntil([this] { return !Hub()->unitLogic->CollectUnitData().empty(); }, 30 * 400));
+    device.StepSeconds(4);
+    ASSERT_TRUE(device.StepUntil([] { return SaveData::SaveGame(); }, 300));
+    std::vector<UnitData> units = Hub()->unitLogic->CollectUnitData();
+    LevelData level = SaveData::MakeLevelData();
+    std::vector<TileData> tiles = Hub()->tileLogic->CollectTileData();
+    ASSERT_FALSE(units.empty());
+    ASSERT_FALSE(level.enemyMarkerData.empty());
+
+    Restart();
+    ASSERT_TRUE(StepUntilMenuUp());
+    ASSERT_TRUE(State().loaded);
+    EXPECT_EQ(Hub()->unitLogic->CollectUnitData(), units);
+    EXPECT_EQ(SaveData::MakeLevelData().enemyMarkerData, level.enemyMarkerData);
+    EXPECT_EQ(Hub()->tileLogic->CollectTileData(), tiles);
+    EXPECT_EQ(State().darkkBarracksSpawned, level.darkBarracksSpawned);
+}
+
+TEST_F(LevelSaveTest, NoSaveWhileBuildsWaitInTheQueue) {
+    LoadLevel(GameMode::CLASSIC_NORMAL);
+    ASSERT_TRUE(PlayShownMode());
+    Tile* next =
+        Hub()->tileLogic->GetTile(Hub()->tileLogic->sageTile->posX + 1, Hub()->tileLogic->sageTile->posY);
+    Hub()->tileLogic->delayBuild.Add(TileType::ROOTS, next);
+    EXPECT_FALSE(SaveData::CanSave());
+    EXPECT_FALSE(SaveData::SaveGame());
+    EXPECT_FALSE(SaveData::LastSaveFailedWriting()); // refused, not failed: the autosave retries
+    Hub()->tileLogic->delayBuild.RemoveAll();
+    EXPECT_TRUE(SaveData::SaveGame());
 }
 
 } // namespace
