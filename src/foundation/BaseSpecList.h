@@ -6,7 +6,7 @@
 
 namespace sw {
 
-// A configuration record with an id.
+// A configuration record with an id, and the keyed list of such records below.
 class BaseSpec {
 public:
     virtual ~BaseSpec() = default;
