@@ -199,6 +199,13 @@ if ! WANTED=$(wanted_stamp) && [ "$mode" != check ]; then
     as_root apt-get update -qq
     WANTED=$(wanted_stamp)
 fi
+# One build at a time per prefix: two at once would share the staging folder and wipe each
+# other's work. A second caller waits here and then finds the prefix up to date.
+if [ "$mode" != check ]; then
+    mkdir -p "$(dirname "$PREFIX")"
+    exec 9>"$PREFIX.lock"
+    flock 9
+fi
 if [ "$mode" != force ] && [ -f "$PREFIX/sagewood-wasm.stamp" ] &&
     [ "$(cat "$PREFIX/sagewood-wasm.stamp")" = "$WANTED" ]; then
     [ "$mode" = check ] || log "up to date in $PREFIX"
