@@ -1,20 +1,20 @@
 // What one frame costs before any pixel is drawn, on a scene the size of a large level:
 // collecting and sorting the draw list, hit testing the interface, ray casts into the map,
 // particles and text layout.
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/DrawList.h"
-#include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Physics2D.h"
-#include "platform/PolygonCollider2D.h"
-#include "platform/RectTransform.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextLayout.h"
-#include "platform/UIImage.h"
+#include "platform/base/Log.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/ParticleSystem.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UIImage.h"
 
 #include <benchmark/benchmark.h>
 

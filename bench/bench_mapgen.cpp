@@ -2,9 +2,9 @@
 #include "core/config/ConfigLevelReader.h"
 #include "map/generator/ConfigMapGeneratorReader.h"
 #include "map/generator/MapGenerator.h"
-#include "platform/Assets.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/system/Assets.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 #include "map/PathSearch.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Whole frames of the demo scene drawn by the SDL device off screen (SDL_VIDEODRIVER=offscreen
 // unless a display is given), with the accelerated and with the software renderer.
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/demo/DemoScene.h"
 

@@ -46,7 +46,7 @@ set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/node
 # Our own SDL2 (never emcc's built-in SDL headers or its ports), and C++ exceptions caught as in the
 # desktop build: errors from bad save files or preferences are caught and logged, never fatal.
 set(CMAKE_C_FLAGS_INIT "-sUSE_SDL=0")
-# libc++ 13 has coroutines only under std::experimental (src/platform/Coro.h picks them), and clang 14
+# libc++ 13 has coroutines only under std::experimental (src/platform/routines/Coro.h picks them), and clang 14
 # warns at every co_await that it will drop them; with this toolchain there is nothing else to use.
 set(CMAKE_CXX_FLAGS_INIT "-sUSE_SDL=0 -fexceptions -Wno-deprecated-experimental-coroutine")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-sUSE_SDL=0 -fexceptions")

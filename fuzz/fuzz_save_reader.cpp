@@ -4,7 +4,7 @@
 #include "persistence/PersistenceError.h"
 #include "persistence/SaveCodec.h"
 #include "persistence/SaveValidator.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "platform/Application.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/system/Application.h"
+#include "platform/system/Files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The windowed game. Until the level exists it opens the demo scene.
 #include "GameOptions.h"
 
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/SceneManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/demo/DemoScene.h"
+#include "platform/system/Application.h"
+#include "platform/system/Files.h"
 
 #include <SDL.h>
 

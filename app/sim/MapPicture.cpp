@@ -2,8 +2,8 @@
 
 #include "map/Tile.h"
 #include "map/TileLogic.h"
-#include "platform/Color.h"
-#include "platform/PixelImage.h"
+#include "platform/base/Color.h"
+#include "platform/draw/PixelImage.h"
 
 namespace sw {
 

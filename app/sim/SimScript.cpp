@@ -4,7 +4,7 @@
 #include "core/LevelLogic.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 #include <cerrno>
 #include <cmath>

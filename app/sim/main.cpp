@@ -3,11 +3,11 @@
 #include "SimLevel.h"
 #include "SimOptions.h"
 
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Engine.h"
+#include "platform/system/Application.h"
+#include "platform/system/Files.h"
 
 #include <chrono>
 #include <cstdlib>

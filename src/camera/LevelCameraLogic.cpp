@@ -1,10 +1,10 @@
 #include "camera/LevelCameraLogic.h"
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
+#include "platform/draw/Camera.h"
+#include "platform/scene/Engine.h"
 
+#include "platform/scene/GameObject.h"
 #include <algorithm>
-#include "platform/GameObject.h"
 
 namespace sw {
 
@@ -20,7 +20,9 @@ float LevelCameraLogic::CurrentZoom() const {
     return cam != nullptr ? cam->orthographicSize : 0.f;
 }
 
-Vec2 LevelCameraLogic::CurrentPosition() const { return gameObject()->Position().XY(); }
+Vec2 LevelCameraLogic::CurrentPosition() const {
+    return gameObject()->Position().XY();
+}
 
 void LevelCameraLogic::ResetCamera() {
     zoom.active = move.active = false;

@@ -7,7 +7,7 @@
 #include "core/LevelLogic.h"
 #include "core/config/ConfigLevel.h"
 #include "map/Tile.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace sw {
 

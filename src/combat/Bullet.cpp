@@ -6,8 +6,8 @@
 #include "core/LevelLogic.h"
 #include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "ui/ConfigUI.h"
 
 #include <cmath>

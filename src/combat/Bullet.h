@@ -1,9 +1,9 @@
 #pragma once
 
 #include "combat/BulletType.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Math.h"
+#include "platform/base/Handle.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
 
 #include <cstdint>
 

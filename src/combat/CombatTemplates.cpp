@@ -8,9 +8,9 @@
 #include "combat/Heavy.h"
 #include "combat/SeederBlast.h"
 #include "combat/Soldier.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Templates.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
 #include "ui/ConfigUI.h"
 #include "ui/ProgressFillBar.h"
 

@@ -1,6 +1,6 @@
 #include "combat/ConfigUnits.h"
 
-#include "platform/JsonReader.h"
+#include "platform/system/JsonReader.h"
 
 namespace sw {
 

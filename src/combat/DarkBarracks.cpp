@@ -10,7 +10,7 @@
 #include "core/config/ConfigLevel.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "presentation/AudioLogic.h"
 #include "presentation/ParticleLogic.h"
 #include "ui/EnemyMarker.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Math.h"
+#include "platform/base/Handle.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 #include "core/Utility.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "ui/ConfigUI.h"
 
 #include <cmath>

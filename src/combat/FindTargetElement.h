@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/GameElement.h"
-#include "platform/Handle.h"
+#include "platform/base/Handle.h"
 
 #include <cstdint>
 

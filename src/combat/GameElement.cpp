@@ -2,9 +2,9 @@
 
 #include "core/LevelHub.h"
 #include "map/Tile.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Templates.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
 #include "ui/ConfigUI.h"
 #include "ui/ProgressFillBar.h"
 

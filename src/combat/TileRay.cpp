@@ -3,7 +3,7 @@
 #include "core/LevelHub.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "ui/ConfigUI.h"
 
 #include <cmath>

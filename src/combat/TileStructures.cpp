@@ -8,8 +8,8 @@
 #include "core/LevelHub.h"
 #include "map/Tile.h"
 #include "persistence/TileData.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "ui/EnemyMarker.h"
 #include "ui/NotificationPanel.h"
 

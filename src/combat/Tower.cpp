@@ -7,7 +7,7 @@
 #include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
 #include "map/Tile.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "presentation/AudioLogic.h"
 
 #include <algorithm>

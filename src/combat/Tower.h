@@ -1,8 +1,8 @@
 #pragma once
 
 #include "combat/BulletType.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/base/Handle.h"
+#include "platform/scene/Component.h"
 
 #include <cstdint>
 

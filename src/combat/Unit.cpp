@@ -10,9 +10,9 @@
 #include "core/config/ConfigLevel.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/base/Random.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "presentation/AudioLogic.h"
 #include "ui/ConfigUI.h"
 

@@ -3,8 +3,8 @@
 #include "combat/BulletType.h"
 #include "combat/GameElement.h"
 #include "combat/UnitType.h"
-#include "platform/Handle.h"
-#include "platform/Math.h"
+#include "platform/base/Handle.h"
+#include "platform/base/Math.h"
 
 #include <cstdint>
 

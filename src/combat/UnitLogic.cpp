@@ -16,8 +16,8 @@
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "persistence/UnitData.h"
-#include "platform/GameObject.h"
-#include "platform/Templates.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
 
 #include <algorithm>
 

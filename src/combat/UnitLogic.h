@@ -3,8 +3,8 @@
 #include "combat/BulletType.h"
 #include "combat/FindTargetElement.h"
 #include "combat/SpawnedUnits.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/base/Handle.h"
+#include "platform/scene/Component.h"
 
 #include <deque>
 #include <string>

@@ -5,8 +5,8 @@
 #include "core/config/ConfigLevelReader.h"
 #include "map/generator/ConfigMapGenerator.h"
 #include "map/generator/ConfigMapGeneratorReader.h"
-#include "platform/Assets.h"
-#include "platform/Files.h"
+#include "platform/system/Assets.h"
+#include "platform/system/Files.h"
 #include "ui/ConfigUI.h"
 
 namespace sw {

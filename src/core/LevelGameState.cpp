@@ -7,7 +7,7 @@
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "persistence/SettingsData.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 #include <algorithm>
 #include <cmath>

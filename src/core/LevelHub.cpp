@@ -2,7 +2,7 @@
 
 #include "core/LevelLogic.h"
 #include "foundation/StateManager.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "ui/CanvasLogic.h"
 #include "ui/UILogic.h"
 

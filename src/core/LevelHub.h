@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/BaseSingleton.h"
-#include "platform/Handle.h"
+#include "platform/base/Handle.h"
 
 namespace sw {
 

@@ -2,8 +2,8 @@
 
 #include "core/LevelGameState.h"
 #include "persistence/SettingsData.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/base/Handle.h"
+#include "platform/scene/Component.h"
 
 #include <optional>
 

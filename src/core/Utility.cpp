@@ -3,10 +3,10 @@
 #include "combat/GameElement.h"
 #include "core/LevelHub.h"
 #include "map/Tile.h"
-#include "platform/Application.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
+#include "platform/draw/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Application.h"
 #include "ui/ConfigUI.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "foundation/BaseExtensions.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace sw {
 

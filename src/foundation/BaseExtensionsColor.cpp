@@ -1,9 +1,9 @@
 #include "foundation/BaseExtensionsColor.h"
 
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/UIImage.h"
+#include "platform/draw/MeshRenderer.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UIImage.h"
 
 namespace sw {
 

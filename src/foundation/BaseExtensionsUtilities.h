@@ -3,7 +3,7 @@
 #include "foundation/BaseTransition.h"
 #include "foundation/BaseTransition2D.h"
 #include "foundation/BaseTransitionUI.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 #include <algorithm>
 #include <vector>

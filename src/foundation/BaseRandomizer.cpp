@@ -1,6 +1,6 @@
 #include "foundation/BaseRandomizer.h"
 
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "foundation/BaseRange.h"
 
-#include "platform/Math.h"
-#include "platform/Random.h"
+#include "platform/base/Math.h"
+#include "platform/base/Random.h"
 
 namespace sw {
 

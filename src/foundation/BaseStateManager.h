@@ -2,8 +2,8 @@
 
 #include "foundation/BaseSingleton.h"
 #include "foundation/BaseUtility.h"
-#include "platform/Engine.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/TransitionCore.h"
-#include "platform/Handle.h"
-#include "platform/MeshRenderer.h"
+#include "platform/base/Handle.h"
+#include "platform/draw/MeshRenderer.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "foundation/BaseTransition2D.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace sw {
 

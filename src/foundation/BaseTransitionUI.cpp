@@ -1,8 +1,8 @@
 #include "foundation/BaseTransitionUI.h"
 
 #include "foundation/BaseTransition2D.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 
 namespace sw {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/TransitionCore.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Handle.h"
-#include "platform/RectTransform.h"
+#include "platform/base/Handle.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 #include <cstdint>
 

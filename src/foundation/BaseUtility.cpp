@@ -1,12 +1,12 @@
 #include "foundation/BaseUtility.h"
 
 #include "foundation/BaseExtensionsUtilities.h"
-#include "platform/Application.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
+#include "platform/draw/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Application.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Math.h"
+#include "platform/base/Color.h"
+#include "platform/base/Math.h"
 
 #include <string>
 

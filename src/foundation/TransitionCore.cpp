@@ -1,7 +1,7 @@
 #include "foundation/TransitionCore.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace sw {
 

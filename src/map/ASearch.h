@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Handle.h"
+#include "platform/base/Handle.h"
 
 #include <cstdint>
 

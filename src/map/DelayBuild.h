@@ -2,7 +2,7 @@
 
 #include "core/MapResources.h"
 #include "map/TileType.h"
-#include "platform/Handle.h"
+#include "platform/base/Handle.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 #include "combat/GameElement.h"
 #include "map/ASearch.h"
 #include "map/TileType.h"
-#include "platform/Handle.h"
-#include "platform/Routine.h"
+#include "platform/base/Handle.h"
+#include "platform/routines/Routine.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -5,8 +5,8 @@
 #include "map/TileType.h"
 #include "persistence/LevelData.h"
 #include "persistence/TileData.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/base/Handle.h"
+#include "platform/scene/Component.h"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "persistence/SaveCodec.h"
 #include "persistence/SaveValidator.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <exception>
 #include <string>

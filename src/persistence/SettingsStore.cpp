@@ -1,7 +1,7 @@
 #include "persistence/SettingsStore.h"
 
 #include "persistence/PersistenceError.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <exception>
 #include <fstream>

@@ -1,8 +1,8 @@
 #include "presentation/ParticleLogic.h"
 
 #include "foundation/BaseExtensionsUtilities.h"
-#include "platform/GameObject.h"
-#include "platform/Templates.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
 
 namespace sw {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/base/Color.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 #include "core/config/ConfigLevel.h"
 #include "map/Tile.h"
 #include "persistence/LevelData.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "ui/CanvasLogic.h"
 #include "ui/ResourcePanel.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/MapResources.h"
 #include "map/TileType.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "ui/CanvasLogic.h"
 
-#include "platform/GameObject.h"
-#include "platform/TextLabel.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/TextLabel.h"
 #include "ui/DefeatPanel.h"
 #include "ui/MainMenuPanel.h"
 #include "ui/NotificationPanel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/base/Handle.h"
+#include "platform/scene/Component.h"
 
 namespace sw {
 

@@ -1,6 +1,6 @@
 #include "ui/ConfigUI.h"
 
-#include "platform/JsonReader.h"
+#include "platform/system/JsonReader.h"
 
 namespace sw {
 

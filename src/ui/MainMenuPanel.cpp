@@ -1,11 +1,15 @@
 #include "ui/MainMenuPanel.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace sw {
 
-void MainMenuPanel::Show(bool show) { gameObject()->SetActive(show); }
+void MainMenuPanel::Show(bool show) {
+    gameObject()->SetActive(show);
+}
 
-bool MainMenuPanel::IsUp() const { return gameObject()->ActiveSelf(); }
+bool MainMenuPanel::IsUp() const {
+    return gameObject()->ActiveSelf();
+}
 
 } // namespace sw

@@ -1,6 +1,6 @@
 #include "ui/NotificationPanel.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "ui/EnemyMarker.h"
 
 namespace sw {

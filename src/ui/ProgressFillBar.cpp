@@ -1,6 +1,6 @@
 #include "ui/ProgressFillBar.h"
 
-#include "platform/SpriteRenderer.h"
+#include "platform/draw/SpriteRenderer.h"
 
 namespace sw {
 

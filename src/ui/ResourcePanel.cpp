@@ -1,6 +1,6 @@
 #include "ui/ResourcePanel.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace sw {
 

@@ -1,8 +1,8 @@
 #include "ui/SlicedFillBar.h"
 
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/base/Math.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
 
 namespace sw {
 

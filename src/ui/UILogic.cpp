@@ -6,8 +6,8 @@
 #include "foundation/StateManager.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
 #include "ui/CanvasLogic.h"
 #include "ui/MainMenuPanel.h"
 

@@ -3,7 +3,7 @@
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "persistence/SaveData.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace sw {
 

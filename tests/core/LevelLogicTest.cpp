@@ -5,7 +5,7 @@
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "persistence/SaveData.h"
-#include "platform/Camera.h"
+#include "platform/draw/Camera.h"
 #include "presentation/AudioLogic.h"
 #include "ui/UILogic.h"
 

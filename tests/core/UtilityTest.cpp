@@ -1,6 +1,6 @@
 #include "core/Utility.h"
 #include "core/LevelGameState.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "foundation/BaseTransitionUI.h"
 #include "foundation/StateManager.h"
-#include "platform/Canvas.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
 
 namespace sw {
 namespace {

@@ -1,7 +1,7 @@
 #include "support/EngineFixture.h"
 
 #include "foundation/BaseExtensionsUtilities.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 
 namespace sw {
 namespace {

@@ -5,10 +5,10 @@
 #include "foundation/BaseRandomizer.h"
 #include "foundation/BaseRange.h"
 #include "foundation/BaseUtility.h"
-#include "platform/Application.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
+#include "platform/draw/Camera.h"
+#include "platform/system/Application.h"
+#include "platform/ui/Canvas.h"
 
 #include <map>
 

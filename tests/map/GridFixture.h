@@ -5,7 +5,7 @@
 #include "core/LevelHub.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 #include <string>
 

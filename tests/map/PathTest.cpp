@@ -1,7 +1,7 @@
 #include "map/GridFixture.h"
 
 #include "map/PathSearch.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace sw {
 namespace {

@@ -1,6 +1,6 @@
 #include "map/TileFixture.h"
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "map/TileFixture.h"
 
-#include "platform/SpriteRenderer.h"
+#include "platform/draw/SpriteRenderer.h"
 
 namespace sw {
 namespace {

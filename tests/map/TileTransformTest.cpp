@@ -1,7 +1,7 @@
 #include "map/TileFixture.h"
 
-#include "platform/Engine.h"
-#include "platform/Templates.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Templates.h"
 
 namespace sw {
 namespace {

@@ -3,7 +3,7 @@
 #include "persistence/PersistenceError.h"
 #include "persistence/SaveCodec.h"
 #include "persistence/SavedLevelStore.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "persistence/SettingsData.h"
 #include "core/LevelGameState.h"
 #include "persistence/SettingsStore.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

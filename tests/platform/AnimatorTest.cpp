@@ -1,13 +1,13 @@
 #include "support/EngineFixture.h"
 
-#include "platform/AnimationClip.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Assets.h"
-#include "platform/Files.h"
-#include "platform/GameObject.h"
-#include "platform/JsonReader.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/draw/AnimationClip.h"
+#include "platform/draw/Animator.h"
+#include "platform/draw/AnimatorController.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Assets.h"
+#include "platform/system/Files.h"
+#include "platform/system/JsonReader.h"
 
 #include <unistd.h>
 

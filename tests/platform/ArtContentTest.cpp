@@ -1,10 +1,10 @@
-#include "platform/AnimationClip.h"
-#include "platform/AnimatorController.h"
-#include "platform/Assets.h"
-#include "platform/EmitterData.h"
-#include "platform/Files.h"
-#include "platform/JsonReader.h"
-#include "platform/SpriteCatalog.h"
+#include "platform/draw/AnimationClip.h"
+#include "platform/draw/AnimatorController.h"
+#include "platform/draw/EmitterData.h"
+#include "platform/draw/SpriteCatalog.h"
+#include "platform/system/Assets.h"
+#include "platform/system/Files.h"
+#include "platform/system/JsonReader.h"
 
 #include <gtest/gtest.h>
 

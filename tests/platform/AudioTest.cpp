@@ -1,9 +1,9 @@
 #include "support/EngineFixture.h"
 
-#include "platform/AudioClip.h"
-#include "platform/AudioListener.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
 
 #include <cstdint>
 #include <memory>

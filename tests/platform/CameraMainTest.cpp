@@ -1,7 +1,7 @@
 #include "support/EngineFixture.h"
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
+#include "platform/draw/Camera.h"
+#include "platform/scene/GameObject.h"
 
 namespace sw {
 namespace {

@@ -1,7 +1,7 @@
 #include "support/EngineFixture.h"
 
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 
 #include <string>
 #include <vector>

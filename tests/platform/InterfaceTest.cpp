@@ -1,14 +1,14 @@
 #include "support/EngineFixture.h"
 
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
-#include "platform/EventSystem.h"
-#include "platform/GameObject.h"
-#include "platform/PointerEvents.h"
-#include "platform/RectTransform.h"
-#include "platform/UIImage.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIImage.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "support/EngineFixture.h"
 
-#include "platform/EmitterData.h"
-#include "platform/GameObject.h"
-#include "platform/JsonReader.h"
-#include "platform/ParticleSystem.h"
+#include "platform/draw/EmitterData.h"
+#include "platform/draw/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/JsonReader.h"
 
 namespace sw {
 namespace {

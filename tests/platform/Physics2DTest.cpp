@@ -1,12 +1,12 @@
 #include "support/EngineFixture.h"
 
-#include "platform/Application.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/Camera.h"
-#include "platform/CircleCollider2D.h"
-#include "platform/GameObject.h"
-#include "platform/Physics2D.h"
-#include "platform/PolygonCollider2D.h"
+#include "platform/draw/Camera.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Application.h"
 
 #include <cmath>
 

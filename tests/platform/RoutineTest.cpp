@@ -1,6 +1,6 @@
 #include "support/EngineFixture.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace sw {
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/TextRuns.h"
-#include "platform/TextLayout.h"
+#include "platform/ui/TextRuns.h"
+#include "platform/ui/TextLayout.h"
 
 #include <gtest/gtest.h>
 

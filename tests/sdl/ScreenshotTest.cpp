@@ -1,10 +1,10 @@
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/PixelImage.h"
-#include "platform/RectTransform.h"
+#include "platform/draw/PixelImage.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/demo/DemoScene.h"
+#include "platform/system/Application.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "platform/sdl/SdlAudio.h"
-#include "platform/Assets.h"
-#include "platform/AudioClip.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/SdlTextures.h"
+#include "platform/system/Assets.h"
+#include "platform/system/Files.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "platform/sdl/SdlInput.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 #include <gtest/gtest.h>
 

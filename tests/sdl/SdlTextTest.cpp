@@ -1,10 +1,10 @@
 #include "platform/sdl/SdlText.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/TextLabel.h"
-#include "platform/TextRuns.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlFonts.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/TextRuns.h"
 
 #include <gtest/gtest.h>
 

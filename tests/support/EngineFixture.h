@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/scene/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 //   sagewood-maps PATH...          write the PNGs of each source (a .txt file, or every .txt below a folder)
 //   sagewood-maps --check PATH...  write nothing; report every PNG that differs from its source
 #include "map/generator/MapImageSource.h"
-#include "platform/JsonReader.h"
-#include "platform/PixelImage.h"
+#include "platform/draw/PixelImage.h"
+#include "platform/system/JsonReader.h"
 
 #include <algorithm>
 #include <filesystem>

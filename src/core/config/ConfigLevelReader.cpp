@@ -1,7 +1,7 @@
 #include "core/config/ConfigLevelReader.h"
 
-#include "platform/Files.h"
-#include "platform/JsonReader.h"
+#include "platform/system/Files.h"
+#include "platform/system/JsonReader.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "core/GameMode.h"
 #include "map/generator/MapImages.h"
-#include "platform/PixelImage.h"
+#include "platform/draw/PixelImage.h"
 
 namespace sw {
 

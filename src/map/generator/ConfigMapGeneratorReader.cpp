@@ -4,8 +4,8 @@
 #include "core/config/ConfigLevelReader.h"
 #include "map/generator/MapGenerator.h"
 #include "map/generator/MapSpecialType.h"
-#include "platform/Files.h"
-#include "platform/JsonReader.h"
+#include "platform/system/Files.h"
+#include "platform/system/JsonReader.h"
 
 #include <stdexcept>
 

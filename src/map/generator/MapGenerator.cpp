@@ -2,10 +2,10 @@
 
 #include "core/config/ConfigLevel.h"
 #include "map/generator/ConfigMapGenerator.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
-#include "platform/PixelImage.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/base/Random.h"
+#include "platform/draw/PixelImage.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 
 #include "map/generator/MapLandType.h"
 #include "map/generator/MapSpecialType.h"
-#include "platform/Files.h"
-#include "platform/JsonReader.h"
+#include "platform/system/Files.h"
+#include "platform/system/JsonReader.h"
 
 #include <optional>
 #include <sstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PixelImage.h"
+#include "platform/draw/PixelImage.h"
 
 namespace sw {
 

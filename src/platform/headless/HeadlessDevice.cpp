@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessDevice.h"
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Device.h"
-#include "platform/DrawList.h"
-#include "platform/Input.h"
+#include "platform/draw/DrawList.h"
 #include "platform/headless/SilentAudio.h"
+#include "platform/input/Input.h"
+#include "platform/system/Device.h"
 
 #include <cstdint>
 #include <functional>

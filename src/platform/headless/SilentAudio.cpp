@@ -1,7 +1,7 @@
 #include "platform/headless/SilentAudio.h"
 
-#include "platform/AudioClip.h"
-#include "platform/Engine.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Engine.h"
 
 #include <cmath>
 

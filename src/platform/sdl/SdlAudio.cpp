@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
-#include "platform/AudioClip.h"
-#include "platform/Log.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/base/Log.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AudioDevice.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/headless/SilentAudio.h"
 
 #include <SDL_mixer.h>

@@ -1,10 +1,10 @@
 #include "platform/sdl/SdlDevice.h"
 
-#include "platform/Application.h"
-#include "platform/AudioListener.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/PixelImage.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/base/Log.h"
+#include "platform/draw/PixelImage.h"
+#include "platform/input/Input.h"
+#include "platform/system/Application.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Device.h"
-#include "platform/DrawList.h"
+#include "platform/draw/DrawList.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDraw.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/SdlTextures.h"
+#include "platform/system/Device.h"
 
 #include <SDL.h>
 

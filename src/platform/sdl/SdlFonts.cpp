@@ -1,8 +1,8 @@
 #include "platform/sdl/SdlFonts.h"
 
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
+#include "platform/base/Log.h"
+#include "platform/system/Files.h"
+#include "platform/system/Prefs.h"
 
 #ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TextRuns.h"
+#include "platform/ui/TextRuns.h"
 
 #include <SDL_ttf.h>
 

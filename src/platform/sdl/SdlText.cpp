@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlText.h"
 
-#include "platform/TextLabel.h"
+#include "platform/ui/TextLabel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/TextLabel.h"
-#include "platform/TextLayout.h"
 #include "platform/sdl/SdlFonts.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/TextLayout.h"
 
 #include <SDL.h>
 

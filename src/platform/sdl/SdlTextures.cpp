@@ -1,8 +1,8 @@
 #include "platform/sdl/SdlTextures.h"
 
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/PixelImage.h"
+#include "platform/base/Log.h"
+#include "platform/draw/PixelImage.h"
+#include "platform/system/Files.h"
 
 #include <cmath>
 #include <cstdlib>

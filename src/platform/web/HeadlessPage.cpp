@@ -1,11 +1,11 @@
 // A page that runs the engine's frame loop in the browser with the headless device: no drawing,
 // the whole pipeline (build, assets, storage, frame loop, page shell) without the window layer.
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/scene/Engine.h"
+#include "platform/system/Application.h"
+#include "platform/system/Prefs.h"
 #include "platform/web/WebPlatform.h"
 
 #include <nlohmann/json.hpp>

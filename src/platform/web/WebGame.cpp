@@ -1,17 +1,17 @@
 // The game in the browser: the desktop game's device and scene, with the frame handed to the
 // browser's loop. Until the level exists it opens the demo scene.
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/RectTransform.h"
-#include "platform/SceneManager.h"
-#include "platform/TextLabel.h"
-#include "platform/TextRuns.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/demo/DemoPanel.h"
 #include "platform/sdl/demo/DemoScene.h"
+#include "platform/system/Application.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/TextRuns.h"
 #include "platform/web/WebPlatform.h"
 
 #include <nlohmann/json.hpp>

@@ -1,10 +1,10 @@
 #include "platform/web/WebPlatform.h"
 
-#include "platform/Application.h"
-#include "platform/Assets.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/system/Application.h"
+#include "platform/system/Assets.h"
+#include "platform/system/Prefs.h"
 
 #include <emscripten.h>
 

@@ -1,7 +1,7 @@
 #include "core/config/ConfigLevelReader.h"
-#include "platform/Assets.h"
-#include "platform/Files.h"
-#include "platform/JsonReader.h"
+#include "platform/system/Assets.h"
+#include "platform/system/Files.h"
+#include "platform/system/JsonReader.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

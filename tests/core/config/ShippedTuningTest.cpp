@@ -1,5 +1,5 @@
 #include "core/config/ConfigLevelReader.h"
-#include "platform/Assets.h"
+#include "platform/system/Assets.h"
 
 #include <gtest/gtest.h>
 

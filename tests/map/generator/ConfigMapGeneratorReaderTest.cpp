@@ -1,8 +1,8 @@
 #include "map/generator/ConfigMapGeneratorReader.h"
 #include "core/config/ConfigLevelReader.h"
 #include "map/generator/MapImageSource.h"
-#include "platform/Assets.h"
-#include "platform/JsonReader.h"
+#include "platform/system/Assets.h"
+#include "platform/system/JsonReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "map/generator/GeneratorFixture.h"
 
 #include "map/generator/MapColor.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 #include <gtest/gtest.h>
 

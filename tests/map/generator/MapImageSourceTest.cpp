@@ -1,7 +1,7 @@
 #include "map/generator/MapImageSource.h"
 #include "core/GameMode.h"
-#include "platform/Assets.h"
-#include "platform/JsonReader.h"
+#include "platform/system/Assets.h"
+#include "platform/system/JsonReader.h"
 
 #include <gtest/gtest.h>
 

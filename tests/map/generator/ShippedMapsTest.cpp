@@ -1,10 +1,10 @@
 #include "core/config/ConfigLevelReader.h"
 #include "map/generator/ConfigMapGeneratorReader.h"
 #include "map/generator/MapGenerator.h"
-#include "platform/Assets.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/base/Random.h"
+#include "platform/system/Assets.h"
 
 #include <gtest/gtest.h>
 

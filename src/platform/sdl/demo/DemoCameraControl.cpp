@@ -1,10 +1,10 @@
 #include "platform/sdl/demo/DemoCameraControl.h"
 
-#include "platform/Application.h"
-#include "platform/Camera.h"
-#include "platform/EventSystem.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
+#include "platform/draw/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Application.h"
+#include "platform/ui/EventSystem.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/base/Color.h"
+#include "platform/base/Handle.h"
+#include "platform/scene/Component.h"
 
 #include <string>
 #include <vector>

@@ -1,23 +1,23 @@
 #include "platform/sdl/demo/DemoScene.h"
 
-#include "platform/Animator.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
-#include "platform/PolygonCollider2D.h"
-#include "platform/Random.h"
-#include "platform/RectTransform.h"
-#include "platform/SceneManager.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextLabel.h"
-#include "platform/UIImage.h"
+#include "platform/base/Random.h"
+#include "platform/draw/Animator.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/ParticleSystem.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/sdl/demo/DemoCameraControl.h"
 #include "platform/sdl/demo/DemoPanel.h"
 #include "platform/sdl/demo/DemoWalker.h"
+#include "platform/system/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UIImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -311,8 +311,9 @@ void DemoScene::Build(const std::string& clickLog) {
     }
 
     // the panel with the languages and the button, left
-    GameObject* panel = portrait ? UiObject("Panel", wrapper, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 28}, {640, 720})
-                                 : UiObject("Panel", wrapper, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {28, -40}, {640, 720});
+    GameObject* panel =
+        portrait ? UiObject("Panel", wrapper, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 28}, {640, 720})
+                 : UiObject("Panel", wrapper, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {28, -40}, {640, 720});
     AddImage(panel, "ui/panel", Color::White(), UIImage::Type::SLICED);
     GameObject* title = UiObject("Title", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -26}, {-64, 70});
     TextLabel* tl = AddText(title, "Sagewood", 54, Hex("#e9ffe0"), TextLabel::Align::LEFT);

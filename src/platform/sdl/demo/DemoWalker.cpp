@@ -1,9 +1,9 @@
 #include "platform/sdl/demo/DemoWalker.h"
 
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/draw/Animator.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 #include <cmath>
 

@@ -1,0 +1,75 @@
+#include "platform/draw/DrawList.h"
+
+#include "platform/draw/MeshRenderer.h"
+#include "platform/draw/ParticleSystem.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UIImage.h"
+
+#include <algorithm>
+
+namespace sw {
+
+void DrawList::Build() {
+    items.clear();
+    Engine& e = Engine::Get();
+    std::vector<DrawItem> world;
+    for (GameObject* g : e.AllObjects()) {
+        if (g->IsDestroying() || !g->ActiveInHierarchy()) {
+            continue;
+        }
+        for (const auto& c : g->Components()) {
+            if (!c->IsEnabled()) {
+                continue;
+            }
+            if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) {
+                if (!s->sprite.empty()) {
+                    world.push_back({DrawItem::Kind::SPRITE, s, s->sortingLayer, s->sortingOrder});
+                }
+            } else if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
+                world.push_back({DrawItem::Kind::MESH, m, m->sortingLayer, m->sortingOrder});
+            } else if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) {
+                if (p->ParticleCount() > 0) {
+                    world.push_back({DrawItem::Kind::PARTICLES, p, p->sortingLayer, p->sortingOrder});
+                }
+            }
+        }
+    }
+    std::stable_sort(world.begin(), world.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    items = std::move(world);
+
+    std::vector<Canvas*> canvases = Canvas::All();
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : canvases) {
+        if (c->IsEnabled() && c->gameObject()->GetComponentInParent<Canvas>() == c) {
+            AddUi(c->gameObject());
+        }
+    }
+}
+
+void DrawList::AddUi(GameObject* g) {
+    if (!g->ActiveInHierarchy() || g->IsDestroying()) {
+        return;
+    }
+    if (auto* img = g->GetComponent<UIImage>(); img != nullptr && img->IsEnabled()) {
+        items.push_back({DrawItem::Kind::UI_IMAGE, img, 1000, 0});
+    }
+    if (auto* txt = g->GetComponent<TextLabel>(); txt != nullptr && txt->IsEnabled() && !txt->text.empty()) {
+        items.push_back({DrawItem::Kind::UI_TEXT, txt, 1000, 0});
+    }
+    for (GameObject* child : g->Children()) {
+        AddUi(child);
+    }
+}
+
+size_t DrawList::CountOf(DrawItem::Kind kind) const {
+    return static_cast<size_t>(
+        std::count_if(items.begin(), items.end(), [kind](const DrawItem& i) { return i.kind == kind; }));
+}
+
+} // namespace sw

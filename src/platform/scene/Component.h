@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/base/Handle.h"
+#include "platform/routines/Routine.h"
+
+#include <string>
+
+namespace sw {
+
+class GameObject;
+
+// Base of every behaviour on a scene object. The engine calls the hooks: Awake when the component
+// is first active, OnEnable/OnDisable as it becomes active or inactive, Start once before its first
+// Update, Update and LateUpdate once per frame, OnDestroy when it is removed.
+class Component {
+public:
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject* gameObject() const { return owner; }
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
+    // Enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    bool HasStarted() const { return started; }
+
+    // Resumable routines owned by this component. The routine runs at once until its first wait;
+    // it stops when the component is disabled or destroyed.
+    RoutineHandle StartRoutine(const std::string& name, Routine routine);
+    RoutineHandle StartRoutine(Routine routine) { return StartRoutine("", std::move(routine)); }
+    void StopRoutine(const std::string& name);
+    void StopAllRoutines();
+    bool IsRoutineRunning(const std::string& name) const;
+
+    uint32_t SlotIndex() const { return slotIndex; }
+    uint32_t SlotGeneration() const { return slotGeneration; }
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* owner = nullptr;
+    uint32_t slotIndex = 0;
+    uint32_t slotGeneration = 0;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enabledCalled = false; // OnEnable ran and OnDisable has not yet
+    bool destroying = false;
+    bool queuedForStart = false;
+};
+
+template <class T>
+Ref<T>::Ref(T* component) {
+    if (component != nullptr) {
+        index = component->SlotIndex();
+        generation = component->SlotGeneration();
+    }
+}
+
+} // namespace sw

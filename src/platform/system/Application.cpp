@@ -1,0 +1,177 @@
+#include "platform/system/Application.h"
+
+#include "platform/system/Files.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace sw {
+
+namespace {
+
+struct AppState {
+    PlatformKind platform =
+#ifdef __EMSCRIPTEN__
+        PlatformKind::WEB;
+#else
+        PlatformKind::DESKTOP;
+#endif
+    bool touchSet = false;
+    bool touch = false;
+    std::string language;
+    bool languageSet = false;
+    std::string dataFolder;
+    bool quit = false;
+    bool finePointer = true;
+};
+
+AppState& App() {
+    static AppState s;
+    return s;
+}
+
+struct ScreenState {
+    int width = 1280;
+    int height = 720;
+    bool safeAreaSet = false;
+    Screen::SafeArea safe;
+    bool fullScreen = false;
+    std::vector<Resolution> resolutions{{1280, 720}, {1920, 1080}};
+    Screen::Request request;
+};
+
+ScreenState& Scr() {
+    static ScreenState s;
+    return s;
+}
+
+std::string DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return Files::Join(xdg, "sagewood");
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return Files::Join(Files::Join(home, ".local/share"), "sagewood");
+    }
+    return "sagewood-data";
+}
+
+} // namespace
+
+PlatformKind Application::Platform() {
+    return App().platform;
+}
+void Application::SetPlatform(PlatformKind kind) {
+    App().platform = kind;
+}
+bool Application::HasFinePointer() {
+    return App().finePointer;
+}
+void Application::SetFinePointer(bool fine) {
+    App().finePointer = fine;
+}
+
+bool Application::PrefersTouchInterface() {
+    return App().touchSet ? App().touch : IsMobile();
+}
+void Application::SetPrefersTouchInterface(bool touch) {
+    App().touch = touch;
+    App().touchSet = true;
+}
+
+std::string Application::SystemLanguage() {
+    if (App().languageSet) {
+        return App().language;
+    }
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+        const char* v = std::getenv(var);
+        if (v != nullptr && std::isalpha(static_cast<unsigned char>(v[0])) &&
+            std::isalpha(static_cast<unsigned char>(v[1]))) {
+            std::string code{static_cast<char>(std::tolower(v[0])), static_cast<char>(std::tolower(v[1]))};
+            if (code != "c" && code != "po") { // "C" and "POSIX" say nothing
+                return code;
+            }
+        }
+    }
+    return "en";
+}
+
+void Application::SetSystemLanguage(const std::string& code) {
+    App().language = code;
+    App().languageSet = true;
+}
+
+std::string Application::DataFolder() {
+    auto& s = App();
+    if (s.dataFolder.empty()) {
+        s.dataFolder = DefaultDataFolder();
+    }
+    Files::MakeDirs(s.dataFolder);
+    return s.dataFolder;
+}
+
+void Application::SetDataFolder(const std::string& folder) {
+    App().dataFolder = folder;
+}
+void Application::Quit() {
+    App().quit = true;
+}
+bool Application::QuitRequested() {
+    return App().quit;
+}
+void Application::ClearQuit() {
+    App().quit = false;
+}
+
+int Screen::Width() {
+    return Scr().width;
+}
+int Screen::Height() {
+    return Scr().height;
+}
+float Screen::Dpi() {
+    return 96.f;
+}
+
+Screen::SafeArea Screen::GetSafeArea() {
+    auto& s = Scr();
+    if (s.safeAreaSet) {
+        return s.safe;
+    }
+    return {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+}
+
+bool Screen::FullScreen() {
+    return Scr().fullScreen;
+}
+std::vector<Resolution> Screen::Resolutions() {
+    return Scr().resolutions;
+}
+
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+    Scr().request = {true, width, height, fullScreen};
+}
+
+void Screen::SetSize(int width, int height) {
+    Scr().width = width;
+    Scr().height = height;
+}
+
+void Screen::SetSafeArea(const SafeArea& area) {
+    Scr().safe = area;
+    Scr().safeAreaSet = true;
+}
+
+void Screen::SetResolutions(std::vector<Resolution> list) {
+    Scr().resolutions = std::move(list);
+}
+void Screen::SetFullScreenState(bool fullScreen) {
+    Scr().fullScreen = fullScreen;
+}
+
+Screen::Request Screen::TakeRequest() {
+    Request r = Scr().request;
+    Scr().request = {};
+    return r;
+}
+
+} // namespace sw
