@@ -12,6 +12,7 @@ class ConfigLevel;
 class ConfigMapGenerator;
 class ConfigUI;
 class ConfigUnits;
+class InputManager;
 class LevelGameState;
 class LevelLogic;
 class ParticleLogic;
@@ -43,6 +44,7 @@ public:
     Ref<UnitLogic> unitLogic;
 
     StateManager* GetStateManager() const;
+    InputManager* GetInputManager() const;
     CanvasLogic* GetCanvasLogic() const;
     LevelGameState& State() const;
     SettingsData& Save() const;

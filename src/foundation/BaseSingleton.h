@@ -67,6 +67,10 @@ public:
         return instance.Get();
     }
 
+    // The instance if there is one, never creating it (for leaving a registry while the scene is
+    // torn down).
+    static T* Existing() { return instance ? instance.Get() : Engine::Get().FindObjectOfType<T>(true); }
+
 protected:
     void Awake() override {
         T* self = static_cast<T*>(this);
