@@ -6,9 +6,9 @@
 #include "core/LevelLogic.h"
 #include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
+#include "core/config/ConfigUI.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
-#include "ui/ConfigUI.h"
 
 #include <cmath>
 

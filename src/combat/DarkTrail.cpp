@@ -2,11 +2,11 @@
 
 #include "core/LevelHub.h"
 #include "core/Utility.h"
+#include "core/config/ConfigUI.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
-#include "ui/ConfigUI.h"
 
 #include <cmath>
 

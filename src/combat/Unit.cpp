@@ -8,13 +8,13 @@
 #include "core/LevelLogic.h"
 #include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
+#include "core/config/ConfigUI.h"
+#include "core/view/SoundCues.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/base/Random.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
-#include "presentation/AudioLogic.h"
-#include "ui/ConfigUI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@ float StepToward(float from, float to, float step) {
 }
 
 void Play(const char* sound) {
-    if (AudioLogic* audio = Hub()->audioLogic.Get()) {
+    if (SoundCues* audio = Hub()->audioLogic.Get()) {
         audio->PlaySound(sound);
     }
 }

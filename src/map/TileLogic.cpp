@@ -1,11 +1,14 @@
 #include "map/TileLogic.h"
 
-#include "camera/LevelCameraLogic.h"
 #include "combat/DarkBarracks.h"
+#include "core/EnemyMarker.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
+#include "core/config/ConfigUI.h"
+#include "core/view/EffectCues.h"
+#include "core/view/LevelView.h"
 #include "foundation/BaseExtensionsUtilities.h"
 #include "map/PathSearch.h"
 #include "map/Tile.h"
@@ -16,12 +19,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
-#include "presentation/ParticleLogic.h"
-#include "ui/CanvasLogic.h"
-#include "ui/ConfigUI.h"
-#include "ui/EnemyMarker.h"
-#include "ui/NotificationPanel.h"
-#include "ui/UILogic.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -184,7 +181,7 @@ void TileLogic::PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles)
             t->type = info.type;
         }
     }
-    ParticleLogic* particles = hub->particleLogic.Get();
+    EffectCues* particles = hub->particleLogic.Get();
     for (const TileInfo& info : generatedTiles) {
         Tile* t = GetTile(info.posX, info.posY);
         if (t == nullptr || IsHiddenType(info.type) ||
@@ -222,16 +219,12 @@ void TileLogic::PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles)
 
 void TileLogic::PlaceLoadedTiles(const std::vector<TileData>& loadedTiles) {
     LevelHub* hub = Hub();
-    CanvasLogic* canvas = hub->GetCanvasLogic();
-    NotificationPanel* notifications = canvas != nullptr ? canvas->notificationPanel.Get() : nullptr;
-    if (levelData && notifications != nullptr) {
+    if (levelData) {
         for (const EnemyMarkerData& m : levelData->enemyMarkerData) {
-            if (EnemyMarker* marker = notifications->AddEnemyMarker()) {
-                marker->SetTarget(m.id, GetTile(m.tilePosX, m.tilePosY), m.count);
-            }
+            hub->levelLogic->AddEnemyMarker(m.id, GetTile(m.tilePosX, m.tilePosY), m.count);
         }
     }
-    ParticleLogic* particles = hub->particleLogic.Get();
+    EffectCues* particles = hub->particleLogic.Get();
     for (const TileData& d : loadedTiles) {
         Tile* t = GetTile(d.posX, d.posY);
         if (t == nullptr) {
@@ -264,7 +257,7 @@ void TileLogic::PlaceLoadedTiles(const std::vector<TileData>& loadedTiles) {
         default:
             break;
         }
-        t->RestoreStructureState(d, notifications);
+        t->RestoreStructureState(d);
     }
     tilesData.reset();
     levelData.reset();
@@ -520,13 +513,11 @@ Routine TileLogic::ShowTilesOnRoadCoroutine() {
         ShowTilesOnRoad();
         co_return;
     }
-    if (CanvasLogic* canvas = hub->GetCanvasLogic(); canvas != nullptr && canvas->loadingPanel) {
-        canvas->loadingPanel->SetActive(false);
+    if (LevelView* view = hub->uiLogic.Get()) {
+        view->HideLoading();
+        view->ResetCamera();
+        view->ZoomFarAndCenter(0);
     }
-    if (hub->uiLogic && hub->uiLogic->cameraLogic) {
-        hub->uiLogic->cameraLogic->ResetCamera();
-    }
-    hub->uiLogic->ZoomFarAndCenter(0);
     ShowTilesOnRoad();
     if (!hub->State().gameStarted) {
         co_await Wait(0.5f);
