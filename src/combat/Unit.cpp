@@ -10,6 +10,7 @@
 #include "core/config/ConfigLevel.h"
 #include "core/config/ConfigUI.h"
 #include "core/view/SoundCues.h"
+#include "foundation/BaseUtility.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/base/Random.h"
@@ -25,15 +26,6 @@ namespace {
 
 float Signed(float magnitude) {
     return Random::Value() < 0.5f ? magnitude : -magnitude;
-}
-
-// One axis toward the goal, landing on it when the step would reach it.
-float StepToward(float from, float to, float step) {
-    float d = to - from;
-    if (std::fabs(d) <= step) {
-        return to;
-    }
-    return from + (d > 0 ? step : -step);
 }
 
 void Play(const char* sound) {
@@ -231,8 +223,8 @@ void Unit::Move() {
         }
     }
     float dt = hub->DeltaTime();
-    g->SetPosition(
-        {StepToward(pos.x, toPos.x, direction.x * dt), StepToward(pos.y, toPos.y, direction.y * dt), pos.z});
+    g->SetPosition({BaseUtility::StepToward(pos.x, toPos.x, direction.x * dt),
+                    BaseUtility::StepToward(pos.y, toPos.y, direction.y * dt), pos.z});
     moveTileTime += dt;
     if (moveTileTime > moveTime) {
         UpdateStandingTile();

@@ -475,14 +475,19 @@ void TileLogic::TransformAndMakeRoad(Tile* tile, TileType t, bool immediate, Til
     MakeRoad(tile, targetTile);
 }
 
+// Every position of the square ring at distance r once, column by column from the left: the top and
+// bottom of a column, then the right and left sides of the row it shares with it. Searches that keep
+// the first of equal answers rely on this order.
 template <class Visit>
 void TileLogic::ForEachRing(int cx, int cy, int r, Visit visit) const {
     for (int k = 0; k <= 2 * r; ++k) {
         int b = -r + k;
         visit(cx + b, cy + r);
-        visit(cx + b, cy - r);
-        if (k > 0 && k < 2 * r) {
+        if (k < 2 * r) {
+            visit(cx + b, cy - r);
             visit(cx + r, cy + b);
+        }
+        if (k > 0 && k < 2 * r) {
             visit(cx - r, cy + b);
         }
     }
@@ -623,43 +628,39 @@ std::optional<TileLogic::Path> TileLogic::FindPathToClosestFriendlyStructure(Til
     int x = from->posX;
     int y = from->posY;
     for (int r = 1;; ++r) {
-        for (int k = 0; k <= 2 * r; ++k) {
-            int b = -r + k;
-            const int cand[4][2] = {{x + b, y + r}, {x + b, y - r}, {x + r, y + b}, {x - r, y + b}};
-            for (const auto& pos : cand) {
-                Tile* c = GetTile(pos[0], pos[1]);
-                if (c == nullptr || c->type == TileType::ALTAR) {
-                    continue;
-                }
-                bool qualifies = (c->gameObject()->CompareTag("Friendly") && c->IsConnected(true)) ||
-                                 delayBuild.ContainsTile(c);
-                if (!qualifies) {
-                    continue;
-                }
-                int m = std::abs(c->posX - x) + std::abs(c->posY - y);
-                if (best && m - 1 >= static_cast<int>(best->size())) {
-                    continue;
-                }
-                // Each search starts from clean nodes with the same walls.
-                for (auto& column : tiles) {
-                    for (Tile* t : column) {
-                        bool wall = t->aSearch.wall;
-                        t->aSearch.Init();
-                        t->aSearch.wall = wall;
-                    }
-                }
-                std::optional<Path> path = FindPath(from, c, false);
-                if (!path) {
-                    continue;
-                }
-                path->erase(std::remove_if(path->begin(), path->end(),
-                                           [from, c](const Tile* t) { return t == from || t == c; }),
-                            path->end());
-                if (!best || path->size() < best->size()) {
-                    best = std::move(path);
+        ForEachRing(x, y, r, [&](int cx, int cy) {
+            Tile* c = GetTile(cx, cy);
+            if (c == nullptr || c->type == TileType::ALTAR) {
+                return;
+            }
+            bool qualifies = (c->gameObject()->CompareTag("Friendly") && c->IsConnected(true)) ||
+                             delayBuild.ContainsTile(c);
+            if (!qualifies) {
+                return;
+            }
+            int m = std::abs(c->posX - x) + std::abs(c->posY - y);
+            if (best && m - 1 >= static_cast<int>(best->size())) {
+                return;
+            }
+            // Each search starts from clean nodes with the same walls.
+            for (auto& column : tiles) {
+                for (Tile* t : column) {
+                    bool wall = t->aSearch.wall;
+                    t->aSearch.Init();
+                    t->aSearch.wall = wall;
                 }
             }
-        }
+            std::optional<Path> path = FindPath(from, c, false);
+            if (!path) {
+                return;
+            }
+            path->erase(std::remove_if(path->begin(), path->end(),
+                                       [from, c](const Tile* t) { return t == from || t == c; }),
+                        path->end());
+            if (!best || path->size() < best->size()) {
+                best = std::move(path);
+            }
+        });
         if (best && static_cast<int>(best->size()) <= r) {
             return best;
         }
