@@ -2,6 +2,7 @@
 
 #include "core/LevelGameState.h"
 #include "core/LevelHub.h"
+#include "core/config/ConfigUI.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/base/Log.h"
@@ -9,7 +10,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/system/Application.h"
 #include "presentation/BackPlane.h"
-#include "ui/ConfigUI.h"
 
 #include <algorithm>
 #include <cmath>

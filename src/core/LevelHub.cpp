@@ -4,8 +4,6 @@
 #include "foundation/InputManager.h"
 #include "foundation/StateManager.h"
 #include "platform/scene/Engine.h"
-#include "ui/CanvasLogic.h"
-#include "ui/UILogic.h"
 
 namespace sw {
 
@@ -15,10 +13,6 @@ StateManager* LevelHub::GetStateManager() const {
 
 InputManager* LevelHub::GetInputManager() const {
     return InputManager::Instance();
-}
-
-CanvasLogic* LevelHub::GetCanvasLogic() const {
-    return uiLogic ? uiLogic->canvas.Get() : nullptr;
 }
 
 LevelGameState& LevelHub::State() const {

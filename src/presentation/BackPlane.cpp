@@ -1,26 +1,25 @@
 #include "presentation/BackPlane.h"
 
 #include "core/LevelHub.h"
+#include "core/view/SoundCues.h"
 #include "map/TileLogic.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
-#include "presentation/AudioLogic.h"
-#include "ui/CanvasLogic.h"
+#include "ui/UILogic.h"
 
 namespace sw {
 
 void BackPlane::Press() {
     LevelHub* hub = Hub();
-    CanvasLogic* canvas = hub != nullptr ? hub->GetCanvasLogic() : nullptr;
-    GameObject* menu = canvas != nullptr ? canvas->buildMenu.Get() : nullptr;
-    if (!interactive || menu == nullptr || !menu->ActiveSelf()) {
+    UILogic* ui = UILogic::Current();
+    if (!interactive || ui == nullptr || !ui->IsBuildMenuOpen()) {
         return;
     }
     // Closing the build menu: it goes, and with it the roots path it offered.
     if (hub->tileLogic) {
         hub->tileLogic->highlightedPath.reset();
     }
-    menu->SetActive(false);
+    ui->ShowBuildMenu(false);
     if (hub->audioLogic) {
         hub->audioLogic->PlaySound("click");
     }

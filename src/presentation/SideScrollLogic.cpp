@@ -3,22 +3,23 @@
 #include "camera/LevelCameraLogic.h"
 #include "core/LevelGameState.h"
 #include "core/LevelHub.h"
+#include "core/config/ConfigUI.h"
 #include "foundation/StateManager.h"
 #include "persistence/SettingsData.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/system/Application.h"
-#include "ui/ConfigUI.h"
 #include "ui/UILogic.h"
 
 namespace sw {
 
 void SideScrollLogic::Update() {
     LevelHub* hub = Hub();
-    if (hub == nullptr || !hub->uiLogic) {
+    UILogic* view = UILogic::Current();
+    if (hub == nullptr || view == nullptr) {
         return;
     }
-    LevelCameraLogic* cam = hub->uiLogic->cameraLogic.Get();
+    LevelCameraLogic* cam = view->cameraLogic.Get();
     StateManager* state = hub->GetStateManager();
     if (cam == nullptr || !hub->State().gameStarted || !cam->canDrag || !cam->canDragNow ||
         (state != nullptr && state->IsPaused()) || cam->IsMoving() || cam->IsZooming()) {

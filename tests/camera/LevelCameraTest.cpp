@@ -2,6 +2,7 @@
 
 #include "camera/LevelCameraLogic.h"
 #include "core/LevelContent.h"
+#include "core/config/ConfigUI.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/draw/Camera.h"
@@ -9,7 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "presentation/AudioLogic.h"
 #include "presentation/BackPlane.h"
-#include "ui/ConfigUI.h"
+#include "ui/CanvasLogic.h"
 #include "ui/UILogic.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ protected:
         Screen::SetSize(screen.width, screen.height);
         LoadLevel(mode);
         ASSERT_TRUE(StepUntilMenuUp());
-        cam = Hub()->uiLogic->cameraLogic.Get();
+        cam = UILogic::Current()->cameraLogic.Get();
         camera = cam->gameObject()->GetComponent<Camera>();
     }
 
@@ -198,8 +199,8 @@ TEST_F(LevelCameraTest, TheBackdropClosesTheBuildMenuAndOtherwiseDoesNothing) {
     OpenMap(GameMode::CLASSIC_NORMAL, {1920, 1080});
     ASSERT_TRUE(PlayShownMode());
     device.StepUntil([this] { return !cam->IsMoving() && !cam->IsZooming(); }, 300);
-    GameObject* menu = Hub()->GetCanvasLogic()->buildMenu.Get();
-    const auto& played = Hub()->audioLogic->Played();
+    GameObject* menu = UILogic::CurrentCanvas()->buildMenu.Get();
+    const auto& played = dynamic_cast<AudioLogic*>(Hub()->audioLogic.Get())->Played();
     // A selectable tile beside the tree opens the menu; the backdrop beyond the map closes it.
     Tile* sage = Hub()->tileLogic->sageTile.Get();
     Tile* beside = TileAt(sage->posX + 1, sage->posY);
