@@ -6,6 +6,7 @@
 #include "core/UnlockedStructures.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace sw {
@@ -49,6 +50,10 @@ public:
     bool hideUI = false;
     float saveTime = 0;
     float dbSpawnFactor = 1;
+    // The last save could not be written (a full disk, a read-only folder): set until a save
+    // succeeds, so the interface can say so; saveError says why.
+    bool autosaveFailing = false;
+    std::string saveError;
 
     bool IsClassicGame() const { return Mode() <= 2; }
     bool IsDefendGame() const { return Mode() == 3 || Mode() == 4; }

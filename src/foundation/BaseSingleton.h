@@ -54,7 +54,7 @@ public:
         if (!instance) {
             instance = Ref<T>(Engine::Get().FindObjectOfType<T>());
             if (!instance) {
-                Log::Info("Creating Persistent Singleton: " + ShortTypeName<T>());
+                Log::Debug("Creating Persistent Singleton: " + ShortTypeName<T>());
                 GameObject* g = GameObject::Create(ShortTypeName<T>());
                 T* created = g->AddComponent<T>();
                 instance = Ref<T>(created);
