@@ -8,6 +8,7 @@
 #include "map/TileLogic.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "presentation/AudioLogic.h"
 #include "ui/CanvasLogic.h"
 #include "ui/MainMenuPanel.h"
 
@@ -29,6 +30,10 @@ void UILogic::Init() {
     }
     if (cameraLogic) {
         cameraLogic->ResetCamera();
+    }
+    if (AudioLogic* audio = Hub()->audioLogic.Get()) {
+        audio->ApplySettings();
+        audio->PlayMusic();
     }
 }
 

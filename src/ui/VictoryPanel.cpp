@@ -4,6 +4,7 @@
 #include "core/LevelLogic.h"
 #include "persistence/SaveData.h"
 #include "platform/scene/GameObject.h"
+#include "presentation/AudioLogic.h"
 
 namespace sw {
 
@@ -23,6 +24,9 @@ void VictoryPanel::Show(bool show) {
     SaveData::ClearSavedGame();
     shown = true;
     gameObject()->SetActive(true);
+    if (AudioLogic* audio = Hub()->audioLogic.Get()) {
+        audio->PlaySound("win");
+    }
 }
 
 } // namespace sw
