@@ -16,6 +16,10 @@ void AudioLogic::Awake() {
     SoundManager::Instance();
 }
 
+AudioLogic* AudioLogic::Of(const LevelHub* hub) {
+    return hub != nullptr ? dynamic_cast<AudioLogic*>(hub->audioLogic.Get()) : nullptr;
+}
+
 SoundManager* AudioLogic::Manager() {
     SoundManager* manager = SoundManager::Instance();
     if (manager != nullptr && audioConfig != nullptr && limitsApplied != audioConfig) {
