@@ -26,6 +26,7 @@
 #include "presentation/ColorLogic.h"
 #include "presentation/ParticleLogic.h"
 #include "presentation/SideScrollLogic.h"
+#include "presentation/sound/ConfigAudio.h"
 #include "resources/ResourceLogic.h"
 #include "text/TextLogic.h"
 #include "ui/BarTemplates.h"
@@ -138,7 +139,9 @@ void LevelScene::Build() {
     backPlane->AddComponent<BackPlane>();
 
     GameObject* logic = GameObject::Create("Logic");
-    hub->audioLogic = Ref<AudioLogic>(Logic<AudioLogic>("AudioLogic", logic));
+    auto* audio = Logic<AudioLogic>("AudioLogic", logic);
+    audio->audioConfig = &ConfigAudio::Shared();
+    hub->audioLogic = Ref<AudioLogic>(audio);
     hub->colorLogic = Ref<ColorLogic>(Logic<ColorLogic>("ColorLogic", logic));
     hub->particleLogic = Ref<ParticleLogic>(Logic<ParticleLogic>("ParticleLogic", logic));
     hub->resourceLogic = Ref<ResourceLogic>(Logic<ResourceLogic>("ResourceLogic", logic));
