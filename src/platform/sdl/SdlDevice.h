@@ -42,10 +42,16 @@ public:
 
     void PollInput(InputState& input) override;
     void Present() override;
+    // Whether the frames' Present draws: a run on the virtual clock computes more frames than a
+    // screen can show and draws only some of them.
+    void SetPresenting(bool draw) { presenting = draw; }
     AudioDevice* Audio() override { return &audio; }
 
     // The next Present also saves its picture as PNG, before it is shown.
     void RequestScreenshot(const std::string& path);
+    // Draws the scene as it stands into the back buffer and saves that picture now (without
+    // showing it); false with a log line when it cannot be saved.
+    bool SaveScreenshot(const std::string& path);
     bool ScreenshotSaved() const { return screenshotSaved; }
     // The picture currently in the back buffer.
     bool ReadPixels(PixelImage& out) const;
@@ -75,6 +81,7 @@ private:
     std::string screenshotPath;
     bool screenshotSaved = false;
     bool grabbed = false;
+    bool presenting = true;
 };
 
 } // namespace sw

@@ -149,6 +149,7 @@ void SdlInput::Apply(const SDL_Event& e, InputState& in) {
             break;
         }
         in.mousePosition = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        in.mousePresent = true;
         int b = MapButton(e.button.button);
         if (b < 0) {
             break;

@@ -1,19 +1,26 @@
-// The game in the browser: the desktop game's device and scene, with the frame handed to the
-// browser's loop. Until the level exists it opens the demo scene.
+// The game in the browser: the desktop game's device and start-up, with the frame handed to the
+// browser's loop. The page publishes what its tests read: the screen, the camera, the level, and
+// where a tile lies on the canvas.
+#include "camera/LevelCameraLogic.h"
+#include "core/LevelGameState.h"
+#include "core/LevelHub.h"
+#include "map/Tile.h"
+#include "map/TileLogic.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/draw/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlDevice.h"
-#include "platform/sdl/demo/DemoPanel.h"
-#include "platform/sdl/demo/DemoScene.h"
 #include "platform/system/Application.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/TextLabel.h"
-#include "platform/ui/TextRuns.h"
 #include "platform/web/WebPlatform.h"
+#include "scene/GameStartup.h"
+#include "ui/CanvasLogic.h"
+#include "ui/MainMenuPanel.h"
+#include "ui/UILogic.h"
 
+#include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -49,43 +56,65 @@ bool Start() {
     if (!gDevice->Open(window)) {
         return false;
     }
-    Engine& engine = Engine::Get();
-    engine.SetDevice(gDevice);
-    DemoScene::Register();
-    engine.Scenes().LoadScene(DemoScene::kName);
+    Engine::Get().SetDevice(gDevice);
+    std::string error;
+    if (!GameStartup::Begin(GameStartup::First::SPLASH, error)) {
+        Log::Error(error);
+        return false;
+    }
     return true;
 }
 
-// The demo's line in each language: where it is on the screen (pixels from the top left) and how
-// many of its characters the fonts packed with the page cannot draw.
-nlohmann::json LanguageLines() {
+// Canvas pixels from the top left of a world point.
+nlohmann::json OnCanvas(const sw::Camera& cam, sw::Vec3 world) {
+    sw::Vec3 s = cam.WorldToScreenPoint(world);
+    return {{"x", s.x}, {"y", static_cast<float>(sw::Screen::Height()) - s.y}};
+}
+
+nlohmann::json LevelState() {
     using namespace sw;
-    nlohmann::json lines = nlohmann::json::array();
-    for (int i = 0; i < DemoScene::kLanguageCount; ++i) {
-        GameObject* g = Engine::Get().Find(DemoScene::LanguageObjectName(i));
-        auto* rt = g != nullptr ? g->GetComponent<RectTransform>() : nullptr;
-        auto* label = g != nullptr ? g->GetComponent<TextLabel>() : nullptr;
-        if (rt == nullptr || label == nullptr) {
-            continue;
-        }
-        int missing = 0;
-        for (const TextRun& run : TextRuns::Split(label->text, label->language)) {
-            TTF_Font* font = gDevice->Fonts().Get(run.face, 24, false);
-            for (size_t pos = run.begin; pos < run.end;) {
-                uint32_t cp = TextRuns::Next(label->text, pos);
-                if (font == nullptr || TTF_GlyphIsProvided32(font, cp) == 0) {
-                    ++missing;
-                }
+    nlohmann::json level;
+    LevelHub* hub = LevelHub::Instance();
+    UILogic* ui = hub != nullptr ? UILogic::Current() : nullptr;
+    if (hub == nullptr || ui == nullptr || !hub->levelLogic) {
+        return nullptr;
+    }
+    const LevelGameState& s = hub->State();
+    level["mode"] = GameModeName(s.gameMode);
+    level["gameStarted"] = s.gameStarted;
+    CanvasLogic* canvas = ui->canvas.Get();
+    level["menuUp"] = canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
+    level["buildMenuOpen"] = ui->IsBuildMenuOpen();
+    const LevelCameraLogic* cam = ui->cameraLogic.Get();
+    const Camera* camera = cam != nullptr ? cam->gameObject()->GetComponent<Camera>() : nullptr;
+    if (camera == nullptr) {
+        return level;
+    }
+    Vec2 p = cam->CurrentPosition();
+    const Tile* last = cam->lastPressedTile.Get();
+    level["camera"] = {
+        {"x", p.x},
+        {"y", p.y},
+        {"size", cam->CurrentZoom()},
+        {"zoomFar", cam->zoomFar},
+        {"moving", cam->IsMoving() || cam->IsZooming()},
+        {"tilePresses", cam->tilePresses},
+        {"lastPressedTile", last != nullptr ? nlohmann::json{last->posX, last->posY} : nullptr}};
+    // The shown tiles a test may tap: the centre of the map and the player's tree.
+    const TileLogic* grid = hub->tileLogic.Get();
+    if (grid != nullptr && grid->HasGrid()) {
+        nlohmann::json tiles = nlohmann::json::object();
+        for (auto [name, tile] :
+             {std::pair{"centre", grid->centerTile.Get()}, std::pair{"sage", grid->sageTile.Get()}}) {
+            if (tile != nullptr && tile->gameObject()->ActiveInHierarchy()) {
+                nlohmann::json t = OnCanvas(*camera, tile->gameObject()->Position());
+                t["tile"] = {tile->posX, tile->posY};
+                tiles[name] = t;
             }
         }
-        Rect r = rt->ScreenRect();
-        float top = static_cast<float>(Screen::Height()) - (r.y + r.height);
-        lines.push_back({{"language", DemoScene::LanguageCode(i)},
-                         {"text", label->text},
-                         {"missingGlyphs", missing},
-                         {"rect", {{"x", r.x}, {"y", top}, {"width", r.width}, {"height", r.height}}}});
+        level["tiles"] = tiles;
     }
-    return lines;
+    return level;
 }
 
 void Publish() {
@@ -99,22 +128,11 @@ void Publish() {
     state["finePointer"] = Application::HasFinePointer();
     state["language"] = Application::SystemLanguage();
     state["renderer"] = gDevice->RendererName();
-    state["screen"] = {{"width", Screen::Width()}, {"height", Screen::Height()}};
+    state["screen"] = {{"width", Screen::Width()}, {"height", Screen::Height()}, {"dpi", Screen::Dpi()}};
     Screen::SafeArea safe = Screen::GetSafeArea();
     state["safeArea"] = {{"x", safe.x}, {"y", safe.y}, {"width", safe.width}, {"height", safe.height}};
-    float x = 0, y = 0;
-    if (DemoScene::ButtonCentre(x, y)) {
-        state["button"] = {{"x", x}, {"y", y}};
-    }
-    if (auto* panel = engine.FindObjectOfType<DemoPanel>()) {
-        state["clicks"] = panel->Clicks();
-    }
-    // Twice a second is enough for what moves only with the screen.
-    static nlohmann::json lines;
-    if (engine.GetTime().frameCount % 30 == 1) {
-        lines = LanguageLines();
-    }
-    state["lines"] = lines;
+    state["scene"] = engine.Scenes().ActiveSceneName();
+    state["level"] = LevelState();
     WebPlatform::Publish("game", state.dump());
 }
 
@@ -124,7 +142,7 @@ void Frame(double seconds) {
     }
     if (gDevice == nullptr && !Start()) {
         gFailed = true;
-        sw::WebPlatform::Publish("game", R"({"error":"the window could not be opened"})");
+        sw::WebPlatform::Publish("game", R"({"error":"the game could not start"})");
         sw::WebPlatform::ShowError("this browser gave the game no canvas to draw on");
         return;
     }
@@ -140,6 +158,13 @@ void Frame(double seconds) {
 }
 
 } // namespace
+
+extern "C" {
+// How many characters of a text shown in a language the fonts packed with the page cannot draw.
+EMSCRIPTEN_KEEPALIVE int sw_web_missing_glyphs(const char* text, const char* language) {
+    return gDevice != nullptr ? gDevice->Fonts().MissingGlyphs(text, language) : -1;
+}
+}
 
 int main() {
     sw::WebPlatform::Init();
