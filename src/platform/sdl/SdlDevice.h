@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 namespace sw {
 
@@ -45,6 +46,8 @@ public:
     // Whether the frames' Present draws: a run on the virtual clock computes more frames than a
     // screen can show and draws only some of them.
     void SetPresenting(bool draw) { presenting = draw; }
+    // The next lift of these fingers (SDL's ids) is a cancel, not a release.
+    void CancelFingers(const std::vector<long long>& ids) { input.CancelFingers(ids); }
     AudioDevice* Audio() override { return &audio; }
 
     // The next Present also saves its picture as PNG, before it is shown.

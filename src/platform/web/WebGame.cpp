@@ -4,6 +4,7 @@
 #include "camera/LevelCameraLogic.h"
 #include "core/LevelGameState.h"
 #include "core/LevelHub.h"
+#include "core/LevelLogic.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/base/Log.h"
@@ -153,6 +154,9 @@ void Frame(double seconds) {
         gDevice->WindowSize(w, h);
         sw::WebPlatform::SetCanvasPixels(w, h);
     }
+    // A touch the browser cancelled arrives from SDL as lifted: it is marked before the frame
+    // reads it, so that it never counts as a tap.
+    gDevice->CancelFingers(sw::WebPlatform::TakeCancelledTouches());
     sw::Engine::Get().Frame(seconds);
     Publish();
 }
