@@ -18,6 +18,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/system/JsonReader.h"
 #include "resources/ResourceLogic.h"
+#include "text/ConfigTexts.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/FirstMenuPanel.h"
@@ -87,6 +88,7 @@ bool SimLevel::Run() {
     engine.SetDevice(&dev);
     try {
         LevelContent::Shared();
+        ConfigTexts::Shared();
     } catch (const ContentError& e) {
         error = e.what();
         return false;

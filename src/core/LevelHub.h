@@ -10,6 +10,7 @@ class CanvasLogic;
 class ColorLogic;
 class ConfigLevel;
 class ConfigMapGenerator;
+class ConfigTexts;
 class ConfigUI;
 class ConfigUnits;
 class LevelGameState;
@@ -31,6 +32,7 @@ public:
     ConfigMapGenerator* mapGeneratorConfig = nullptr;
     ConfigUI* uiConfig = nullptr;
     ConfigUnits* unitsConfig = nullptr;
+    ConfigTexts* textConfig = nullptr;
 
     Ref<AudioLogic> audioLogic;
     Ref<ColorLogic> colorLogic;

@@ -22,6 +22,7 @@
 #include "presentation/ColorLogic.h"
 #include "presentation/ParticleLogic.h"
 #include "resources/ResourceLogic.h"
+#include "text/ConfigTexts.h"
 #include "text/TextLogic.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
@@ -113,6 +114,7 @@ void LevelScene::Build() {
     hub->mapGeneratorConfig = content.mapGeneratorConfig.get();
     hub->uiConfig = content.uiConfig.get();
     hub->unitsConfig = content.unitsConfig.get();
+    hub->textConfig = &ConfigTexts::Shared();
 
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
