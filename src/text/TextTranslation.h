@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/TextLanguage.h"
+#include "core/TextLanguage.h"
 
 #include <string>
 #include <vector>
