@@ -41,7 +41,7 @@ void SeederBlast::Start() {
     LevelGameState& s = hub->State();
     AI* ai = hub->levelLogic->ai.Get();
     // The automatic player gets the wave, not the show: no camera, no effect, no pause.
-    if (ai != nullptr && ai->active) {
+    if (ai != nullptr && ai->IsEnabled()) {
         return;
     }
     const ConfigUI& ui = *hub->uiConfig;
