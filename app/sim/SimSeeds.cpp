@@ -367,7 +367,9 @@ int SimSeeds::Run(const std::vector<std::string>& args, const SimOptions& option
                 ++it;
             }
         }
-        report();
+        if (!badInput) {
+            report();
+        }
     }
     if (badInput) {
         // A bad argument or script fails every seed alike: the first error says it all.
