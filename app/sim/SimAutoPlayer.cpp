@@ -13,7 +13,7 @@ namespace sw {
 namespace {
 AI* Player() {
     LevelHub* hub = LevelHub::Instance();
-    return hub != nullptr && hub->levelLogic ? hub->levelLogic->ai.Get() : nullptr;
+    return hub != nullptr && hub->levelLogic ? dynamic_cast<AI*>(hub->levelLogic->ai.Get()) : nullptr;
 }
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "core/LevelContent.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
-#include "core/LevelScene.h"
 #include "core/config/ConfigLevel.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
@@ -19,11 +18,13 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/system/JsonReader.h"
 #include "resources/ResourceLogic.h"
+#include "scene/LevelScene.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/FirstMenuPanel.h"
 #include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/UILogic.h"
 #include "ui/VictoryPanel.h"
 
 #include <map>
@@ -45,7 +46,7 @@ bool SimLevel::PlayFromMenu() {
         return false;
     }
     LevelHub* hub = Hub();
-    GameModePanel* panel = hub->GetCanvasLogic()->mainMenuPanel->gameModePanel.Get();
+    GameModePanel* panel = UILogic::CurrentCanvas()->mainMenuPanel->gameModePanel.Get();
     panel->SelectGameMode(hub->State().gameMode, true);
     panel->SelectGameModeAndPlay();
     return true;
@@ -61,7 +62,7 @@ bool SimLevel::ContinueSaved() {
         error = "no saved level to continue in " + *options.saveDir;
         return false;
     }
-    hub->GetCanvasLogic()->mainMenuPanel->firstMenuPanel->ContinueButton();
+    UILogic::CurrentCanvas()->mainMenuPanel->firstMenuPanel->ContinueButton();
     return true;
 }
 
@@ -69,7 +70,7 @@ bool SimLevel::WaitForMenu() {
     return device->StepUntil(
         [] {
             LevelHub* hub = LevelHub::Instance();
-            CanvasLogic* canvas = hub != nullptr ? hub->GetCanvasLogic() : nullptr;
+            CanvasLogic* canvas = hub != nullptr ? UILogic::CurrentCanvas() : nullptr;
             return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
         },
         static_cast<int>(options.fps * 600));
@@ -164,7 +165,7 @@ bool SimLevel::Run() {
 }
 
 bool SimLevel::LevelEnded() const {
-    CanvasLogic* canvas = Hub()->GetCanvasLogic();
+    CanvasLogic* canvas = UILogic::CurrentCanvas();
     return canvas != nullptr && ((canvas->victoryPanel && canvas->victoryPanel->shown) ||
                                  (canvas->defeatPanel && canvas->defeatPanel->shown));
 }
@@ -263,7 +264,7 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
                                    {"barracks", u.barracks},
                                    {"seeders", u.seeders},
                                    {"protector", u.protector}};
-        CanvasLogic* canvas = hub->GetCanvasLogic();
+        CanvasLogic* canvas = UILogic::CurrentCanvas();
         bool won = canvas != nullptr && canvas->victoryPanel && canvas->victoryPanel->shown;
         bool lost = canvas != nullptr && canvas->defeatPanel && canvas->defeatPanel->shown;
         j["outcome"] = won ? "victory" : (lost ? "defeat" : "none");

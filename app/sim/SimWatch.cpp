@@ -1,13 +1,11 @@
 #include "SimWatch.h"
 
+#include "core/EnemyMarker.h"
 #include "core/LevelGameState.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
-#include "ui/CanvasLogic.h"
-#include "ui/EnemyMarker.h"
-#include "ui/NotificationPanel.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -35,12 +33,7 @@ void SimWatch::Sample() {
             lowestSageHealth = health;
         }
     }
-    CanvasLogic* canvas = hub->GetCanvasLogic();
-    NotificationPanel* panel = canvas != nullptr ? canvas->notificationPanel.Get() : nullptr;
-    if (panel == nullptr) {
-        return;
-    }
-    for (const Ref<EnemyMarker>& m : panel->enemyMarkers) {
+    for (const Ref<EnemyMarker>& m : hub->State().enemyMarkers) {
         const EnemyMarker* marker = m.Get();
         if (marker == nullptr) {
             continue;

@@ -2,14 +2,12 @@
 
 #include "autoplayer/BuildSites.h"
 #include "combat/DarkBarracks.h"
+#include "core/EnemyMarker.h"
 #include "core/LevelGameState.h"
 #include "core/LevelHub.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "resources/ResourceLogic.h"
-#include "ui/CanvasLogic.h"
-#include "ui/EnemyMarker.h"
-#include "ui/NotificationPanel.h"
 
 #include <algorithm>
 
@@ -23,9 +21,7 @@ constexpr float kLowSeeds = 2;
 constexpr float kRootsLimit = 1000;
 
 const std::vector<Ref<EnemyMarker>>* Markers() {
-    CanvasLogic* canvas = Hub()->GetCanvasLogic();
-    NotificationPanel* panel = canvas != nullptr ? canvas->notificationPanel.Get() : nullptr;
-    return panel != nullptr ? &panel->enemyMarkers : nullptr;
+    return &Hub()->State().enemyMarkers;
 }
 
 EnemyMarker* MarkerWithId(int32_t id) {
@@ -60,6 +56,10 @@ void AI::Init() {
     darkBarracksTiles.clear();
     stats = AIStats{};
     restoreArrivals = Hub()->State().loaded;
+}
+
+void AI::DarkBarracksArrived(DarkBarracks* barracks) {
+    darkBarracksTiles.push_back(Ref<DarkBarracks>(barracks));
 }
 
 void AI::Update() {

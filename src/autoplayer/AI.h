@@ -3,9 +3,9 @@
 #include "autoplayer/AIStats.h"
 #include "autoplayer/ArrayPosition.h"
 #include "autoplayer/ProtectorPlan.h"
+#include "core/view/AutoPlayerCues.h"
 #include "map/TileType.h"
 #include "platform/base/Handle.h"
-#include "platform/scene/Component.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +21,7 @@ class TileLogic;
 // building action, paid from the player's stock and only where the player could build: it
 // answers each arrived dark barracks with a plan of protectors (and barracks once they are
 // open), and between those grows roots to deposits and builds seeders and extractors on them.
-class AI : public Component {
+class AI : public AutoPlayerCues {
 public:
     // At most this many plans; later arrivals get none.
     static constexpr int kMaxPlans = 8;
@@ -48,7 +48,10 @@ public:
 
     // A new or restored level: clocks, plans and lists start empty; a restored level's arrivals
     // are read back from its enemy markers at the first decision.
-    void Init();
+    void Init() override;
+    // Playing while switched on; the rules then skip the show meant for a person.
+    bool IsPlaying() const override { return IsEnabled(); }
+    void DarkBarracksArrived(DarkBarracks* barracks) override;
     // One decision: the first of these that finds something to do.
     void Decide();
     void StartNewProtector();

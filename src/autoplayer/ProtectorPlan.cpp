@@ -2,10 +2,10 @@
 
 #include "autoplayer/BuildSites.h"
 #include "combat/DarkBarracks.h"
+#include "core/EnemyMarker.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/scene/GameObject.h"
-#include "ui/EnemyMarker.h"
 
 namespace sw {
 

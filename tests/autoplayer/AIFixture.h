@@ -4,8 +4,7 @@
 
 #include "autoplayer/AI.h"
 #include "combat/DarkBarracks.h"
-#include "ui/EnemyMarker.h"
-#include "ui/NotificationPanel.h"
+#include "core/EnemyMarker.h"
 
 namespace sw::test {
 
@@ -19,10 +18,6 @@ protected:
     void SetUp() override {
         TileFixture::SetUp();
         config.barracks_seedersNeeded = 9; // nothing the tests build opens the barracks
-        auto* notifications =
-            GameObject::Create("Notifications", Hub()->GetCanvasLogic()->gameObject()->Parent())
-                ->AddComponent<NotificationPanel>();
-        Hub()->GetCanvasLogic()->notificationPanel = Ref<NotificationPanel>(notifications);
         ai = GameObject::Create("AI")->AddComponent<AI>();
         hub->levelLogic->ai = Ref<AI>(ai);
         MakeGrid(21, 21);
@@ -42,8 +37,7 @@ protected:
     DarkBarracks* Arrive(int x, int y, int count = 1) {
         At(x, y)->TransformTileTo(TileType::DARK_BARRACKS, false);
         DarkBarracks* db = At(x, y)->darkBarracks.Get();
-        EnemyMarker* m = Hub()->GetCanvasLogic()->notificationPanel->AddEnemyMarker();
-        m->SetTarget(State().darkkBarracksSpawned, At(x, y), count);
+        EnemyMarker* m = hub->levelLogic->AddEnemyMarker(State().darkkBarracksSpawned, At(x, y), count);
         db->enemyMarker = Ref<EnemyMarker>(m);
         ai->darkBarracksTiles.push_back(Ref<DarkBarracks>(db));
         State().darkkBarracksSpawned += 1;

@@ -1,11 +1,14 @@
 #include "support/LevelFixture.h"
+#include "support/LevelParts.h"
 
 #include "autoplayer/AI.h"
 #include "combat/DarkBarracks.h"
+#include "core/EnemyMarker.h"
 #include "map/Tile.h"
-#include "ui/EnemyMarker.h"
+#include "ui/CanvasLogic.h"
 #include "ui/FirstMenuPanel.h"
-#include "ui/NotificationPanel.h"
+#include "ui/MainMenuPanel.h"
+#include "ui/UILogic.h"
 
 #include <algorithm>
 
@@ -14,10 +17,10 @@ namespace {
 
 class AILoadTest : public test::LevelFixture {
 protected:
-    AI& Player() { return *Level().ai; }
+    AI& Player() { return AutoPlayer(); }
     std::vector<EnemyMarker*> MarkersById() {
         std::vector<EnemyMarker*> out;
-        for (const Ref<EnemyMarker>& m : Hub()->GetCanvasLogic()->notificationPanel->enemyMarkers) {
+        for (const Ref<EnemyMarker>& m : State().enemyMarkers) {
             out.push_back(m.Get());
         }
         std::sort(out.begin(), out.end(), [](EnemyMarker* a, EnemyMarker* b) { return a->id < b->id; });
@@ -44,7 +47,7 @@ TEST_F(AILoadTest, ARestoredLevelsArrivalsAreReadBackFromItsMarkersAndPlayGoesOn
     LoadLevel();
     ASSERT_TRUE(StepUntilMenuUp());
     ASSERT_TRUE(State().loaded);
-    Hub()->GetCanvasLogic()->mainMenuPanel->firstMenuPanel->ContinueButton();
+    UILogic::CurrentCanvas()->mainMenuPanel->firstMenuPanel->ContinueButton();
     ASSERT_TRUE(StepSecondsUntil([&] { return State().gameStarted; }, 30));
     Player().SetEnabled(true);
     ASSERT_EQ(State().darkkBarracksSpawned, 3);

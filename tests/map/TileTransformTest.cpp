@@ -1,4 +1,5 @@
 #include "map/TileFixture.h"
+#include "support/LevelParts.h"
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/Templates.h"
@@ -68,11 +69,11 @@ TEST_F(TileTransformTest, EachStructureCountsWhileItStandsAndLeavesItsDepositWhe
         Tile* t = At(x++, 1);
         t->TransformTileTo(c.ground, true);
         int32_t before = Built().*c.counter;
-        hub->colorLogic->changed = false;
+        Colors().changed = false;
         t->TransformTileTo(c.asked, false);
         EXPECT_EQ(t->type, c.stands);
         EXPECT_EQ(Built().*c.counter, before + 1);
-        EXPECT_EQ(hub->colorLogic->changed, c.recolours);
+        EXPECT_EQ(Colors().changed, c.recolours);
         EXPECT_EQ(t->gameObject()->tag, c.tag);
         EXPECT_TRUE(t->alive);
         EXPECT_FLOAT_EQ(t->health, c.life);
@@ -81,11 +82,11 @@ TEST_F(TileTransformTest, EachStructureCountsWhileItStandsAndLeavesItsDepositWhe
         EXPECT_EQ(InList(hub->unitLogic->activeFriendlies, t), friendly);
         EXPECT_EQ(InList(hub->unitLogic->activeEnemies, t), !friendly);
 
-        hub->colorLogic->changed = false;
+        Colors().changed = false;
         t->TransformTileTo(TileType::EMPTY, false);
         EXPECT_EQ(t->type, c.leaves);
         EXPECT_EQ(Built().*c.counter, before);
-        EXPECT_EQ(hub->colorLogic->changed, c.recolours);
+        EXPECT_EQ(Colors().changed, c.recolours);
         EXPECT_EQ(t->gameObject()->tag, "Untagged");
         EXPECT_FALSE(t->alive);
         EXPECT_FALSE(InList(hub->unitLogic->activeFriendlies, t));
@@ -133,11 +134,11 @@ TEST_F(TileTransformTest, TransformingToTheCurrentTypeDoesNothing) {
     Tile* t = At(1, 0);
     t->TransformTileTo(TileType::PROTECTOR, false);
     t->TakeDamage(30);
-    hub->colorLogic->changed = false;
+    Colors().changed = false;
     t->TransformTileTo(TileType::PROTECTOR, false);
     EXPECT_EQ(Built().protectors, 1);
     EXPECT_FLOAT_EQ(t->health, 70.f); // full health would mean a transformation ran
-    EXPECT_FALSE(hub->colorLogic->changed);
+    EXPECT_FALSE(Colors().changed);
 }
 
 TEST_F(TileTransformTest, BuildingOverAStructureStopsItsCount) {
@@ -262,8 +263,8 @@ TEST_F(TileTransformTest, TheLevelEndsWhenATreeFallsOrTheLastDarkBarracksAfterAl
             EXPECT_FALSE(Lost());
         }
         At(10, 4)->TransformTileTo(TileType::EMPTY, true);
-        hub->GetCanvasLogic()->victoryPanel->Show(false);
-        hub->GetCanvasLogic()->defeatPanel->Show(false);
+        UILogic::CurrentCanvas()->victoryPanel->Show(false);
+        UILogic::CurrentCanvas()->defeatPanel->Show(false);
         Sage(0, 0);
         Built().darkBarracks = 0;
     }
