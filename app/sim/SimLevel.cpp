@@ -116,8 +116,7 @@ bool SimLevel::Run() {
             error = "the map was never revealed";
             return false;
         }
-        WriteMapPicture();
-        return true;
+        return WriteMapPicture();
     }
     if (options.play && !PlayFromMenu()) {
         return false;
@@ -160,8 +159,7 @@ bool SimLevel::Run() {
         ++ran;
     }
     frames = static_cast<long long>(engine.GetTime().frameCount);
-    WriteMapPicture();
-    return true;
+    return WriteMapPicture();
 }
 
 bool SimLevel::LevelEnded() const {
@@ -170,10 +168,12 @@ bool SimLevel::LevelEnded() const {
                                  (canvas->defeatPanel && canvas->defeatPanel->shown));
 }
 
-void SimLevel::WriteMapPicture() {
+bool SimLevel::WriteMapPicture() {
     if (options.mapPng && !MapPicture::Write(*Hub()->tileLogic, *options.mapPng)) {
-        Log::Error("Could not write the map picture " + *options.mapPng);
+        error = "could not write the map picture " + *options.mapPng;
+        return false;
     }
+    return true;
 }
 
 nlohmann::ordered_json SimLevel::ResourcesSummary() const {
@@ -282,7 +282,11 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         if (options.ai) {
             SimAutoPlayer::Add(j);
         }
-        j["saved"] = SaveData::IsLevelSaved();
+        // A save that failed to write counts as none, even with an older one still on disk.
+        j["saved"] = !s.autosaveFailing && SaveData::IsLevelSaved();
+        if (s.autosaveFailing) {
+            j["saveError"] = s.saveError;
+        }
         if (hub->tileLogic && hub->tileLogic->HasGrid()) {
             j["map"] = MapSummary();
         }

@@ -26,7 +26,7 @@ struct SettingsData;
 //
 // The rules reach what they show only through the interfaces of core/view/ (the screen, sounds,
 // effects, the colour theme); the scene assembly (scene/LevelScene) puts the interface's
-// implementations here. Any of them may be missing (a headless fixture), so callers check.
+// implementations here. A test fixture may leave some out: calls that can run without them check.
 class LevelHub : public BaseSingleton<LevelHub> {
 public:
     ConfigLevel* levelConfig = nullptr;

@@ -71,7 +71,7 @@ public:
         if (!Core::instance) {
             Core::instance = Ref<T>(Engine::Get().FindObjectOfType<T>());
             if (!Core::instance) {
-                Log::Info("Creating Persistent Singleton: " + ShortTypeName<T>());
+                Log::Debug("Creating Persistent Singleton: " + ShortTypeName<T>());
                 GameObject* g = GameObject::Create(ShortTypeName<T>());
                 T* created = g->AddComponent<T>();
                 Core::instance = Ref<T>(created);

@@ -81,9 +81,9 @@ Routine TileLogic::FillTileMap() {
         try {
             PlaceLoadedTiles(*tilesData);
         } catch (const std::exception& e) {
-            // A save that does not fit the map costs the saved game, nothing else.
+            // A save that does not fit the map is kept aside for the player; a fresh level starts.
             Log::Failure("Error loading TilesData", e.what(), "  at TileLogic.PlaceLoadedTiles");
-            SaveData::ClearSavedGame();
+            SaveData::KeepDamagedSaveAside();
             Hub()->levelLogic->Init(false);
         }
     } else {

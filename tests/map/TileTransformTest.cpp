@@ -257,17 +257,28 @@ TEST_F(TileTransformTest, TheLevelEndsWhenATreeFallsOrTheLastDarkBarracksAfterAl
         EXPECT_EQ(Won(), c.won);
         EXPECT_EQ(Lost(), c.lost);
         EXPECT_EQ(State().gameStarted, !(c.won || c.lost));
+        EXPECT_EQ(State().levelEnd, c.won ? LevelEnd::VICTORY : (c.lost ? LevelEnd::DEFEAT : LevelEnd::NONE));
         // Only one end per level: a fall after the end changes nothing.
         if (c.won) {
             At(0, 0)->TakeDamage(1000);
             EXPECT_FALSE(Lost());
+            EXPECT_TRUE(Won());
+            EXPECT_EQ(State().levelEnd, LevelEnd::VICTORY);
         }
         At(10, 4)->TransformTileTo(TileType::EMPTY, true);
         UILogic::CurrentCanvas()->victoryPanel->Show(false);
         UILogic::CurrentCanvas()->defeatPanel->Show(false);
+        State().levelEnd = LevelEnd::NONE;
         Sage(0, 0);
         Built().darkBarracks = 0;
     }
+    // The rules end the level by themselves: without any screen interface the fall of the sage
+    // still stops it as lost.
+    hub->uiLogic.Reset();
+    State().gameStarted = true;
+    At(0, 0)->TakeDamage(1000);
+    EXPECT_FALSE(State().gameStarted);
+    EXPECT_EQ(State().levelEnd, LevelEnd::DEFEAT);
 }
 
 } // namespace
