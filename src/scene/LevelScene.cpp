@@ -22,6 +22,7 @@
 #include "presentation/AudioLogic.h"
 #include "presentation/ColorLogic.h"
 #include "presentation/ParticleLogic.h"
+#include "presentation/sound/ConfigAudio.h"
 #include "resources/ResourceLogic.h"
 #include "text/TextLogic.h"
 #include "ui/BarTemplates.h"
@@ -124,7 +125,9 @@ void LevelScene::Build() {
     auto* cameraLogic = cameraObject->AddComponent<LevelCameraLogic>();
 
     GameObject* logic = GameObject::Create("Logic");
-    hub->audioLogic = Ref<AudioLogic>(Logic<AudioLogic>("AudioLogic", logic));
+    auto* audio = Logic<AudioLogic>("AudioLogic", logic);
+    audio->audioConfig = &ConfigAudio::Shared();
+    hub->audioLogic = Ref<AudioLogic>(audio);
     hub->colorLogic = Ref<ColorLogic>(Logic<ColorLogic>("ColorLogic", logic));
     hub->particleLogic = Ref<ParticleLogic>(Logic<ParticleLogic>("ParticleLogic", logic));
     hub->resourceLogic = Ref<ResourceLogic>(Logic<ResourceLogic>("ResourceLogic", logic));
