@@ -3,7 +3,9 @@
 #include "core/ConstructedStructures.h"
 #include "core/EndStats.h"
 #include "core/GameMode.h"
+#include "core/TutorialSteps.h"
 #include "core/UnlockedStructures.h"
+#include "platform/base/Handle.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,6 +13,10 @@
 namespace sw {
 
 class ConfigLevel;
+class EnemyMarker;
+
+// How the level ended, once it has.
+enum class LevelEnd { NONE, VICTORY, DEFEAT };
 
 struct Int2 {
     int32_t x = 0;
@@ -49,6 +55,10 @@ public:
     bool hideUI = false;
     float saveTime = 0;
     float dbSpawnFactor = 1;
+    LevelEnd levelEnd = LevelEnd::NONE;
+    TutorialSteps tutorial;
+    // One marker per arrived dark barracks group, in the order of arrival; the save keeps them.
+    std::vector<Ref<EnemyMarker>> enemyMarkers;
 
     bool IsClassicGame() const { return Mode() <= 2; }
     bool IsDefendGame() const { return Mode() == 3 || Mode() == 4; }

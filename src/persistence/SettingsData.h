@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/GameMode.h"
+#include "core/TextLanguage.h"
 #include "persistence/SettingsGameModeData.h"
-#include "text/TextLanguage.h"
 
 #include <cstdint>
 #include <string>
