@@ -22,6 +22,8 @@
 #include "presentation/AudioLogic.h"
 #include "presentation/ColorLogic.h"
 #include "presentation/ParticleLogic.h"
+#include "presentation/PresentationContent.h"
+#include "presentation/tile/TileTemplate.h"
 #include "resources/ResourceLogic.h"
 #include "text/TextLogic.h"
 #include "ui/BarTemplates.h"
@@ -92,16 +94,7 @@ void LevelScene::Register() {
 }
 
 void LevelScene::RegisterTemplates() {
-    Templates::Register("Tile", [](GameObject* parent) {
-        GameObject* g = GameObject::Create("Tile", parent);
-        auto* sprite = g->AddComponent<SpriteRenderer>();
-        sprite->sprite = "tiles/ground";
-        auto* tile = g->AddComponent<Tile>();
-        GameObject* aim = GameObject::Create("BulletTarget", g);
-        aim->localPosition = {0, 0.15f, 0};
-        tile->bulletTarget = ObjRef(aim);
-        return g;
-    });
+    TileTemplate::Register(*PresentationContent::Shared().tileLayers);
     const LevelContent& content = LevelContent::Shared();
     CombatTemplates::Register(*content.unitsConfig, *content.uiConfig);
     BarTemplates::Register(*content.uiConfig);

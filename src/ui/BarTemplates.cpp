@@ -1,5 +1,6 @@
 #include "ui/BarTemplates.h"
 
+#include "core/SortingLayer.h"
 #include "core/config/ConfigUI.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -19,6 +20,8 @@ SpriteRenderer* BarSprite(GameObject* bar, const char* name, const char* art, Ve
     sr->sprite = art;
     sr->drawMode = SpriteRenderer::DrawMode::SLICED;
     sr->size = size;
+    // Bars are read over everything on the map.
+    sr->sortingLayer = LayerIndex(SortingLayer::OVERLAY);
     return sr;
 }
 
