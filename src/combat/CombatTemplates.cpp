@@ -58,7 +58,8 @@ void RegisterUnit(const std::string& name, const char* tag, const char* art, con
 void CombatTemplates::Register(const ConfigUnits& units, const ConfigUI& ui) {
     RegisterUnit<Soldier>(units.prefabSoldier, "Friendly", "units/soldier", "unit_soldier", 0.12f);
     RegisterUnit<Heavy>(units.prefabHeavy, "Friendly", "units/heavy", "unit_heavy", 0.16f);
-    RegisterUnit<DarkSoldier>(units.prefabDarkSoldier, "Enemy", "units/dark_soldier", "unit_dark_soldier", 0.12f);
+    RegisterUnit<DarkSoldier>(units.prefabDarkSoldier, "Enemy", "units/dark_soldier", "unit_dark_soldier",
+                              0.12f);
     RegisterUnit<DarkHeavy>(units.prefabDarkHeavy, "Enemy", "units/dark_heavy", "unit_dark_heavy", 0.16f);
 
     std::string bullet = units.prefabBullet;

@@ -8,9 +8,9 @@ std::optional<SortingLayer> SortingLayerFromName(const std::string& name) {
         SortingLayer layer;
     };
     static const Entry kLayers[] = {
-        {"backdrop", SortingLayer::BACKDROP}, {"ground", SortingLayer::GROUND},
+        {"backdrop", SortingLayer::BACKDROP},   {"ground", SortingLayer::GROUND},
         {"highlight", SortingLayer::HIGHLIGHT}, {"decals", SortingLayer::DECALS},
-        {"objects", SortingLayer::OBJECTS},   {"overlay", SortingLayer::OVERLAY},
+        {"objects", SortingLayer::OBJECTS},     {"overlay", SortingLayer::OVERLAY},
     };
     for (const Entry& e : kLayers) {
         if (name == e.name) {

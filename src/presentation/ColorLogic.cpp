@@ -114,7 +114,9 @@ void ColorLogic::GenerateRangeColors(bool withDark) {
     }
     LevelHub* hub = LevelHub::Instance();
     Color dark = hub != nullptr && hub->uiConfig != nullptr ? hub->uiConfig->darkColor : Color::White();
-    auto shade = [](const Color& c, float a) { return Color(c.r + a, c.g + a, c.b + a, 1); };
+    auto shade = [](const Color& c, float a) {
+        return Color(c.r + a, c.g + a, c.b + a, 1);
+    };
     for (int32_t i = 0; i < colorRange; ++i) {
         float a = kShadeSpread / static_cast<float>(colorRange) * static_cast<float>(i) - kShadeSpread / 2;
         desertRange.push_back(shade(configColor.desertColor, a));
@@ -181,7 +183,9 @@ void ColorLogic::DeveloperKeys() {
     const struct {
         KeyCode key;
         const ConfigColors* theme;
-    } keys[] = {{KeyCode::T, &configColor1}, {KeyCode::Y, &configColor2}, {KeyCode::U, &configColor3},
+    } keys[] = {{KeyCode::T, &configColor1},
+                {KeyCode::Y, &configColor2},
+                {KeyCode::U, &configColor3},
                 {KeyCode::I, &configColor4}};
     for (const auto& k : keys) {
         if (Input::GetKeyDown(k.key)) {

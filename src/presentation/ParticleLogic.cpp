@@ -69,8 +69,8 @@ void ParticleLogic::Init() {
     if (starsObject != nullptr) {
         starsObject->SetActive(false);
     }
-    for (Pool p : {Pool::BLAST, Pool::TREE_BIRTH, Pool::TREE_DEATH, Pool::DARK_TREE_BIRTH, Pool::DARK_TREE_DEATH,
-                   Pool::DUST}) {
+    for (Pool p : {Pool::BLAST, Pool::TREE_BIRTH, Pool::TREE_DEATH, Pool::DARK_TREE_BIRTH,
+                   Pool::DARK_TREE_DEATH, Pool::DUST}) {
         ListOf(p)->clear();
     }
     last.Reset();
@@ -106,7 +106,8 @@ ParticleController* ParticleLogic::Create(const Kind& kind) {
     return controller;
 }
 
-ParticleController* ParticleLogic::Start(const Kind& kind, const Vec3& at, const Color* color, const int32_t* order) {
+ParticleController* ParticleLogic::Start(const Kind& kind, const Vec3& at, const Color* color,
+                                         const int32_t* order) {
     requested.emplace_back(kind.name);
     ParticleController* pc = nullptr;
     if (std::vector<Ref<ParticleController>>* list = ListOf(kind.pool)) {
@@ -203,12 +204,13 @@ void ParticleLogic::GetTreeDeath(const Vec3& at, const Color& color, int32_t tre
 }
 
 void ParticleLogic::GetDarkTreeBirth(const Vec3& at, int32_t treeOrder) {
-    Start({&ConfigParticles::darkTreeBirth, "DarkTreeBirth", Pool::DARK_TREE_BIRTH, {}}, at, nullptr, &treeOrder);
+    Start({&ConfigParticles::darkTreeBirth, "DarkTreeBirth", Pool::DARK_TREE_BIRTH, {}}, at, nullptr,
+          &treeOrder);
 }
 
 void ParticleLogic::GetDarkTreeDeath(const Vec3& at, int32_t treeOrder) {
-    Start({&ConfigParticles::darkTreeDeath, "DarkTreeDeath", Pool::DARK_TREE_DEATH, {0, 0.7f, 0}}, at, nullptr,
-          &treeOrder);
+    Start({&ConfigParticles::darkTreeDeath, "DarkTreeDeath", Pool::DARK_TREE_DEATH, {0, 0.7f, 0}}, at,
+          nullptr, &treeOrder);
 }
 
 void ParticleLogic::GetDust(const Vec3& at, const Color& color, int32_t tileOrder) {

@@ -16,8 +16,10 @@ PresentationContent& PresentationContent::operator=(PresentationContent&&) noexc
 PresentationContent PresentationContent::Load(const std::string& assetsRoot) {
     PresentationContent c;
     std::string config = Files::Join(assetsRoot, "config");
-    c.colors = std::make_unique<ConfigColorThemes>(ConfigColorThemes::Load(Files::Join(config, "colors.json")));
-    c.particles = std::make_unique<ConfigParticles>(ConfigParticles::Load(Files::Join(config, "particles.json")));
+    c.colors =
+        std::make_unique<ConfigColorThemes>(ConfigColorThemes::Load(Files::Join(config, "colors.json")));
+    c.particles =
+        std::make_unique<ConfigParticles>(ConfigParticles::Load(Files::Join(config, "particles.json")));
     c.tileLayers =
         std::make_unique<ConfigTileLayers>(ConfigTileLayers::Load(Files::Join(config, "tile_layers.json")));
     return c;

@@ -11,9 +11,10 @@ namespace {
 
 // The types whose tile shows a building.
 const TileType kStructureTypes[] = {
-    TileType::SEEDER,     TileType::WATER_EXTRACTOR, TileType::NUTRIENT_EXTRACTOR, TileType::PROTECTOR,
-    TileType::BARRACKS,   TileType::SAGE,            TileType::ALTAR,              TileType::DARK_ALTAR,
-    TileType::PURIFY,     TileType::DARK_BARRACKS,   TileType::DARK_PROTECTOR,     TileType::DARK_SAGE,
+    TileType::SEEDER,        TileType::WATER_EXTRACTOR, TileType::NUTRIENT_EXTRACTOR,
+    TileType::PROTECTOR,     TileType::BARRACKS,        TileType::SAGE,
+    TileType::ALTAR,         TileType::DARK_ALTAR,      TileType::PURIFY,
+    TileType::DARK_BARRACKS, TileType::DARK_PROTECTOR,  TileType::DARK_SAGE,
 };
 
 const char* const kRootSideNames[ConfigTileLayers::kRootSides] = {"CENTER", "LEFT", "RIGHT", "TOP", "BOTTOM"};

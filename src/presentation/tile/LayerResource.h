@@ -24,6 +24,9 @@ public:
     void UpdateResource();
     void UpdateColors();
 
+protected:
+    bool HasFrameHooks() const override { return false; }
+
 private:
     // The sign of a tile type, or nullptr for a tile without one.
     const std::string* SignOf(const Tile& t) const;

@@ -45,6 +45,7 @@ public:
 
 protected:
     void Awake() override;
+    bool HasFrameHooks() const override { return false; }
 
 private:
     void SetAnimState(int value);

@@ -92,7 +92,8 @@ void LayerTerrain::Update() {
     if (change > 0 && ColorDistanceSq(s->color, activeColor) >= kSameColor) {
         float k = std::clamp(change / timeChange, 0.f, 1.f);
         const Color& c = s->color;
-        SetLayerColor(s, Color(activeColor.r + (c.r - activeColor.r) * k, activeColor.g + (c.g - activeColor.g) * k,
+        SetLayerColor(s, Color(activeColor.r + (c.r - activeColor.r) * k,
+                               activeColor.g + (c.g - activeColor.g) * k,
                                activeColor.b + (c.b - activeColor.b) * k, 1));
     } else {
         SetLayerColor(s, activeColor);

@@ -29,6 +29,7 @@ public:
 
 protected:
     void Awake() override;
+    bool HasFrameHooks() const override { return false; }
 
 private:
     void SetAnimState(int value);

@@ -42,6 +42,9 @@ public:
     void UpdateResource() override;
     void ShowTransformParticles(TileType oldType, bool built) override;
 
+protected:
+    bool HasFrameHooks() const override { return false; }
+
 private:
     // The sprites that fade in with the tile: every layer but the highlight.
     std::vector<SpriteRenderer*> FadingSprites() const;

@@ -38,9 +38,9 @@ Animator* AnimatorOn(SpriteRenderer* sr, const std::string& controller) {
 }
 
 const RootSide kSides[ConfigTileLayers::kRootSides] = {RootSide::CENTER, RootSide::LEFT, RootSide::RIGHT,
-                                                        RootSide::TOP, RootSide::BOTTOM};
-const char* const kRootNames[ConfigTileLayers::kRootSides] = {"RootCenter", "RootLeft", "RootRight", "RootTop",
-                                                              "RootBottom"};
+                                                       RootSide::TOP, RootSide::BOTTOM};
+const char* const kRootNames[ConfigTileLayers::kRootSides] = {"RootCenter", "RootLeft", "RootRight",
+                                                              "RootTop", "RootBottom"};
 
 } // namespace
 
@@ -60,7 +60,8 @@ void TileTemplate::Register(const ConfigTileLayers& layers) {
         terrain->timeChange = c.terrainTimeChange;
         view->terrainLayer = Ref<LayerTerrain>(terrain);
 
-        SpriteRenderer* highlight = LayerObject(g, "Highlight", c.highlightSprite, SortingLayer::HIGHLIGHT, false);
+        SpriteRenderer* highlight =
+            LayerObject(g, "Highlight", c.highlightSprite, SortingLayer::HIGHLIGHT, false);
         highlight->gameObject()->AddComponent<LayerHighlight>();
         tile->highlightLayer = ObjRef(highlight->gameObject());
         view->highlightSprite = Ref<SpriteRenderer>(highlight);
