@@ -68,7 +68,10 @@ bool SimLevel::ContinueSaved() {
 
 bool SimLevel::WaitForMenu() {
     return device->StepUntil(
-        [] {
+        [this] {
+            if (afterFrame) {
+                afterFrame();
+            }
             LevelHub* hub = LevelHub::Instance();
             CanvasLogic* canvas = hub != nullptr ? UILogic::CurrentCanvas() : nullptr;
             return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
@@ -85,6 +88,7 @@ bool SimLevel::Run() {
     HeadlessDevice dev(options.fps);
     device = &dev;
     dev.SetKeepDrawList(false);
+    dev.SetSpeaker(speaker);
     Engine& engine = Engine::Get();
     engine.SetDevice(&dev);
     try {
@@ -152,6 +156,9 @@ bool SimLevel::Run() {
             script.RunDue(state.gameTime);
         }
         dev.Step();
+        if (afterFrame) {
+            afterFrame();
+        }
         ++ran;
     }
     frames = static_cast<long long>(engine.GetTime().frameCount);
