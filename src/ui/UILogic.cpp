@@ -86,9 +86,9 @@ void UILogic::BlockRaycast() {
     }
 }
 
-void UILogic::ResetCamera() {
+void UILogic::InitCamera() {
     if (cameraLogic) {
-        cameraLogic->ResetCamera();
+        cameraLogic->Init();
     }
 }
 
