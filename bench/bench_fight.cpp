@@ -10,7 +10,6 @@
 #include "core/LevelContent.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
-#include "core/LevelScene.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/base/Log.h"
@@ -21,9 +20,11 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/system/Application.h"
 #include "platform/system/Prefs.h"
+#include "scene/LevelScene.h"
 #include "ui/CanvasLogic.h"
 #include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/UILogic.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,7 +66,7 @@ struct Fight {
         Hub()->levelLogic->startMode = GameMode::EXPLORATION_HARD;
         bool up = device.StepUntil(
             [] {
-                CanvasLogic* c = Hub()->GetCanvasLogic();
+                CanvasLogic* c = UILogic::CurrentCanvas();
                 return c != nullptr && c->mainMenuPanel && c->mainMenuPanel->IsUp();
             },
             30 * 600);
@@ -73,7 +74,7 @@ struct Fight {
             std::fprintf(stderr, "the level never reached its menu\n");
             std::exit(1);
         }
-        GameModePanel* panel = Hub()->GetCanvasLogic()->mainMenuPanel->gameModePanel.Get();
+        GameModePanel* panel = UILogic::CurrentCanvas()->mainMenuPanel->gameModePanel.Get();
         panel->SelectGameMode(Hub()->State().gameMode, true);
         panel->SelectGameModeAndPlay();
         device.StepUntil([] { return Hub()->State().gameStarted; }, 30 * 60);

@@ -6,6 +6,7 @@
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "core/config/ConfigLevel.h"
+#include "core/config/ConfigUI.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/base/Log.h"
@@ -15,7 +16,6 @@
 #include "presentation/ColorLogic.h"
 #include "resources/ResourceLogic.h"
 #include "ui/CanvasLogic.h"
-#include "ui/ConfigUI.h"
 #include "ui/UILogic.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,6 @@
 #include "core/LevelContent.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
-#include "core/LevelScene.h"
 #include "core/config/ConfigLevel.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
@@ -18,11 +17,13 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/system/JsonReader.h"
 #include "resources/ResourceLogic.h"
+#include "scene/LevelScene.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/FirstMenuPanel.h"
 #include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/UILogic.h"
 #include "ui/VictoryPanel.h"
 
 #include <map>
@@ -44,7 +45,7 @@ bool SimLevel::PlayFromMenu() {
         return false;
     }
     LevelHub* hub = Hub();
-    GameModePanel* panel = hub->GetCanvasLogic()->mainMenuPanel->gameModePanel.Get();
+    GameModePanel* panel = UILogic::CurrentCanvas()->mainMenuPanel->gameModePanel.Get();
     panel->SelectGameMode(hub->State().gameMode, true);
     panel->SelectGameModeAndPlay();
     return true;
@@ -60,7 +61,7 @@ bool SimLevel::ContinueSaved() {
         error = "no saved level to continue in " + *options.saveDir;
         return false;
     }
-    hub->GetCanvasLogic()->mainMenuPanel->firstMenuPanel->ContinueButton();
+    UILogic::CurrentCanvas()->mainMenuPanel->firstMenuPanel->ContinueButton();
     return true;
 }
 
@@ -68,7 +69,7 @@ bool SimLevel::WaitForMenu() {
     return device->StepUntil(
         [] {
             LevelHub* hub = LevelHub::Instance();
-            CanvasLogic* canvas = hub != nullptr ? hub->GetCanvasLogic() : nullptr;
+            CanvasLogic* canvas = hub != nullptr ? UILogic::CurrentCanvas() : nullptr;
             return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
         },
         static_cast<int>(options.fps * 600));
@@ -114,8 +115,7 @@ bool SimLevel::Run() {
             error = "the map was never revealed";
             return false;
         }
-        WriteMapPicture();
-        return true;
+        return WriteMapPicture();
     }
     if (options.play && !PlayFromMenu()) {
         return false;
@@ -154,20 +154,21 @@ bool SimLevel::Run() {
         ++ran;
     }
     frames = static_cast<long long>(engine.GetTime().frameCount);
-    WriteMapPicture();
-    return true;
+    return WriteMapPicture();
 }
 
 bool SimLevel::LevelEnded() const {
-    CanvasLogic* canvas = Hub()->GetCanvasLogic();
+    CanvasLogic* canvas = UILogic::CurrentCanvas();
     return canvas != nullptr && ((canvas->victoryPanel && canvas->victoryPanel->shown) ||
                                  (canvas->defeatPanel && canvas->defeatPanel->shown));
 }
 
-void SimLevel::WriteMapPicture() {
+bool SimLevel::WriteMapPicture() {
     if (options.mapPng && !MapPicture::Write(*Hub()->tileLogic, *options.mapPng)) {
-        Log::Error("Could not write the map picture " + *options.mapPng);
+        error = "could not write the map picture " + *options.mapPng;
+        return false;
     }
+    return true;
 }
 
 nlohmann::ordered_json SimLevel::ResourcesSummary() const {
@@ -258,7 +259,7 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
                                    {"barracks", u.barracks},
                                    {"seeders", u.seeders},
                                    {"protector", u.protector}};
-        CanvasLogic* canvas = hub->GetCanvasLogic();
+        CanvasLogic* canvas = UILogic::CurrentCanvas();
         bool won = canvas != nullptr && canvas->victoryPanel && canvas->victoryPanel->shown;
         bool lost = canvas != nullptr && canvas->defeatPanel && canvas->defeatPanel->shown;
         j["outcome"] = won ? "victory" : (lost ? "defeat" : "none");
@@ -272,7 +273,11 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         if (options.script) {
             j["script"] = script.Summary();
         }
-        j["saved"] = SaveData::IsLevelSaved();
+        // A save that failed to write counts as none, even with an older one still on disk.
+        j["saved"] = !s.autosaveFailing && SaveData::IsLevelSaved();
+        if (s.autosaveFailing) {
+            j["saveError"] = s.saveError;
+        }
         if (hub->tileLogic && hub->tileLogic->HasGrid()) {
             j["map"] = MapSummary();
         }

@@ -4,6 +4,12 @@
 
 namespace sw {
 
-void AI::Init() { darkBarracksTiles.clear(); }
+void AI::Init() {
+    darkBarracksTiles.clear();
+}
+
+void AI::DarkBarracksArrived(DarkBarracks* barracks) {
+    darkBarracksTiles.push_back(Ref<DarkBarracks>(barracks));
+}
 
 } // namespace sw

@@ -6,9 +6,10 @@
 #include "core/LevelLogic.h"
 #include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
+#include "core/config/ConfigUI.h"
+#include "foundation/BaseUtility.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
-#include "ui/ConfigUI.h"
 
 #include <cmath>
 
@@ -18,13 +19,6 @@ namespace {
 // Seconds between two aims at a moving target.
 constexpr float kReaimTime = 0.2f;
 
-float StepToward(float from, float to, float step) {
-    float d = to - from;
-    if (std::fabs(d) <= step) {
-        return to;
-    }
-    return from + (d > 0 ? step : -step);
-}
 } // namespace
 
 void Bullet::Init(BulletType t) {
@@ -91,8 +85,8 @@ void Bullet::Move() {
         Vec2 u = Utility::GetDirection(pos.XY(), aim.XY());
         direction = {std::fabs(u.x) * speed * ui.tileSizeX, std::fabs(u.y) * speed * ui.tileSizeY};
     }
-    g->SetPosition(
-        {StepToward(pos.x, aim.x, direction.x * dt), StepToward(pos.y, aim.y, direction.y * dt), pos.z});
+    g->SetPosition({BaseUtility::StepToward(pos.x, aim.x, direction.x * dt),
+                    BaseUtility::StepToward(pos.y, aim.y, direction.y * dt), pos.z});
 }
 
 void Bullet::Hit() {

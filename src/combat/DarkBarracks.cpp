@@ -5,15 +5,15 @@
 #include "combat/DarkSoldier.h"
 #include "combat/TileStructures.h"
 #include "combat/UnitLogic.h"
+#include "core/EnemyMarker.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "core/config/ConfigLevel.h"
+#include "core/view/EffectCues.h"
+#include "core/view/SoundCues.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/scene/GameObject.h"
-#include "presentation/AudioLogic.h"
-#include "presentation/ParticleLogic.h"
-#include "ui/EnemyMarker.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -191,7 +191,7 @@ void DarkBarracks::ShowTrail() {
 }
 
 Routine DarkBarracks::ShowTrailCoroutine(Vec3 from) {
-    ParticleLogic* particles = Hub()->particleLogic.Get();
+    EffectCues* particles = Hub()->particleLogic.Get();
     if (particles == nullptr) {
         co_return;
     }

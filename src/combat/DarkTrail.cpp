@@ -2,11 +2,12 @@
 
 #include "core/LevelHub.h"
 #include "core/Utility.h"
+#include "core/config/ConfigUI.h"
+#include "foundation/BaseUtility.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
-#include "ui/ConfigUI.h"
 
 #include <cmath>
 
@@ -18,13 +19,6 @@ constexpr float kArrived = 0.1f;
 // Drawn over the whole map.
 constexpr int kTrailOrder = 10000;
 
-float StepToward(float from, float to, float step) {
-    float d = to - from;
-    if (std::fabs(d) <= step) {
-        return to;
-    }
-    return from + (d > 0 ? step : -step);
-}
 } // namespace
 
 Vec2 DarkTrail::SagePoint() const {
@@ -48,8 +42,9 @@ void DarkTrail::Update() {
     if (emitting) {
         if (Utility::Distance(goal, pos) > kArrived) {
             const ConfigUI& ui = *hub->uiConfig;
-            g->SetPosition({StepToward(pos.x, goal.x, direction.x * speed * ui.tileSizeX * dt),
-                            StepToward(pos.y, goal.y, direction.y * speed * ui.tileSizeY * dt), 0});
+            g->SetPosition({BaseUtility::StepToward(pos.x, goal.x, direction.x * speed * ui.tileSizeX * dt),
+                            BaseUtility::StepToward(pos.y, goal.y, direction.y * speed * ui.tileSizeY * dt),
+                            0});
             if (pr) {
                 pr->sortingOrder = kTrailOrder;
             }

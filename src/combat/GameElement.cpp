@@ -1,19 +1,13 @@
 #include "combat/GameElement.h"
 
 #include "core/LevelHub.h"
+#include "core/config/ConfigUI.h"
+#include "core/view/FillBarView.h"
 #include "map/Tile.h"
-#include "platform/draw/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
-#include "ui/ConfigUI.h"
-#include "ui/ProgressFillBar.h"
 
 namespace sw {
-
-namespace {
-// The share of the pip colour shown for a unit slot that is empty.
-constexpr float kEmptyPipAlpha = 0.2f;
-} // namespace
 
 Vec3 GameElement::BulletTargetPosition() const {
     if (GameObject* p = bulletTarget.Get()) {
@@ -34,7 +28,7 @@ void GameElement::UpdateHealthBar() {
         if (!healthBar) {
             const ConfigUI& ui = *Hub()->uiConfig;
             GameObject* g = Templates::Instantiate(ui.prefabHealthFillBar, gameObject());
-            SlicedFillBar* bar = g != nullptr ? g->GetComponent<SlicedFillBar>() : nullptr;
+            FillBarView* bar = g != nullptr ? g->GetComponent<FillBarView>() : nullptr;
             if (bar == nullptr) {
                 return;
             }
@@ -44,7 +38,7 @@ void GameElement::UpdateHealthBar() {
             float s = isUnit ? 1.5f : 1.f;
             g->localScale = {s, s, s};
             healthBarObject = ObjRef(g);
-            healthBar = Ref<SlicedFillBar>(bar);
+            healthBar = Ref<FillBarView>(bar);
         }
         // The side can change with the tile: tint on every update, not only at creation.
         const ConfigUI& ui = *Hub()->uiConfig;
@@ -61,28 +55,23 @@ void GameElement::UpdateProgressBar() {
         const ConfigUI& ui = *Hub()->uiConfig;
         if (!progressBar) {
             GameObject* g = Templates::Instantiate(ui.prefabProgressFillBar, gameObject());
-            ProgressFillBar* bar = g != nullptr ? g->GetComponent<ProgressFillBar>() : nullptr;
+            FillBarView* bar = g != nullptr ? g->GetComponent<FillBarView>() : nullptr;
             if (bar == nullptr) {
                 return;
             }
             g->localPosition = {0, ui.progressBarOffset, 0};
-            bar->attachedToTile = standingTile;
             progressBarObject = ObjRef(g);
-            progressBar = Ref<ProgressFillBar>(bar);
+            progressBar = Ref<FillBarView>(bar);
         }
-        ProgressFillBar* bar = progressBar.Get();
+        FillBarView* bar = progressBar.Get();
         bool friendly = IsFriendly();
         bar->SetBarColor(friendly ? ui.progressBarColorFriendly : ui.progressBarColorEnemies);
         bar->Show(true);
         bar->SetPercent(progress);
         const Tile* tile = standingTile.Get();
         size_t out = tile != nullptr ? tile->spawned.size() : 0;
-        Color pip = friendly ? ui.progressBarSpawnedColorFriendly : ui.progressBarSpawnedColorEnemies;
-        for (int k = 1; k <= 3; ++k) {
-            if (SpriteRenderer* r = bar->Pip(k)) {
-                r->color = pip.WithAlpha(out >= static_cast<size_t>(k) ? 1.f : kEmptyPipAlpha);
-            }
-        }
+        bar->SetSpawnedPips(out, friendly ? ui.progressBarSpawnedColorFriendly
+                                          : ui.progressBarSpawnedColorEnemies);
     } else if (progressBar) {
         progressBar->Show(false);
     }

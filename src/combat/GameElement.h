@@ -7,8 +7,7 @@
 namespace sw {
 
 class Tile;
-class SlicedFillBar;
-class ProgressFillBar;
+class FillBarView;
 
 // Everything on the map with health that can be fought over: every tile and every unit.
 class GameElement : public Component {
@@ -30,8 +29,8 @@ public:
     Ref<GameElement> target;
     ObjRef healthBarObject;
     ObjRef progressBarObject;
-    Ref<SlicedFillBar> healthBar;
-    Ref<ProgressFillBar> progressBar;
+    Ref<FillBarView> healthBar;
+    Ref<FillBarView> progressBar;
 
     virtual void TakeDamage(float damage) { (void)damage; }
     virtual void SetTarget(GameElement* t, bool replace) {

@@ -1,20 +1,19 @@
 #include "combat/SeederBlast.h"
 
-#include "autoplayer/AI.h"
-#include "camera/LevelCameraLogic.h"
 #include "combat/GameElement.h"
 #include "combat/UnitLogic.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
+#include "core/config/ConfigUI.h"
+#include "core/view/AutoPlayerCues.h"
+#include "core/view/EffectCues.h"
+#include "core/view/LevelView.h"
+#include "core/view/SoundCues.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/scene/GameObject.h"
-#include "presentation/AudioLogic.h"
-#include "presentation/ParticleLogic.h"
-#include "ui/ConfigUI.h"
-#include "ui/UILogic.h"
 
 namespace sw {
 
@@ -39,18 +38,15 @@ void SeederBlast::OnDestroy() {
 void SeederBlast::Start() {
     LevelHub* hub = Hub();
     LevelGameState& s = hub->State();
-    AI* ai = hub->levelLogic->ai.Get();
+    AutoPlayerCues* ai = hub->levelLogic->ai.Get();
     // The automatic player gets the wave, not the show: no camera, no effect, no pause.
-    if (ai != nullptr && ai->active) {
+    if (ai != nullptr && ai->IsPlaying()) {
         return;
     }
     const ConfigUI& ui = *hub->uiConfig;
-    LevelCameraLogic* cam = hub->uiLogic ? hub->uiLogic->cameraLogic.Get() : nullptr;
-    if (cam != nullptr && (dark || (center && s.gameMode == GameMode::CLASSIC_EASY) || s.hideUI)) {
-        if (cam->CurrentZoom() < cam->zoomClose) {
-            hub->uiLogic->ZoomClose(ui.interactiveSpeedZoom);
-        }
-        cam->MoveCamera(gameObject()->Position().XY(), ui.interactiveSpeed, true);
+    LevelView* view = hub->uiLogic.Get();
+    if (view != nullptr && (dark || (center && s.gameMode == GameMode::CLASSIC_EASY) || s.hideUI)) {
+        view->ShowCloseUp(gameObject()->Position().XY(), ui.interactiveSpeedZoom, ui.interactiveSpeed);
     }
     if (dark) {
         StartRoutine("ShowDarkBlast", ShowDarkBlast());

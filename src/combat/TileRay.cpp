@@ -1,10 +1,10 @@
 #include "combat/TileRay.h"
 
 #include "core/LevelHub.h"
+#include "core/config/ConfigUI.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/scene/GameObject.h"
-#include "ui/ConfigUI.h"
 
 #include <cmath>
 

@@ -5,13 +5,13 @@
 #include "combat/DarkProtector.h"
 #include "combat/Protector.h"
 #include "combat/UnitLogic.h"
+#include "core/EnemyMarker.h"
 #include "core/LevelHub.h"
+#include "core/LevelLogic.h"
 #include "map/Tile.h"
 #include "persistence/TileData.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "ui/EnemyMarker.h"
-#include "ui/NotificationPanel.h"
 
 namespace sw {
 
@@ -91,7 +91,7 @@ float TileStructures::GetTime(const Tile& tile) {
     return 0;
 }
 
-void TileStructures::Restore(Tile& tile, const TileData& d, NotificationPanel* notifications) {
+void TileStructures::Restore(Tile& tile, const TileData& d) {
     if (Protector* p = tile.protector.Get()) {
         p->time = d.time;
     }
@@ -108,8 +108,8 @@ void TileStructures::Restore(Tile& tile, const TileData& d, NotificationPanel* n
         db->expandTime = d.expandTime;
         db->interval = d.heavyInterval;
         db->extraTime = d.extraTime;
-        if (notifications != nullptr && d.marker >= 0) {
-            for (const Ref<EnemyMarker>& m : notifications->enemyMarkers) {
+        if (d.marker >= 0) {
+            for (const Ref<EnemyMarker>& m : Hub()->State().enemyMarkers) {
                 if (m && m->id == d.marker) {
                     db->enemyMarker = m;
                     break;

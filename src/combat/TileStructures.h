@@ -6,7 +6,6 @@
 
 namespace sw {
 
-class NotificationPanel;
 class Tile;
 struct TileData;
 
@@ -20,7 +19,7 @@ public:
     static void OnTypeChanged(Tile& tile, TileType oldType, TileType newType, bool immediate);
     // The shot or spawn clock of the structure on the tile; 0 without one.
     static float GetTime(const Tile& tile);
-    static void Restore(Tile& tile, const TileData& d, NotificationPanel* notifications);
+    static void Restore(Tile& tile, const TileData& d);
     static void Fill(const Tile& tile, TileData& d);
     // How many tile type changes there have been: a cheap sign that the grid is no longer what a
     // search last saw.

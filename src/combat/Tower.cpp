@@ -6,9 +6,9 @@
 #include "core/LevelLogic.h"
 #include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
+#include "core/view/SoundCues.h"
 #include "map/Tile.h"
 #include "platform/scene/GameObject.h"
-#include "presentation/AudioLogic.h"
 
 #include <algorithm>
 

@@ -8,13 +8,14 @@
 #include "core/LevelLogic.h"
 #include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
+#include "core/config/ConfigUI.h"
+#include "core/view/SoundCues.h"
+#include "foundation/BaseUtility.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/base/Random.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
-#include "presentation/AudioLogic.h"
-#include "ui/ConfigUI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,17 +28,8 @@ float Signed(float magnitude) {
     return Random::Value() < 0.5f ? magnitude : -magnitude;
 }
 
-// One axis toward the goal, landing on it when the step would reach it.
-float StepToward(float from, float to, float step) {
-    float d = to - from;
-    if (std::fabs(d) <= step) {
-        return to;
-    }
-    return from + (d > 0 ? step : -step);
-}
-
 void Play(const char* sound) {
-    if (AudioLogic* audio = Hub()->audioLogic.Get()) {
+    if (SoundCues* audio = Hub()->audioLogic.Get()) {
         audio->PlaySound(sound);
     }
 }
@@ -231,8 +223,8 @@ void Unit::Move() {
         }
     }
     float dt = hub->DeltaTime();
-    g->SetPosition(
-        {StepToward(pos.x, toPos.x, direction.x * dt), StepToward(pos.y, toPos.y, direction.y * dt), pos.z});
+    g->SetPosition({BaseUtility::StepToward(pos.x, toPos.x, direction.x * dt),
+                    BaseUtility::StepToward(pos.y, toPos.y, direction.y * dt), pos.z});
     moveTileTime += dt;
     if (moveTileTime > moveTime) {
         UpdateStandingTile();

@@ -3,11 +3,11 @@
 #include "combat/ConfigUnits.h"
 #include "core/config/ConfigLevel.h"
 #include "core/config/ConfigLevelReader.h"
+#include "core/config/ConfigUI.h"
 #include "map/generator/ConfigMapGenerator.h"
 #include "map/generator/ConfigMapGeneratorReader.h"
 #include "platform/system/Assets.h"
 #include "platform/system/Files.h"
-#include "ui/ConfigUI.h"
 
 namespace sw {
 

@@ -3,14 +3,21 @@
 #include "core/ConstructedStructures.h"
 #include "core/EndStats.h"
 #include "core/GameMode.h"
+#include "core/TutorialSteps.h"
 #include "core/UnlockedStructures.h"
+#include "platform/base/Handle.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace sw {
 
 class ConfigLevel;
+class EnemyMarker;
+
+// How the level ended, once it has.
+enum class LevelEnd { NONE, VICTORY, DEFEAT };
 
 struct Int2 {
     int32_t x = 0;
@@ -49,6 +56,14 @@ public:
     bool hideUI = false;
     float saveTime = 0;
     float dbSpawnFactor = 1;
+    LevelEnd levelEnd = LevelEnd::NONE;
+    TutorialSteps tutorial;
+    // One marker per arrived dark barracks group, in the order of arrival; the save keeps them.
+    std::vector<Ref<EnemyMarker>> enemyMarkers;
+    // The last save could not be written (a full disk, a read-only folder): set until a save
+    // succeeds, so the interface can say so; saveError says why.
+    bool autosaveFailing = false;
+    std::string saveError;
 
     bool IsClassicGame() const { return Mode() <= 2; }
     bool IsDefendGame() const { return Mode() == 3 || Mode() == 4; }

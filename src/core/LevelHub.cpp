@@ -3,17 +3,11 @@
 #include "core/LevelLogic.h"
 #include "foundation/StateManager.h"
 #include "platform/scene/Engine.h"
-#include "ui/CanvasLogic.h"
-#include "ui/UILogic.h"
 
 namespace sw {
 
 StateManager* LevelHub::GetStateManager() const {
     return StateManager::Instance();
-}
-
-CanvasLogic* LevelHub::GetCanvasLogic() const {
-    return uiLogic ? uiLogic->canvas.Get() : nullptr;
 }
 
 LevelGameState& LevelHub::State() const {

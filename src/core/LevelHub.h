@@ -5,26 +5,28 @@
 
 namespace sw {
 
-class AudioLogic;
-class CanvasLogic;
-class ColorLogic;
+class ColorTheme;
 class ConfigLevel;
 class ConfigMapGenerator;
 class ConfigUI;
 class ConfigUnits;
+class EffectCues;
 class LevelGameState;
 class LevelLogic;
-class ParticleLogic;
+class LevelView;
 class ResourceLogic;
+class SoundCues;
 class StateManager;
-class TextLogic;
 class TileLogic;
-class UILogic;
 class UnitLogic;
 struct SettingsData;
 
 // The level scene's access point: its configuration assets, its logic components, the managers,
 // the state and the game clock. Every component reaches every other through it.
+//
+// The rules reach what they show only through the interfaces of core/view/ (the screen, sounds,
+// effects, the colour theme); the scene assembly (scene/LevelScene) puts the interface's
+// implementations here. A test fixture may leave some out: calls that can run without them check.
 class LevelHub : public BaseSingleton<LevelHub> {
 public:
     ConfigLevel* levelConfig = nullptr;
@@ -32,18 +34,16 @@ public:
     ConfigUI* uiConfig = nullptr;
     ConfigUnits* unitsConfig = nullptr;
 
-    Ref<AudioLogic> audioLogic;
-    Ref<ColorLogic> colorLogic;
+    Ref<SoundCues> audioLogic;
+    Ref<ColorTheme> colorLogic;
     Ref<LevelLogic> levelLogic;
-    Ref<ParticleLogic> particleLogic;
+    Ref<EffectCues> particleLogic;
     Ref<ResourceLogic> resourceLogic;
-    Ref<TextLogic> textLogic;
     Ref<TileLogic> tileLogic;
-    Ref<UILogic> uiLogic;
+    Ref<LevelView> uiLogic;
     Ref<UnitLogic> unitLogic;
 
     StateManager* GetStateManager() const;
-    CanvasLogic* GetCanvasLogic() const;
     LevelGameState& State() const;
     SettingsData& Save() const;
     // The engine's scaled frame time once the game has started, exactly 0 before.

@@ -1,31 +1,24 @@
 #include "core/LevelLogic.h"
 
-#include "autoplayer/AI.h"
 #include "combat/DarkBarracks.h"
 #include "combat/UnitLogic.h"
+#include "core/EnemyMarker.h"
 #include "core/LevelHub.h"
 #include "core/config/ConfigLevel.h"
-#include "foundation/BaseUtility.h"
+#include "core/config/ConfigUI.h"
+#include "core/view/AutoPlayerCues.h"
+#include "core/view/ColorTheme.h"
+#include "core/view/EffectCues.h"
+#include "core/view/LevelView.h"
+#include "core/view/SoundCues.h"
 #include "foundation/StateManager.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "persistence/SaveData.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/system/Application.h"
-#include "platform/ui/TextLabel.h"
-#include "presentation/AudioLogic.h"
-#include "presentation/ColorLogic.h"
-#include "presentation/ParticleLogic.h"
 #include "resources/ResourceLogic.h"
-#include "ui/CanvasLogic.h"
-#include "ui/ConfigUI.h"
-#include "ui/EnemyMarker.h"
-#include "ui/MainMenuPanel.h"
-#include "ui/NotificationPanel.h"
-#include "ui/SpawnPanel.h"
-#include "ui/TutorialPanel.h"
-#include "ui/UILogic.h"
-#include "ui/WarningPanel.h"
 
 namespace sw {
 
@@ -46,7 +39,12 @@ void LevelLogic::Start() {
     Engine::Get().GetTime().targetFrameRate = 30;
     state.SetNextGameMode();
     if (startMode) {
+        // A named first mode is a new game of that mode: a saved level does not come back, and the
+        // new level's first save replaces it. A damaged save is still found, and kept aside, here.
         state.gameMode = *startMode;
+        SaveData::IsLevelSaved();
+        Init(false);
+        return;
     }
     Init(true);
 }
@@ -60,11 +58,9 @@ void LevelLogic::Init(bool load) {
     state.gameStarted = false;
     state.saveTime = 0;
     state.dbSpawnFactor = 1;
-    CanvasLogic* canvas = hub->GetCanvasLogic();
-    TutorialPanel* tutorial = canvas != nullptr ? canvas->tutorialPanel.Get() : nullptr;
-    if (tutorial != nullptr) {
-        tutorial->ResetSteps();
-    }
+    state.levelEnd = LevelEnd::NONE;
+    state.tutorial.ResetSteps();
+    ClearEnemyMarkers();
 
     if (load && SaveData::IsLevelSaved()) {
         state.loaded = true;
@@ -91,11 +87,9 @@ void LevelLogic::Init(bool load) {
             hub->unitLogic->Init();
             hub->particleLogic->Init();
             hub->resourceLogic->Init(&*levelData);
-            if (tutorial != nullptr) {
-                tutorial->SetStep(state.gameMode, levelData->tutorialStep);
-            }
-            if (ai) {
-                ai->Init();
+            state.tutorial.SetStep(state.gameMode, levelData->tutorialStep);
+            if (AutoPlayerCues* player = ai.Get()) {
+                player->Init();
             }
             return;
         }
@@ -120,8 +114,8 @@ void LevelLogic::Init(bool load) {
     hub->unitLogic->Init();
     hub->particleLogic->Init();
     hub->resourceLogic->Init(nullptr);
-    if (ai) {
-        ai->Init();
+    if (AutoPlayerCues* player = ai.Get()) {
+        player->Init();
     }
 }
 
@@ -167,8 +161,8 @@ void LevelLogic::TileReady() {
             hub->unitLogic->PlaceLoadedUnits(*units);
         }
     }
-    if (CanvasLogic* canvas = hub->GetCanvasLogic(); canvas != nullptr && canvas->mainMenuPanel) {
-        canvas->mainMenuPanel->Show(true);
+    if (LevelView* view = hub->uiLogic.Get()) {
+        view->ShowMainMenu();
     }
 }
 
@@ -178,7 +172,7 @@ void LevelLogic::FirstZoomIn() {
 
 Routine LevelLogic::WaitZoom() {
     LevelHub* hub = Hub();
-    UILogic* ui = hub->uiLogic.Get();
+    LevelView* ui = hub->uiLogic.Get();
     ui->ZoomFarAndCenter(0);
     co_await Wait(0.5f);
     if (state.gameMode == GameMode::CLASSIC_EASY) {
@@ -211,8 +205,8 @@ void LevelLogic::StartGame() {
     }
     state.gameStarted = true;
     SaveData::SaveGame();
-    if (CanvasLogic* canvas = hub->GetCanvasLogic(); canvas != nullptr && canvas->tutorialPanel) {
-        canvas->tutorialPanel->Show(true);
+    if (LevelView* view = hub->uiLogic.Get()) {
+        view->ShowTutorial();
     }
 }
 
@@ -239,9 +233,8 @@ void LevelLogic::Update() {
         Engine::Get().GetTime().timeScale = state.speedUp ? state.timeScale * 2 : state.timeScale;
         float dt = hub->DeltaTime();
         state.gameTime += dt;
-        if (CanvasLogic* canvas = hub->GetCanvasLogic(); canvas != nullptr && canvas->gameTime) {
-            canvas->gameTime->text =
-                BaseUtility::SecondsToTimeString(std::floor(state.gameTime), false, false, true, false);
+        if (LevelView* view = hub->uiLogic.Get()) {
+            view->SetGameTime(state.gameTime);
         }
         state.saveTime += dt;
         // A refused save (a blast on screen, builds pending) is retried every frame; a save that
@@ -267,12 +260,10 @@ void LevelLogic::UpdateDarkBarracks() {
     LevelHub* hub = Hub();
     const ConstructedStructures& c = state.constructed;
     int n = c.water + c.nutrients + c.roots + c.seeders + c.protectors + c.barracks;
-    CanvasLogic* canvas = hub->GetCanvasLogic();
-    SpawnPanel* spawnPanel = canvas != nullptr ? canvas->spawnPanel.Get() : nullptr;
-    auto holdBack = [spawnPanel] {
-        if (spawnPanel != nullptr) {
-            spawnPanel->hidden = true;
-            spawnPanel->Show(false);
+    LevelView* view = hub->uiLogic.Get();
+    auto holdBack = [view] {
+        if (view != nullptr) {
+            view->HideSpawnCountdown();
         }
     };
     // Nothing arrives in the first level until eight structures stand, elsewhere until the first.
@@ -298,10 +289,8 @@ void LevelLogic::UpdateDarkBarracks() {
         if (hub->audioLogic) {
             hub->audioLogic->PlaySound("spawnBarracks");
         }
-    } else if (spawnPanel != nullptr) {
-        spawnPanel->hidden = false;
-        spawnPanel->Show(true);
-        spawnPanel->UpdateSpawnTime(next > last ? (state.spawnTime - last) / (next - last) : 0.f);
+    } else if (view != nullptr) {
+        view->ShowSpawnCountdown(next > last ? (state.spawnTime - last) / (next - last) : 0.f);
     }
 }
 
@@ -309,25 +298,17 @@ void LevelLogic::SpawnDarkBarracks() {
     LevelHub* hub = Hub();
     int32_t k = state.darkkBarracksSpawned;
     DarkBarracks* barracks = hub->tileLogic->GenerateDarkBarracksTile();
-    CanvasLogic* canvas = hub->GetCanvasLogic();
     if (barracks != nullptr) {
-        if (ai) {
-            ai->darkBarracksTiles.push_back(Ref<DarkBarracks>(barracks));
+        if (AutoPlayerCues* player = ai.Get()) {
+            player->DarkBarracksArrived(barracks);
         }
-        if (canvas != nullptr && canvas->notificationPanel) {
-            EnemyMarker* marker = canvas->notificationPanel->AddEnemyMarker();
-            if (marker != nullptr) {
-                marker->SetTarget(k, barracks->TileOf(), 1);
-                barracks->enemyMarker = Ref<EnemyMarker>(marker);
-            }
-        }
+        barracks->enemyMarker = Ref<EnemyMarker>(AddEnemyMarker(k, barracks->TileOf(), 1));
     }
     state.darkkBarracksSpawned += 1;
-    TutorialPanel* tutorial = canvas != nullptr ? canvas->tutorialPanel.Get() : nullptr;
-    bool quietTutorial = state.IsClassicGame() && tutorial != nullptr &&
-                         tutorial->stepClassic <= TutorialStepClassic::PROTECTOR;
-    if (!quietTutorial && canvas != nullptr && canvas->warningPanel) {
-        canvas->warningPanel->ShowWarning();
+    bool quietTutorial =
+        state.IsClassicGame() && state.tutorial.stepClassic <= TutorialStepClassic::PROTECTOR;
+    if (LevelView* view = hub->uiLogic.Get(); !quietTutorial && view != nullptr) {
+        view->ShowArrivalWarning();
     }
     if (barracks != nullptr) {
         barracks->ShowTrail();
@@ -336,17 +317,45 @@ void LevelLogic::SpawnDarkBarracks() {
 
 void LevelLogic::Pause(bool pause, bool showPausePanel) {
     LevelHub* hub = Hub();
-    CanvasLogic* canvas = hub->GetCanvasLogic();
+    LevelView* view = hub->uiLogic.Get();
     if (pause) {
         if (showPausePanel) {
             SaveData::SaveGame();
         }
-        if (canvas != nullptr) {
-            canvas->ShowHud(false, showPausePanel, state.hideUI);
+        if (view != nullptr) {
+            view->ShowHud(false, showPausePanel, state.hideUI);
         }
-    } else if (canvas != nullptr) {
-        canvas->ShowHud(true, false, state.hideUI);
+    } else if (view != nullptr) {
+        view->ShowHud(true, false, state.hideUI);
     }
+}
+
+void LevelLogic::EndLevel(bool won) {
+    if (!state.gameStarted) {
+        return;
+    }
+    state.gameStarted = false;
+    state.levelEnd = won ? LevelEnd::VICTORY : LevelEnd::DEFEAT;
+    SaveData::ClearSavedGame();
+    if (LevelView* view = Hub()->uiLogic.Get()) {
+        view->ShowLevelEnd(won);
+    }
+}
+
+EnemyMarker* LevelLogic::AddEnemyMarker(int32_t id, Tile* tile, int32_t count) {
+    auto* marker = GameObject::Create("EnemyMarker", gameObject())->AddComponent<EnemyMarker>();
+    marker->SetTarget(id, tile, count);
+    state.enemyMarkers.push_back(Ref<EnemyMarker>(marker));
+    return marker;
+}
+
+void LevelLogic::ClearEnemyMarkers() {
+    for (const Ref<EnemyMarker>& m : state.enemyMarkers) {
+        if (EnemyMarker* marker = m.Get()) {
+            marker->gameObject()->Destroy();
+        }
+    }
+    state.enemyMarkers.clear();
 }
 
 } // namespace sw

@@ -9,9 +9,11 @@
 
 namespace sw {
 
-class AI;
+class AutoPlayerCues;
+class EnemyMarker;
 struct LevelData;
 struct TileData;
+class Tile;
 
 // Starts, restarts, resumes, pauses and ends a level. The level scene is never reloaded: a new
 // game rebuilds the map, the units and the state in place.
@@ -21,11 +23,12 @@ public:
     static constexpr float kAutosaveSeconds = 30;
 
     bool developerMode = false;
-    // A developer setting: the mode of the first map; the progression chooses when unset.
+    // A developer setting: a new game of this mode as the first map, whatever is saved; the
+    // progression chooses (and a saved level comes back) when unset.
     std::optional<GameMode> startMode;
     LevelGameState state;
     SettingsData save;
-    Ref<AI> ai;
+    Ref<AutoPlayerCues> ai;
 
     void Init(bool load);
     void WaitInit(bool load);
@@ -39,6 +42,10 @@ public:
     void ManageKeyboardInput();
     void UpdateDarkBarracks();
     void SpawnDarkBarracks();
+    // Stops a running level as won or lost, once: a second end signal finds it stopped.
+    void EndLevel(bool won);
+    // A new marker for an arrived group, kept in the state.
+    EnemyMarker* AddEnemyMarker(int32_t id, Tile* tile, int32_t count);
 
 protected:
     void Awake() override;
@@ -51,6 +58,7 @@ private:
     Routine WaitToQuitApplication();
     Routine WaitZoom();
     void SaveSettings();
+    void ClearEnemyMarkers();
 };
 
 } // namespace sw

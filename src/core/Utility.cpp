@@ -2,12 +2,12 @@
 
 #include "combat/GameElement.h"
 #include "core/LevelHub.h"
+#include "core/config/ConfigUI.h"
 #include "map/Tile.h"
 #include "platform/base/Random.h"
 #include "platform/draw/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/system/Application.h"
-#include "ui/ConfigUI.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -8,29 +8,24 @@
 
 namespace sw {
 
-// One globally reachable instance of a component that lives and dies with its scene.
-template <class T>
-class BaseSingleton : public Component {
-public:
-    static T* Instance() {
-        if (!instance) {
-            // Searched only while nothing is registered.
-            instance = Ref<T>(Engine::Get().FindObjectOfType<T>());
-            if (!instance) {
-                Log::Error("Singleton Not Available: " + ShortTypeName<T>());
-                return nullptr;
-            }
-        }
-        return instance.Get();
-    }
+namespace detail {
 
+// What both kinds of singleton share: the registered instance, claimed by the first to wake and
+// given up when it is destroyed; a later duplicate removes itself. A persistent one also survives
+// scene loads.
+template <class T, bool Persistent>
+class SingletonCore : public Component {
 protected:
     void Awake() override {
         T* self = static_cast<T*>(this);
         if (!instance) {
             instance = Ref<T>(self);
+            if (Persistent) {
+                gameObject()->DontDestroyOnLoad();
+            }
         } else if (instance.Get() != self) {
-            Log::Error("Two Singletons Present : " + ShortTypeName<T>());
+            Log::Error((Persistent ? "Two Persistent Singletons Present : " : "Two Singletons Present : ") +
+                       ShortTypeName<T>());
             gameObject()->Destroy();
         }
     }
@@ -41,52 +36,53 @@ protected:
         }
     }
 
-private:
     static inline Ref<T> instance;
+};
+
+} // namespace detail
+
+// One globally reachable instance of a component that lives and dies with its scene.
+template <class T>
+class BaseSingleton : public detail::SingletonCore<T, false> {
+    using Core = detail::SingletonCore<T, false>;
+
+public:
+    static T* Instance() {
+        if (!Core::instance) {
+            // Searched only while nothing is registered.
+            Core::instance = Ref<T>(Engine::Get().FindObjectOfType<T>());
+            if (!Core::instance) {
+                Log::Error("Singleton Not Available: " + ShortTypeName<T>());
+                return nullptr;
+            }
+        }
+        return Core::instance.Get();
+    }
 };
 
 // One instance for the whole run: kept across scene loads, created on first use when nobody
 // placed one; later duplicates remove themselves.
 template <class T>
-class BasePersistentSingleton : public Component {
+class BasePersistentSingleton : public detail::SingletonCore<T, true> {
+    using Core = detail::SingletonCore<T, true>;
+
 public:
     static T* Instance() {
-        if (!instance) {
-            instance = Ref<T>(Engine::Get().FindObjectOfType<T>());
-            if (!instance) {
-                Log::Info("Creating Persistent Singleton: " + ShortTypeName<T>());
+        if (!Core::instance) {
+            Core::instance = Ref<T>(Engine::Get().FindObjectOfType<T>());
+            if (!Core::instance) {
+                Log::Debug("Creating Persistent Singleton: " + ShortTypeName<T>());
                 GameObject* g = GameObject::Create(ShortTypeName<T>());
                 T* created = g->AddComponent<T>();
-                instance = Ref<T>(created);
+                Core::instance = Ref<T>(created);
                 g->DontDestroyOnLoad();
-                if (!instance) {
+                if (!Core::instance) {
                     Log::Error("Persistente Singleton Not Available: " + ShortTypeName<T>());
                 }
             }
         }
-        return instance.Get();
+        return Core::instance.Get();
     }
-
-protected:
-    void Awake() override {
-        T* self = static_cast<T*>(this);
-        if (!instance) {
-            instance = Ref<T>(self);
-            gameObject()->DontDestroyOnLoad();
-        } else if (instance.Get() != self) {
-            Log::Error("Two Persistent Singletons Present : " + ShortTypeName<T>());
-            gameObject()->Destroy();
-        }
-    }
-
-    void OnDestroy() override {
-        if (instance.Get() == static_cast<T*>(this)) {
-            instance.Reset();
-        }
-    }
-
-private:
-    static inline Ref<T> instance;
 };
 
 } // namespace sw

@@ -13,6 +13,14 @@
 
 namespace sw {
 
+float BaseUtility::StepToward(float from, float to, float step) {
+    float d = to - from;
+    if (std::fabs(d) <= step) {
+        return to;
+    }
+    return from + (d > 0 ? step : -step);
+}
+
 namespace {
 
 std::string Pad(long long value, int digits) {

@@ -14,6 +14,10 @@ class RectTransform;
 
 class BaseUtility {
 public:
+    // One axis of a move toward `to` by `step` (not negative), landing on it when the step would
+    // reach or pass it.
+    static float StepToward(float from, float to, float step);
+
     // A clock text: "01:15", "01:02:05", "05", "-01:01", "01:15.500"…
     static std::string SecondsToTimeString(float time, bool showZeroDays = false, bool showZeroHours = false,
                                            bool showZeroMinutes = false, bool showMilliSeconds = false);

@@ -6,18 +6,16 @@
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "core/config/ConfigLevel.h"
+#include "core/config/ConfigUI.h"
+#include "core/view/ColorTheme.h"
+#include "core/view/LevelView.h"
+#include "core/view/SoundCues.h"
 #include "map/TileLogic.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
-#include "presentation/AudioLogic.h"
-#include "presentation/ColorLogic.h"
 #include "resources/ResourceLogic.h"
-#include "ui/CanvasLogic.h"
-#include "ui/ConfigUI.h"
-#include "ui/DefeatPanel.h"
-#include "ui/VictoryPanel.h"
 
 #include <algorithm>
 
@@ -117,7 +115,7 @@ float LifeOf(const ConfigLevel& c, TileType t) {
 }
 
 void PlaySound(const char* name) {
-    if (AudioLogic* audio = Hub()->audioLogic.Get()) {
+    if (SoundCues* audio = Hub()->audioLogic.Get()) {
         audio->PlaySound(name);
     }
 }
@@ -133,14 +131,9 @@ MapResources Share(const MapResources& total, size_t parts) {
 
 // --- the build menu's side, which comes with the build menu itself -----------------------------
 
-GameObject* BuildMenuObject() {
-    CanvasLogic* canvas = Hub()->GetCanvasLogic();
-    return canvas != nullptr ? canvas->buildMenu.Get() : nullptr;
-}
-
 bool BuildMenuOpen() {
-    GameObject* menu = BuildMenuObject();
-    return menu != nullptr && menu->ActiveSelf();
+    LevelView* view = Hub()->uiLogic.Get();
+    return view != nullptr && view->IsBuildMenuOpen();
 }
 
 // The tile the menu is open on; the menu keeps it, and until it does no tile is selected.
@@ -159,15 +152,15 @@ void ShowBuildMenu(Tile& tile) {
             return;
         }
     }
-    if (GameObject* menu = BuildMenuObject()) {
-        menu->SetActive(true);
+    if (LevelView* view = Hub()->uiLogic.Get()) {
+        view->ShowBuildMenu(true);
     }
 }
 
 void HideBuildMenu() {
     Hub()->tileLogic->highlightedPath.reset();
-    if (GameObject* menu = BuildMenuObject()) {
-        menu->SetActive(false);
+    if (LevelView* view = Hub()->uiLogic.Get()) {
+        view->ShowBuildMenu(false);
     }
 }
 
@@ -292,20 +285,18 @@ void Tile::AdjustByNewType(TileType oldType, TileType newType, bool destroyed, b
         }
     }
     if ((ChangesColours(oldType) || ChangesColours(newType)) && hub->colorLogic) {
-        hub->colorLogic->changed = true;
+        hub->colorLogic->MapChanged();
     }
 
     // The level ends only when a structure is destroyed, never by building over it.
     if (destroyed) {
-        CanvasLogic* canvas = hub->GetCanvasLogic();
         bool lastDarkBarracks = oldType == TileType::DARK_BARRACKS && !s.IsAttackGame() &&
                                 s.darkkBarracksSpawned >= static_cast<int32_t>(s.arriveList.size()) &&
                                 built.darkBarracks <= 0;
-        if (oldType == TileType::SAGE && canvas != nullptr && canvas->defeatPanel) {
-            canvas->defeatPanel->Show(true);
-        } else if ((lastDarkBarracks || oldType == TileType::DARK_SAGE) && canvas != nullptr &&
-                   canvas->victoryPanel) {
-            canvas->victoryPanel->Show(true);
+        if (oldType == TileType::SAGE) {
+            hub->levelLogic->EndLevel(false);
+        } else if (lastDarkBarracks || oldType == TileType::DARK_SAGE) {
+            hub->levelLogic->EndLevel(true);
         }
     }
 
@@ -765,8 +756,8 @@ void Tile::RefreshBars() {
     UpdateProgressBar();
 }
 
-void Tile::RestoreStructureState(const TileData& d, NotificationPanel* notifications) {
-    TileStructures::Restore(*this, d, notifications);
+void Tile::RestoreStructureState(const TileData& d) {
+    TileStructures::Restore(*this, d);
 }
 
 void Tile::FillStructureState(TileData& d) const {

@@ -13,7 +13,6 @@
 namespace sw {
 
 class Barracks;
-class NotificationPanel;
 struct TileData;
 class DarkBarracks;
 class DarkProtector;
@@ -83,7 +82,7 @@ public:
     void SetOrderInLayer(int32_t newOrder);
     void UpdateColors();
     // The clocks and counters of the structure on the tile, from and into its saved record.
-    void RestoreStructureState(const TileData& d, NotificationPanel* notifications);
+    void RestoreStructureState(const TileData& d);
     void FillStructureState(TileData& d) const;
 
     static bool IsFriendlyType(TileType t);

@@ -1,11 +1,14 @@
 #include "map/TileLogic.h"
 
-#include "camera/LevelCameraLogic.h"
 #include "combat/DarkBarracks.h"
+#include "core/EnemyMarker.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
+#include "core/config/ConfigUI.h"
+#include "core/view/EffectCues.h"
+#include "core/view/LevelView.h"
 #include "foundation/BaseExtensionsUtilities.h"
 #include "map/PathSearch.h"
 #include "map/Tile.h"
@@ -16,12 +19,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
-#include "presentation/ParticleLogic.h"
-#include "ui/CanvasLogic.h"
-#include "ui/ConfigUI.h"
-#include "ui/EnemyMarker.h"
-#include "ui/NotificationPanel.h"
-#include "ui/UILogic.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -84,9 +81,9 @@ Routine TileLogic::FillTileMap() {
         try {
             PlaceLoadedTiles(*tilesData);
         } catch (const std::exception& e) {
-            // A save that does not fit the map costs the saved game, nothing else.
+            // A save that does not fit the map is kept aside for the player; a fresh level starts.
             Log::Failure("Error loading TilesData", e.what(), "  at TileLogic.PlaceLoadedTiles");
-            SaveData::ClearSavedGame();
+            SaveData::KeepDamagedSaveAside();
             Hub()->levelLogic->Init(false);
         }
     } else {
@@ -184,7 +181,7 @@ void TileLogic::PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles)
             t->type = info.type;
         }
     }
-    ParticleLogic* particles = hub->particleLogic.Get();
+    EffectCues* particles = hub->particleLogic.Get();
     for (const TileInfo& info : generatedTiles) {
         Tile* t = GetTile(info.posX, info.posY);
         if (t == nullptr || IsHiddenType(info.type) ||
@@ -222,16 +219,12 @@ void TileLogic::PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles)
 
 void TileLogic::PlaceLoadedTiles(const std::vector<TileData>& loadedTiles) {
     LevelHub* hub = Hub();
-    CanvasLogic* canvas = hub->GetCanvasLogic();
-    NotificationPanel* notifications = canvas != nullptr ? canvas->notificationPanel.Get() : nullptr;
-    if (levelData && notifications != nullptr) {
+    if (levelData) {
         for (const EnemyMarkerData& m : levelData->enemyMarkerData) {
-            if (EnemyMarker* marker = notifications->AddEnemyMarker()) {
-                marker->SetTarget(m.id, GetTile(m.tilePosX, m.tilePosY), m.count);
-            }
+            hub->levelLogic->AddEnemyMarker(m.id, GetTile(m.tilePosX, m.tilePosY), m.count);
         }
     }
-    ParticleLogic* particles = hub->particleLogic.Get();
+    EffectCues* particles = hub->particleLogic.Get();
     for (const TileData& d : loadedTiles) {
         Tile* t = GetTile(d.posX, d.posY);
         if (t == nullptr) {
@@ -264,7 +257,7 @@ void TileLogic::PlaceLoadedTiles(const std::vector<TileData>& loadedTiles) {
         default:
             break;
         }
-        t->RestoreStructureState(d, notifications);
+        t->RestoreStructureState(d);
     }
     tilesData.reset();
     levelData.reset();
@@ -473,14 +466,19 @@ void TileLogic::TransformAndMakeRoad(Tile* tile, TileType t, bool immediate, Til
     MakeRoad(tile, targetTile);
 }
 
+// Every position of the square ring at distance r once, column by column from the left: the top and
+// bottom of a column, then the right and left sides of the row it shares with it. Searches that keep
+// the first of equal answers rely on this order.
 template <class Visit>
 void TileLogic::ForEachRing(int cx, int cy, int r, Visit visit) const {
     for (int k = 0; k <= 2 * r; ++k) {
         int b = -r + k;
         visit(cx + b, cy + r);
-        visit(cx + b, cy - r);
-        if (k > 0 && k < 2 * r) {
+        if (k < 2 * r) {
+            visit(cx + b, cy - r);
             visit(cx + r, cy + b);
+        }
+        if (k > 0 && k < 2 * r) {
             visit(cx - r, cy + b);
         }
     }
@@ -511,13 +509,11 @@ Routine TileLogic::ShowTilesOnRoadCoroutine() {
         ShowTilesOnRoad();
         co_return;
     }
-    if (CanvasLogic* canvas = hub->GetCanvasLogic(); canvas != nullptr && canvas->loadingPanel) {
-        canvas->loadingPanel->SetActive(false);
+    if (LevelView* view = hub->uiLogic.Get()) {
+        view->HideLoading();
+        view->ResetCamera();
+        view->ZoomFarAndCenter(0);
     }
-    if (hub->uiLogic && hub->uiLogic->cameraLogic) {
-        hub->uiLogic->cameraLogic->ResetCamera();
-    }
-    hub->uiLogic->ZoomFarAndCenter(0);
     ShowTilesOnRoad();
     if (!hub->State().gameStarted) {
         co_await Wait(0.5f);
@@ -638,35 +634,31 @@ std::optional<TileLogic::Path> TileLogic::FindPathToClosestFriendlyStructure(Til
     int x = from->posX;
     int y = from->posY;
     for (int r = 1;; ++r) {
-        for (int k = 0; k <= 2 * r; ++k) {
-            int b = -r + k;
-            const int cand[4][2] = {{x + b, y + r}, {x + b, y - r}, {x + r, y + b}, {x - r, y + b}};
-            for (const auto& pos : cand) {
-                Tile* c = GetTile(pos[0], pos[1]);
-                if (c == nullptr || c->type == TileType::ALTAR) {
-                    continue;
-                }
-                bool qualifies = (c->gameObject()->CompareTag("Friendly") && c->IsConnected(true)) ||
-                                 delayBuild.ContainsTile(c);
-                if (!qualifies) {
-                    continue;
-                }
-                int m = std::abs(c->posX - x) + std::abs(c->posY - y);
-                if (best && m - 1 >= static_cast<int>(best->size())) {
-                    continue;
-                }
-                std::optional<Path> path = FindPath(from, c, false, wall);
-                if (!path) {
-                    continue;
-                }
-                path->erase(std::remove_if(path->begin(), path->end(),
-                                           [from, c](const Tile* t) { return t == from || t == c; }),
-                            path->end());
-                if (!best || path->size() < best->size()) {
-                    best = std::move(path);
-                }
+        ForEachRing(x, y, r, [&](int cx, int cy) {
+            Tile* c = GetTile(cx, cy);
+            if (c == nullptr || c->type == TileType::ALTAR) {
+                return;
             }
-        }
+            bool qualifies = (c->gameObject()->CompareTag("Friendly") && c->IsConnected(true)) ||
+                             delayBuild.ContainsTile(c);
+            if (!qualifies) {
+                return;
+            }
+            int m = std::abs(c->posX - x) + std::abs(c->posY - y);
+            if (best && m - 1 >= static_cast<int>(best->size())) {
+                return;
+            }
+            std::optional<Path> path = FindPath(from, c, false, wall);
+            if (!path) {
+                return;
+            }
+            path->erase(std::remove_if(path->begin(), path->end(),
+                                       [from, c](const Tile* t) { return t == from || t == c; }),
+                        path->end());
+            if (!best || path->size() < best->size()) {
+                best = std::move(path);
+            }
+        });
         if (best && static_cast<int>(best->size()) <= r) {
             return best;
         }

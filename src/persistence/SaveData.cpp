@@ -2,9 +2,11 @@
 
 #include "combat/SeederBlast.h"
 #include "combat/UnitLogic.h"
+#include "core/EnemyMarker.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "core/config/ConfigLevel.h"
+#include "core/view/ColorTheme.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "persistence/SavedLevelStore.h"
@@ -13,12 +15,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/Files.h"
 #include "platform/system/Prefs.h"
-#include "presentation/ColorLogic.h"
 #include "resources/ResourceLogic.h"
-#include "ui/CanvasLogic.h"
-#include "ui/EnemyMarker.h"
-#include "ui/NotificationPanel.h"
-#include "ui/TutorialPanel.h"
 
 namespace sw {
 
@@ -68,9 +65,8 @@ LevelData SaveData::MakeLevelData() {
     d.endStats = s.endStats;
     d.darkBarracksSpawned = s.darkkBarracksSpawned;
     d.gameTime = s.gameTime;
-    CanvasLogic* canvas = hub->GetCanvasLogic();
-    if (canvas != nullptr && canvas->tutorialPanel && IsValidGameMode(static_cast<int32_t>(s.gameMode))) {
-        d.tutorialStep = canvas->tutorialPanel->GetStep(s.gameMode);
+    if (IsValidGameMode(static_cast<int32_t>(s.gameMode))) {
+        d.tutorialStep = s.tutorial.GetStep(s.gameMode);
     }
     d.spawnTime = s.spawnTime;
     d.gameMode = s.gameMode;
@@ -78,21 +74,19 @@ LevelData SaveData::MakeLevelData() {
     d.resourceTime = hub->resourceLogic->resourceTime;
     d.color = hub->colorLogic->GetColorNumber();
     d.arriveOrder = s.arriveOrder;
-    if (canvas != nullptr && canvas->notificationPanel) {
-        for (const auto& m : canvas->notificationPanel->enemyMarkers) {
-            EnemyMarker* marker = m.Get();
-            if (marker == nullptr) {
-                continue;
-            }
-            EnemyMarkerData e;
-            e.id = marker->id;
-            if (Tile* t = marker->tile.Get()) {
-                e.tilePosX = t->posX;
-                e.tilePosY = t->posY;
-            }
-            e.count = marker->count;
-            d.enemyMarkerData.push_back(e);
+    for (const Ref<EnemyMarker>& m : s.enemyMarkers) {
+        EnemyMarker* marker = m.Get();
+        if (marker == nullptr) {
+            continue;
         }
+        EnemyMarkerData e;
+        e.id = marker->id;
+        if (Tile* t = marker->tile.Get()) {
+            e.tilePosX = t->posX;
+            e.tilePosY = t->posY;
+        }
+        e.count = marker->count;
+        d.enemyMarkerData.push_back(e);
     }
     d.maxSeeders = s.maxSeeders;
     d.pauseTime = s.pauseTime;
@@ -105,17 +99,21 @@ bool SaveData::SaveGame() {
         return false;
     }
     LevelHub* hub = Hub();
+    LevelGameState& state = hub->State();
+    std::string error;
+    bool ok = false;
     try {
-        bool ok = Store().SaveGame(MakeLevelData(), hub->tileLogic->CollectTileData(),
-                                   hub->unitLogic->CollectUnitData());
-        lastFailedWriting = !ok;
-        return ok;
+        ok = Store().SaveGame(MakeLevelData(), hub->tileLogic->CollectTileData(),
+                              hub->unitLogic->CollectUnitData(), &error);
     } catch (const std::exception& e) {
         Log::Error("Error saving Game");
         Log::Error(e.what());
-        lastFailedWriting = true;
-        return false;
+        error = e.what();
     }
+    lastFailedWriting = !ok;
+    state.autosaveFailing = !ok;
+    state.saveError = ok ? std::string() : error;
+    return ok;
 }
 
 bool SaveData::LastSaveFailedWriting() {
@@ -133,6 +131,10 @@ void SaveData::ClearSavedGame() {
     Store().ClearSavedGame();
 }
 
+void SaveData::KeepDamagedSaveAside() {
+    Store().KeepDamagedAside();
+}
+
 std::optional<LevelData> SaveData::GetLevelData() {
     return Store().GetLevelData();
 }
@@ -148,11 +150,14 @@ std::optional<std::vector<UnitData>> SaveData::GetUnitsData() {
 }
 
 SettingsData SaveData::GetSettingsData() {
-    std::optional<std::string> text;
-    if (Prefs::HasKey(SettingsStore::kKey)) {
-        text = Prefs::GetString(SettingsStore::kKey);
+    bool mustNotOverwrite = false;
+    SettingsData settings = SettingsStore::GetSettingsData(
+        Prefs::GetStoredText(SettingsStore::kKey),
+        SettingsStore::KeepAsideInFolder(Application::DataFolder()), &mustNotOverwrite);
+    if (mustNotOverwrite) {
+        Prefs::HoldWrites();
     }
-    return SettingsStore::GetSettingsData(text, SettingsStore::KeepAsideInFolder(Application::DataFolder()));
+    return settings;
 }
 
 void SaveData::SaveSettingsData() {

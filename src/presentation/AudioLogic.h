@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "core/view/SoundCues.h"
 
 #include <string>
 #include <vector>
@@ -8,10 +8,10 @@
 namespace sw {
 
 // Music and sound effects of the level, by the names of the audio configuration.
-class AudioLogic : public Component {
+class AudioLogic : public SoundCues {
 public:
-    void PlaySound(const std::string& name);
-    void PlayMusic();
+    void PlaySound(const std::string& name) override;
+    void PlayMusic() override;
     // The sounds asked for so far (newest last), for tests and the headless runner.
     const std::vector<std::string>& Played() const { return played; }
 

@@ -4,11 +4,10 @@
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "core/config/ConfigLevel.h"
+#include "core/view/LevelView.h"
 #include "map/Tile.h"
 #include "persistence/LevelData.h"
 #include "platform/base/Math.h"
-#include "ui/CanvasLogic.h"
-#include "ui/ResourcePanel.h"
 
 #include <algorithm>
 
@@ -78,10 +77,8 @@ void ResourceLogic::Produce() {
     stock.seeds = ClampStock(stock.seeds, maxResources.seeds);
     stock.water = ClampStock(stock.water, maxResources.water);
     stock.nutrients = ClampStock(stock.nutrients, maxResources.nutrients);
-    CanvasLogic* canvas = hub->GetCanvasLogic();
-    if (canvas != nullptr && canvas->resourcePanel) {
-        canvas->resourcePanel->UpdateAvailableResourceLabels(resourceTime.seeds, resourceTime.water,
-                                                             resourceTime.nutrients);
+    if (LevelView* view = hub->uiLogic.Get()) {
+        view->UpdateResources(resourceTime.seeds, resourceTime.water, resourceTime.nutrients);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/TextLanguage.h"
 #include "platform/scene/Component.h"
-#include "text/TextLanguage.h"
 
 namespace sw {
 

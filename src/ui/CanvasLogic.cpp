@@ -4,7 +4,6 @@
 #include "platform/ui/TextLabel.h"
 #include "ui/DefeatPanel.h"
 #include "ui/MainMenuPanel.h"
-#include "ui/NotificationPanel.h"
 #include "ui/ResourcePanel.h"
 #include "ui/SpawnPanel.h"
 #include "ui/TutorialPanel.h"
@@ -23,9 +22,6 @@ void SetActive(const ObjRef& r, bool active) {
 
 void CanvasLogic::Init() {
     SetActive(loadingPanel, false);
-    if (notificationPanel) {
-        notificationPanel->Init();
-    }
     if (tutorialPanel) {
         tutorialPanel->Init();
     }

@@ -10,13 +10,14 @@ namespace sw {
 
 void FirstMenuPanel::ContinueButton() {
     LevelHub* hub = Hub();
-    hub->uiLogic->BlockRaycast();
+    UILogic* ui = UILogic::Current();
+    ui->BlockRaycast();
     hub->levelLogic->Pause(false, false);
-    if (CanvasLogic* canvas = hub->GetCanvasLogic(); canvas != nullptr && canvas->mainMenuPanel) {
+    if (CanvasLogic* canvas = UILogic::CurrentCanvas(); canvas != nullptr && canvas->mainMenuPanel) {
         canvas->mainMenuPanel->Show(false);
     }
-    hub->uiLogic->ZoomClose(2);
-    hub->uiLogic->CenterOnSage(2);
+    ui->ZoomClose(2);
+    ui->CenterOnSage(2);
     hub->State().gameStarted = true;
 }
 

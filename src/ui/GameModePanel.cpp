@@ -5,6 +5,7 @@
 #include "persistence/SaveData.h"
 #include "ui/CanvasLogic.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/UILogic.h"
 
 namespace sw {
 
@@ -26,7 +27,7 @@ void GameModePanel::SelectGameModeAndPlay() {
         // The map behind the menu was made for this mode.
         s.firstGame = false;
         level->FirstZoomIn();
-        if (CanvasLogic* canvas = hub->GetCanvasLogic(); canvas != nullptr && canvas->mainMenuPanel) {
+        if (CanvasLogic* canvas = UILogic::CurrentCanvas(); canvas != nullptr && canvas->mainMenuPanel) {
             canvas->mainMenuPanel->Show(false);
         }
     } else {

@@ -4,6 +4,11 @@
 
 namespace sw {
 
+namespace {
+// The share of the pip colour shown for a unit slot that is empty.
+constexpr float kEmptyPipAlpha = 0.2f;
+} // namespace
+
 SpriteRenderer* ProgressFillBar::Pip(int k) const {
     switch (k) {
     case 1:
@@ -14,6 +19,14 @@ SpriteRenderer* ProgressFillBar::Pip(int k) const {
         return spawned3Renderer.Get();
     default:
         return nullptr;
+    }
+}
+
+void ProgressFillBar::SetSpawnedPips(size_t out, const Color& pipColor) {
+    for (int k = 1; k <= 3; ++k) {
+        if (SpriteRenderer* r = Pip(k)) {
+            r->color = pipColor.WithAlpha(out >= static_cast<size_t>(k) ? 1.f : kEmptyPipAlpha);
+        }
     }
 }
 

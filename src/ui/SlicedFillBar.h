@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/view/FillBarView.h"
 #include "platform/base/Color.h"
 #include "platform/base/Handle.h"
-#include "platform/scene/Component.h"
 
 namespace sw {
 
@@ -10,16 +10,17 @@ class SpriteRenderer;
 
 // A bar drawn in the world over a map element: a sliced sprite of full width 1 that shrinks
 // towards its left end.
-class SlicedFillBar : public Component {
+class SlicedFillBar : public FillBarView {
 public:
     Ref<SpriteRenderer> barSpriteRenderer;
 
-    // p in 0..1.
-    void SetPercent(float p);
-    float Percent() const { return percent; }
-    void SetBarColor(const Color& c);
-    void Show(bool show);
-    bool IsShown() const;
+    void SetPercent(float p) override;
+    float Percent() const override { return percent; }
+    void SetBarColor(const Color& c) override;
+    void Show(bool show) override;
+    bool IsShown() const override;
+    // A health bar has no pips.
+    void SetSpawnedPips(size_t, const Color&) override {}
 
 private:
     float percent = 1;

@@ -2,52 +2,12 @@
 
 namespace sw {
 
-void TutorialPanel::Init() { shown = false; }
-
-void TutorialPanel::Show(bool show) { shown = show; }
-
-void TutorialPanel::ResetSteps() {
-    stepClassic = TutorialStepClassic::INTRO_DIALOG;
-    stepDefend = TutorialStepDefend::INTRO_DIALOG;
-    stepAttack = TutorialStepAttack::INTRO_DIALOG;
-    stepExploration = TutorialStepExploration::INTRO_DIALOG;
-    stepChallenge = TutorialStepChallenge::INTRO_DIALOG;
+void TutorialPanel::Init() {
+    shown = false;
 }
 
-int32_t TutorialPanel::GetStep(GameMode mode) const {
-    switch (GameTypeOf(mode)) {
-    case GameType::CLASSIC:
-        return static_cast<int32_t>(stepClassic);
-    case GameType::DEFEND:
-        return static_cast<int32_t>(stepDefend);
-    case GameType::ATTACK:
-        return static_cast<int32_t>(stepAttack);
-    case GameType::EXPLORATION:
-        return static_cast<int32_t>(stepExploration);
-    case GameType::CHALLENGE:
-        return static_cast<int32_t>(stepChallenge);
-    }
-    return 0;
-}
-
-void TutorialPanel::SetStep(GameMode mode, int32_t step) {
-    switch (GameTypeOf(mode)) {
-    case GameType::CLASSIC:
-        stepClassic = static_cast<TutorialStepClassic>(step);
-        break;
-    case GameType::DEFEND:
-        stepDefend = static_cast<TutorialStepDefend>(step);
-        break;
-    case GameType::ATTACK:
-        stepAttack = static_cast<TutorialStepAttack>(step);
-        break;
-    case GameType::EXPLORATION:
-        stepExploration = static_cast<TutorialStepExploration>(step);
-        break;
-    case GameType::CHALLENGE:
-        stepChallenge = static_cast<TutorialStepChallenge>(step);
-        break;
-    }
+void TutorialPanel::Show(bool show) {
+    shown = show;
 }
 
 } // namespace sw

@@ -1,47 +1,18 @@
 #pragma once
 
-#include "core/GameMode.h"
 #include "platform/scene/Component.h"
-
-#include <cstdint>
 
 namespace sw {
 
-enum class TutorialStepClassic : int32_t {
-    INTRO_DIALOG = 0,
-    ROOTS = 1,
-    WATER = 2,
-    NUTRIENTS = 3,
-    GATHER = 4,
-    PROTECTOR_DIALOG = 5,
-    PROTECTOR = 6,
-    SEEDER_DIALOG = 7,
-    SEEDER = 8,
-    BARRACKS_DIALOG = 9,
-    BARRACKS = 10,
-};
-enum class TutorialStepDefend : int32_t { INTRO_DIALOG = 0, PURIFY_DIALOG = 1, PURIFY = 2 };
-enum class TutorialStepAttack : int32_t { INTRO_DIALOG = 0, DARK_SAGE_DIALOG = 1, DARK_SAGE = 2 };
-enum class TutorialStepExploration : int32_t { INTRO_DIALOG = 0, EXPLORE = 1 };
-enum class TutorialStepChallenge : int32_t { INTRO_DIALOG = 0, CHALLENGE = 1 };
-
-// The guided introduction of each mode family. For now it keeps the step of every family; the
-// lessons themselves come with the tutorial.
+// The guided introduction of each mode family. The steps are the level's (LevelGameState's
+// `tutorial`); for now the panel only knows whether it is up, the lessons themselves come with the
+// tutorial.
 class TutorialPanel : public Component {
 public:
-    TutorialStepClassic stepClassic = TutorialStepClassic::INTRO_DIALOG;
-    TutorialStepDefend stepDefend = TutorialStepDefend::INTRO_DIALOG;
-    TutorialStepAttack stepAttack = TutorialStepAttack::INTRO_DIALOG;
-    TutorialStepExploration stepExploration = TutorialStepExploration::INTRO_DIALOG;
-    TutorialStepChallenge stepChallenge = TutorialStepChallenge::INTRO_DIALOG;
     bool shown = false;
 
     void Init();
     void Show(bool show);
-    void ResetSteps();
-    // The step counter of the mode's family, as the save files keep it.
-    int32_t GetStep(GameMode mode) const;
-    void SetStep(GameMode mode, int32_t step);
 };
 
 } // namespace sw

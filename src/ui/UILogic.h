@@ -1,33 +1,54 @@
 #pragma once
 
+#include "core/view/LevelView.h"
 #include "platform/base/Handle.h"
-#include "platform/scene/Component.h"
 
 namespace sw {
 
 class CanvasLogic;
 class LevelCameraLogic;
+class TextLogic;
 
 // The screen interface as a whole: which canvas is in use, which gestures the map accepts, and
-// the pause while a menu lies over a running level.
-class UILogic : public Component {
+// the pause while a menu lies over a running level. It is what the rules see as the LevelView.
+class UILogic : public LevelView {
 public:
     Ref<CanvasLogic> mobileCanvas;
     Ref<CanvasLogic> pcCanvas;
     Ref<LevelCameraLogic> cameraLogic;
+    Ref<TextLogic> textLogic;
     Ref<CanvasLogic> canvas;
     bool canvasSet = false;
 
-    void Init();
+    // The level scene's screen interface, and the canvas it uses; nullptr when there is none.
+    static UILogic* Current();
+    static CanvasLogic* CurrentCanvas();
+
+    void Init() override;
     void SetCanvas(bool change);
     void BlockRaycast();
 
+    void ResetCamera() override;
     void ZoomMax(float speed);
-    void ZoomClose(float speed);
-    void ZoomMinOnSage(float speed);
-    void ZoomFarAndCenter(float speed);
+    void ZoomClose(float speed) override;
+    void ZoomMinOnSage(float speed) override;
+    void ZoomFarAndCenter(float speed) override;
     void CenterCamera(float speed);
-    void CenterOnSage(float speed);
+    void CenterOnSage(float speed) override;
+    void ShowCloseUp(Vec2 at, float zoomSpeed, float moveSpeed) override;
+
+    void HideLoading() override;
+    void ShowMainMenu() override;
+    void ShowTutorial() override;
+    void ShowBuildMenu(bool show) override;
+    bool IsBuildMenuOpen() const override;
+    void ShowHud(bool show, bool showPausePanel, bool hideUI) override;
+    void SetGameTime(float seconds) override;
+    void UpdateResources(float seedTime, float waterTime, float nutrientsTime) override;
+    void ShowSpawnCountdown(float fill) override;
+    void HideSpawnCountdown() override;
+    void ShowArrivalWarning() override;
+    void ShowLevelEnd(bool won) override;
 
 protected:
     void Update() override;

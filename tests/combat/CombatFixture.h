@@ -11,16 +11,16 @@
 #include "core/LevelContent.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
-#include "core/LevelScene.h"
 #include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
+#include "core/config/ConfigUI.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
 #include "presentation/AudioLogic.h"
 #include "presentation/ParticleLogic.h"
-#include "ui/ConfigUI.h"
+#include "scene/LevelScene.h"
 #include "ui/SlicedFillBar.h"
 
 #include <cmath>

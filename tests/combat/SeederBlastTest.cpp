@@ -1,4 +1,5 @@
 #include "combat/CombatFixture.h"
+#include "support/LevelParts.h"
 
 #include "autoplayer/AI.h"
 #include "combat/SeederBlast.h"
@@ -37,7 +38,7 @@ protected:
     }
 
     int Effects(const std::string& name) const {
-        const auto& r = hub->particleLogic->Requested();
+        const auto& r = Particles().Requested();
         return static_cast<int>(std::count(r.begin(), r.end(), name));
     }
 };
@@ -58,7 +59,7 @@ TEST_F(SeederBlastTest, TheWaveReachesHalfItsRadiusAtTwoAndAQuarterSeconds) {
     EXPECT_EQ(SeederBlast::LiveCount(), 1);
     ASSERT_TRUE(StepUntil([&] { return SeederBlast::LiveCount() == 0; }, 1));
     EXPECT_EQ(Effects("Blast"), 1);
-    EXPECT_EQ(hub->audioLogic->Played().back(), "blast");
+    EXPECT_EQ(Audio().Played().back(), "blast");
 }
 
 TEST_F(SeederBlastTest, ATougherUnitIsHitAgainEveryFrameInsideTheWave) {
@@ -119,7 +120,7 @@ TEST_F(SeederBlastTest, UnderTheAutomaticPlayerTheWaveStillKillsButThereIsNoShow
     EXPECT_FLOAT_EQ(wounded->health, 300);
     EXPECT_EQ(State().pauseTime, 0.f);
     EXPECT_EQ(Effects("Blast"), 0);
-    EXPECT_TRUE(hub->audioLogic->Played().empty());
+    EXPECT_TRUE(Audio().Played().empty());
 }
 
 TEST_F(SeederBlastTest, TheBlastsClockStandsStillBeforeTheGameRuns) {

@@ -1,14 +1,14 @@
 #include "combat/CombatFixture.h"
+#include "support/LevelParts.h"
 
 #include "combat/Barracks.h"
 #include "combat/DarkBarracks.h"
 #include "combat/DarkProtector.h"
 #include "combat/Protector.h"
+#include "core/EnemyMarker.h"
 #include "persistence/TileData.h"
 #include "platform/base/Random.h"
 #include "platform/draw/SpriteRenderer.h"
-#include "ui/EnemyMarker.h"
-#include "ui/NotificationPanel.h"
 #include "ui/ProgressFillBar.h"
 
 #include <vector>
@@ -84,6 +84,8 @@ TEST_F(StructuresTest, EveryNthUnitIsAHeavyWhereTheSideAndModeTrainThem) {
         }
         EXPECT_EQ(kinds, c.kinds) << GameModeName(c.mode) << " interval " << c.heavyInterval;
         t->TransformTileTo(TileType::EMPTY, true); // stop it
+        // Taking the last dark barracks wins the level; the next case plays on.
+        State().gameStarted = true;
         ClearUnits();
     }
 }
@@ -113,7 +115,7 @@ TEST_F(StructuresTest, TheProgressBarShowsTheUnitsOutOnItsPips) {
     Tile* t = Build(4, 4, TileType::BARRACKS);
     t->spawned.emplace_back(Units().GetSoldier(true));
     device.Step();
-    ProgressFillBar* bar = t->progressBar.Get();
+    auto* bar = dynamic_cast<ProgressFillBar*>(t->progressBar.Get());
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->IsShown());
     EXPECT_FLOAT_EQ(bar->Pip(1)->color.a, 1.f);
@@ -219,7 +221,7 @@ TEST_F(StructuresTest, AnArrivalSendsTwoTrailsToTheTreeUnlessTheInterfaceIsHidde
     grid->sageTile = Ref<Tile>(At(8, 8));
     DarkBarracks* db = Arrived(0, 0, Marker(1));
     auto trails = [this] {
-        const auto& r = hub->particleLogic->Requested();
+        const auto& r = Particles().Requested();
         return std::count(r.begin(), r.end(), std::string("DarkTrail"));
     };
     db->ShowTrail();
@@ -247,13 +249,13 @@ TEST_F(StructuresTest, OnlyClassicExpansionsShowATrail) {
         State().gameMode = mode;
         level.GetModeData(mode)->expandsTime = 1;
         level.GetModeData(mode)->expandsMax = 2;
-        size_t before = hub->particleLogic->Requested().size();
+        size_t before = Particles().Requested().size();
         EnemyMarker* marker = Marker(1);
         Arrived(mode == GameMode::DEFEND_NORMAL ? 0 : 6, 0, marker);
         ASSERT_TRUE(StepUntil([&] { return marker->count == 2; }, 2)) << GameModeName(mode);
-        EXPECT_EQ(hub->particleLogic->Requested().size() - before, mode == GameMode::CLASSIC_NORMAL ? 1u : 0u)
+        EXPECT_EQ(Particles().Requested().size() - before, mode == GameMode::CLASSIC_NORMAL ? 1u : 0u)
             << GameModeName(mode);
-        EXPECT_EQ(hub->audioLogic->Played().back(), "expand");
+        EXPECT_EQ(Audio().Played().back(), "expand");
     }
 }
 
@@ -329,8 +331,7 @@ TEST_F(StructuresTest, TheRingScanFindsTheSameTileAsTheFullSquareScan) {
 TEST_F(StructuresTest, ClocksAndCountersGoIntoTheSavedTileAndComeBack) {
     EnemyMarker* marker = Marker(2);
     marker->id = 5;
-    auto* panel = GameObject::Create("Notifications")->AddComponent<NotificationPanel>();
-    panel->enemyMarkers.emplace_back(marker);
+    hub->State().enemyMarkers.emplace_back(marker);
     struct Case {
         TileType type;
         bool expands;
@@ -359,7 +360,7 @@ TEST_F(StructuresTest, ClocksAndCountersGoIntoTheSavedTileAndComeBack) {
         d.time = a->GetTime();
         EXPECT_FLOAT_EQ(d.time, 2.5f) << TileTypeName(c.type);
         a->FillStructureState(d);
-        b->RestoreStructureState(d, panel);
+        b->RestoreStructureState(d);
         EXPECT_FLOAT_EQ(b->GetTime(), 2.5f) << TileTypeName(c.type);
         if (DarkBarracks* db = b->darkBarracks.Get()) {
             EXPECT_EQ(d.expands, c.expands);

@@ -2,10 +2,10 @@
 
 #include "autoplayer/AI.h"
 #include "combat/DarkBarracks.h"
+#include "core/EnemyMarker.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
-#include "ui/EnemyMarker.h"
-#include "ui/NotificationPanel.h"
+#include "support/LevelParts.h"
 #include "ui/SpawnPanel.h"
 #include "ui/WarningPanel.h"
 
@@ -25,7 +25,7 @@ protected:
         // One structure starts the clock.
         State().constructed.roots = 1;
     }
-    SpawnPanel& Panel() { return *Hub()->GetCanvasLogic()->spawnPanel; }
+    SpawnPanel& Panel() { return *UILogic::CurrentCanvas()->spawnPanel; }
     // Frames until the next arrival; the arrival clock then.
     float StepToArrival() {
         int before = State().darkkBarracksSpawned;
@@ -46,9 +46,9 @@ TEST_F(ArrivalsTest, EachArrivalComesWhenTheClockFirstPassesTheSumOfItsDelays) {
     }
     EXPECT_EQ(State().darkkBarracksSpawned, 3);
     // Each arrival is a DARK_BARRACKS on its spot, marked, announced and handed to the AI.
-    AI* ai = Level().ai.Get();
+    AI* ai = &AutoPlayer();
     ASSERT_EQ(ai->darkBarracksTiles.size(), 3u);
-    auto& markers = Hub()->GetCanvasLogic()->notificationPanel->enemyMarkers;
+    auto& markers = State().enemyMarkers;
     ASSERT_EQ(markers.size(), 3u);
     for (int k = 0; k < 3; ++k) {
         DarkBarracks* db = ai->darkBarracksTiles[static_cast<size_t>(k)].Get();
@@ -60,7 +60,7 @@ TEST_F(ArrivalsTest, EachArrivalComesWhenTheClockFirstPassesTheSumOfItsDelays) {
         EXPECT_EQ(markers[static_cast<size_t>(k)]->id, k);
         EXPECT_EQ(db->enemyMarker.Get(), markers[static_cast<size_t>(k)].Get());
     }
-    EXPECT_EQ(Hub()->GetCanvasLogic()->warningPanel->warningsShown, 3);
+    EXPECT_EQ(UILogic::CurrentCanvas()->warningPanel->warningsShown, 3);
     // All arrived: the clock stops and the countdown goes.
     float clock = State().spawnTime;
     device.StepSeconds(2);

@@ -1,4 +1,5 @@
 #include "support/LevelFixture.h"
+#include "support/LevelParts.h"
 
 #include "camera/LevelCameraLogic.h"
 #include "foundation/StateManager.h"
@@ -45,7 +46,7 @@ TEST_F(LevelLogicTest, TheFirstMapZoomsToTheClosestZoomOnlyInTheFirstLevel) {
         ResetForNextLevel(); // the first run saved its level: it would be restored
         LoadLevel(mode);
         ASSERT_TRUE(PlayShownMode());
-        LevelCameraLogic* cam = Hub()->uiLogic->cameraLogic.Get();
+        LevelCameraLogic* cam = Ui().cameraLogic.Get();
         float expected = mode == GameMode::CLASSIC_EASY ? cam->zoomMin : cam->zoomClose;
         EXPECT_FLOAT_EQ(cam->gameObject()->GetComponent<Camera>()->orthographicSize, expected)
             << GameModeName(mode);
@@ -128,12 +129,12 @@ TEST_F(LevelLogicTest, SpeedUpDoublesTheGameAndIsClearedWhilePausedOrNotStarted)
     device.Step();
     EXPECT_FLOAT_EQ(Engine::Get().GetTime().timeScale, 2.f);
     // The menu over a running level pauses it.
-    Hub()->GetCanvasLogic()->mainMenuPanel->Show(true);
+    UILogic::CurrentCanvas()->mainMenuPanel->Show(true);
     device.StepFrames(2);
     EXPECT_TRUE(Hub()->GetStateManager()->IsPaused());
     EXPECT_FALSE(State().speedUp);
     EXPECT_EQ(Engine::Get().GetTime().timeScale, 0.f);
-    Hub()->GetCanvasLogic()->mainMenuPanel->Show(false);
+    UILogic::CurrentCanvas()->mainMenuPanel->Show(false);
     device.StepFrames(2);
     EXPECT_FALSE(Hub()->GetStateManager()->IsPaused());
     EXPECT_FALSE(State().speedUp); // not restored on resuming
@@ -148,7 +149,7 @@ TEST_F(LevelLogicTest, PausingWithThePausePanelSavesAndWithoutDoesNot) {
     EXPECT_FALSE(SaveData::IsLevelSaved());
     Level().Pause(true, true);
     EXPECT_TRUE(SaveData::IsLevelSaved());
-    EXPECT_TRUE(Hub()->GetCanvasLogic()->pausePanel->ActiveSelf());
+    EXPECT_TRUE(UILogic::CurrentCanvas()->pausePanel->ActiveSelf());
 }
 
 } // namespace
@@ -168,7 +169,7 @@ TEST_F(LevelStartTest, WithTheInterfaceHiddenTheTreeStillGrowsOnlyTheFanfareIsSk
     EXPECT_EQ(sage->type, TileType::EMPTY);
     ASSERT_TRUE(PlayShownMode());
     EXPECT_EQ(sage->type, TileType::SAGE);
-    const auto& played = Hub()->audioLogic->Played();
+    const auto& played = Audio().Played();
     EXPECT_EQ(std::count(played.begin(), played.end(), "build"), 0);
     EXPECT_TRUE(SaveData::IsLevelSaved()); // a save with the tree in it
 }

@@ -33,6 +33,19 @@ TEST(TimeStringTest, FormatsAsTheClocksShowIt) {
     }
 }
 
+TEST(StepTowardTest, StepsEitherWayAndLandsOnTheGoalInsteadOfPassingIt) {
+    struct Case {
+        float from, to, step, expected;
+    };
+    const Case cases[] = {
+        {0, 10, 3, 3}, {10, 0, 3, 7}, {9, 10, 3, 10}, {11, 10, 3, 10}, {-2, -2, 1, -2}, {0, 10, 10, 10},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(BaseUtility::StepToward(c.from, c.to, c.step), c.expected)
+            << c.from << " to " << c.to << " by " << c.step;
+    }
+}
+
 TEST(RandomizerTest, OrderedDivisionsGoRoundFromTheDrawnStart) {
     Random::Seed(7);
     BaseRandomizer r(4);

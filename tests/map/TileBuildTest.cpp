@@ -233,7 +233,7 @@ TEST_F(TileBuildTest, ARootBuiltInAPassConnectsTheNextElementInTheSamePass) {
 TEST_F(TileBuildTest, APressOpensTheMenuOnASelectableTileAndTheNextPressClosesIt) {
     GameObject* menu = GameObject::Create("BuildMenu");
     menu->SetActive(false);
-    hub->GetCanvasLogic()->buildMenu = ObjRef(menu);
+    UILogic::CurrentCanvas()->buildMenu = ObjRef(menu);
     Tile* far = At(4, 3);
     far->Press();
     EXPECT_TRUE(menu->ActiveSelf());

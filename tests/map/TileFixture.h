@@ -1,11 +1,13 @@
 #pragma once
 
 #include "support/EngineFixture.h"
+#include "support/LevelParts.h"
 
 #include "combat/UnitLogic.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "core/config/ConfigLevel.h"
+#include "core/config/ConfigUI.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/scene/GameObject.h"
@@ -15,7 +17,6 @@
 #include "presentation/ColorLogic.h"
 #include "resources/ResourceLogic.h"
 #include "ui/CanvasLogic.h"
-#include "ui/ConfigUI.h"
 #include "ui/DefeatPanel.h"
 #include "ui/ResourcePanel.h"
 #include "ui/UILogic.h"
@@ -162,11 +163,11 @@ protected:
     LevelGameState& State() const { return Hub()->State(); }
     ConstructedStructures& Built() const { return State().constructed; }
     int Sounds(const std::string& name) const {
-        const auto& p = hub->audioLogic->Played();
+        const auto& p = Audio().Played();
         return static_cast<int>(std::count(p.begin(), p.end(), name));
     }
-    bool Won() const { return hub->GetCanvasLogic()->victoryPanel->shown; }
-    bool Lost() const { return hub->GetCanvasLogic()->defeatPanel->shown; }
+    bool Won() const { return UILogic::CurrentCanvas()->victoryPanel->shown; }
+    bool Lost() const { return UILogic::CurrentCanvas()->defeatPanel->shown; }
     static bool InList(const std::vector<Ref<GameElement>>& list, const Tile* t) {
         return std::any_of(list.begin(), list.end(), [t](const Ref<GameElement>& r) { return r.Get() == t; });
     }

@@ -1,4 +1,5 @@
 #include "map/TileFixture.h"
+#include "support/LevelParts.h"
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/Templates.h"
@@ -68,11 +69,11 @@ TEST_F(TileTransformTest, EachStructureCountsWhileItStandsAndLeavesItsDepositWhe
         Tile* t = At(x++, 1);
         t->TransformTileTo(c.ground, true);
         int32_t before = Built().*c.counter;
-        hub->colorLogic->changed = false;
+        Colors().changed = false;
         t->TransformTileTo(c.asked, false);
         EXPECT_EQ(t->type, c.stands);
         EXPECT_EQ(Built().*c.counter, before + 1);
-        EXPECT_EQ(hub->colorLogic->changed, c.recolours);
+        EXPECT_EQ(Colors().changed, c.recolours);
         EXPECT_EQ(t->gameObject()->tag, c.tag);
         EXPECT_TRUE(t->alive);
         EXPECT_FLOAT_EQ(t->health, c.life);
@@ -81,11 +82,11 @@ TEST_F(TileTransformTest, EachStructureCountsWhileItStandsAndLeavesItsDepositWhe
         EXPECT_EQ(InList(hub->unitLogic->activeFriendlies, t), friendly);
         EXPECT_EQ(InList(hub->unitLogic->activeEnemies, t), !friendly);
 
-        hub->colorLogic->changed = false;
+        Colors().changed = false;
         t->TransformTileTo(TileType::EMPTY, false);
         EXPECT_EQ(t->type, c.leaves);
         EXPECT_EQ(Built().*c.counter, before);
-        EXPECT_EQ(hub->colorLogic->changed, c.recolours);
+        EXPECT_EQ(Colors().changed, c.recolours);
         EXPECT_EQ(t->gameObject()->tag, "Untagged");
         EXPECT_FALSE(t->alive);
         EXPECT_FALSE(InList(hub->unitLogic->activeFriendlies, t));
@@ -133,11 +134,11 @@ TEST_F(TileTransformTest, TransformingToTheCurrentTypeDoesNothing) {
     Tile* t = At(1, 0);
     t->TransformTileTo(TileType::PROTECTOR, false);
     t->TakeDamage(30);
-    hub->colorLogic->changed = false;
+    Colors().changed = false;
     t->TransformTileTo(TileType::PROTECTOR, false);
     EXPECT_EQ(Built().protectors, 1);
     EXPECT_FLOAT_EQ(t->health, 70.f); // full health would mean a transformation ran
-    EXPECT_FALSE(hub->colorLogic->changed);
+    EXPECT_FALSE(Colors().changed);
 }
 
 TEST_F(TileTransformTest, BuildingOverAStructureStopsItsCount) {
@@ -256,17 +257,28 @@ TEST_F(TileTransformTest, TheLevelEndsWhenATreeFallsOrTheLastDarkBarracksAfterAl
         EXPECT_EQ(Won(), c.won);
         EXPECT_EQ(Lost(), c.lost);
         EXPECT_EQ(State().gameStarted, !(c.won || c.lost));
+        EXPECT_EQ(State().levelEnd, c.won ? LevelEnd::VICTORY : (c.lost ? LevelEnd::DEFEAT : LevelEnd::NONE));
         // Only one end per level: a fall after the end changes nothing.
         if (c.won) {
             At(0, 0)->TakeDamage(1000);
             EXPECT_FALSE(Lost());
+            EXPECT_TRUE(Won());
+            EXPECT_EQ(State().levelEnd, LevelEnd::VICTORY);
         }
         At(10, 4)->TransformTileTo(TileType::EMPTY, true);
-        hub->GetCanvasLogic()->victoryPanel->Show(false);
-        hub->GetCanvasLogic()->defeatPanel->Show(false);
+        UILogic::CurrentCanvas()->victoryPanel->Show(false);
+        UILogic::CurrentCanvas()->defeatPanel->Show(false);
+        State().levelEnd = LevelEnd::NONE;
         Sage(0, 0);
         Built().darkBarracks = 0;
     }
+    // The rules end the level by themselves: without any screen interface the fall of the sage
+    // still stops it as lost.
+    hub->uiLogic.Reset();
+    State().gameStarted = true;
+    At(0, 0)->TakeDamage(1000);
+    EXPECT_FALSE(State().gameStarted);
+    EXPECT_EQ(State().levelEnd, LevelEnd::DEFEAT);
 }
 
 } // namespace

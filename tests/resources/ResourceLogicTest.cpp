@@ -45,7 +45,7 @@ TEST_F(ResourceLogicTest, EachProducerAddsOneToTheTreesRate) {
         EXPECT_EQ(Stock().nutrients, 80.f); // full: nothing more
     }
     // The panel is handed the progress of every clock.
-    const ResourcePanel& panel = *hub->GetCanvasLogic()->resourcePanel;
+    const ResourcePanel& panel = *UILogic::CurrentCanvas()->resourcePanel;
     EXPECT_FLOAT_EQ(panel.waterTime, resources->resourceTime.water);
     EXPECT_GT(panel.waterTime, 0.f);
 }

@@ -4,15 +4,16 @@
 
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
-#include "core/LevelScene.h"
 #include "persistence/SaveData.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/system/Application.h"
 #include "platform/system/Files.h"
 #include "platform/system/Prefs.h"
+#include "scene/LevelScene.h"
 #include "ui/CanvasLogic.h"
 #include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/UILogic.h"
 
 #include <filesystem>
 #include <optional>
@@ -56,7 +57,7 @@ protected:
     bool StepUntilMenuUp(int maxFrames = 3000) {
         return device.StepUntil(
             [] {
-                CanvasLogic* c = Hub()->GetCanvasLogic();
+                CanvasLogic* c = UILogic::CurrentCanvas();
                 return c != nullptr && c->mainMenuPanel && c->mainMenuPanel->IsUp();
             },
             maxFrames);
@@ -67,7 +68,7 @@ protected:
         if (!StepUntilMenuUp()) {
             return false;
         }
-        GameModePanel* panel = Hub()->GetCanvasLogic()->mainMenuPanel->gameModePanel.Get();
+        GameModePanel* panel = UILogic::CurrentCanvas()->mainMenuPanel->gameModePanel.Get();
         panel->SelectGameMode(State().gameMode, true);
         panel->SelectGameModeAndPlay();
         return device.StepUntil([this] { return State().gameStarted; }, maxFrames);

@@ -1,8 +1,8 @@
 #include "platform/audio/AudioListener.h"
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/SilentAudio.h"
 #include "platform/base/Math.h"
-#include "platform/headless/SilentAudio.h"
 #include "platform/scene/Engine.h"
 #include "platform/system/Device.h"
 

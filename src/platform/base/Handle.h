@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace sw {
 
@@ -22,6 +23,10 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* component);
+    // A reference to a derived component reads as one to its base (a logic as the interface the
+    // rules know it by).
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : index(other.index), generation(other.generation) {}
 
     T* Get() const {
         return generation == 0 ? nullptr : static_cast<T*>(detail::ResolveComponent(index, generation));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/audio/SilentAudio.h"
 #include "platform/draw/DrawList.h"
-#include "platform/headless/SilentAudio.h"
 #include "platform/input/Input.h"
 #include "platform/system/Device.h"
 

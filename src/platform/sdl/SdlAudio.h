@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/headless/SilentAudio.h"
+#include "platform/audio/SilentAudio.h"
 
 #include <SDL_mixer.h>
 

@@ -13,6 +13,13 @@
 
 namespace sw {
 
+void SdlDevice::WindowSize(int& w, int& h) const {
+    w = h = 0;
+    if (window != nullptr) {
+        SDL_GetWindowSize(window, &w, &h);
+    }
+}
+
 namespace {
 
 // SAGEWOOD_SAFE_AREA="left,top,right,bottom" insets in pixels, to try a notched phone's layout.

@@ -51,6 +51,8 @@ public:
     bool ReadPixels(PixelImage& out) const;
 
     SDL_Window* Window() const { return window; }
+    // The window's size in points (in the browser: CSS pixels of the canvas).
+    void WindowSize(int& w, int& h) const;
     SDL_Renderer* Renderer() const { return renderer; }
     const std::string& RendererName() const { return rendererName; }
     const SdlDraw& Draw() const { return draw; }

@@ -132,7 +132,7 @@ void Frame(double seconds) {
     if (gDevice->RendererName() == "software") {
         // Without WebGL: one canvas pixel per window point, as SDL's software framebuffer has.
         int w = 0, h = 0;
-        SDL_GetWindowSize(gDevice->Window(), &w, &h);
+        gDevice->WindowSize(w, h);
         sw::WebPlatform::SetCanvasPixels(w, h);
     }
     sw::Engine::Get().Frame(seconds);

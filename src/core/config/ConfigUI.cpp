@@ -1,4 +1,4 @@
-#include "ui/ConfigUI.h"
+#include "core/config/ConfigUI.h"
 
 #include "platform/system/JsonReader.h"
 

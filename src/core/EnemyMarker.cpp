@@ -1,4 +1,4 @@
-#include "ui/EnemyMarker.h"
+#include "core/EnemyMarker.h"
 
 #include "map/Tile.h"
 

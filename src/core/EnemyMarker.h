@@ -9,7 +9,9 @@ namespace sw {
 
 class Tile;
 
-// Points at an arrived dark barracks; its count grows as the arrival expands.
+// An arrived group of dark barracks: the tile it arrived on and how many barracks it has grown to.
+// Kept by the level's state (LevelGameState::enemyMarkers) and saved with it; the notification
+// panel points at it.
 class EnemyMarker : public Component {
 public:
     int32_t id = 0;

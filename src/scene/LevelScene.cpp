@@ -1,4 +1,4 @@
-#include "core/LevelScene.h"
+#include "scene/LevelScene.h"
 
 #include "autoplayer/AI.h"
 #include "camera/LevelCameraLogic.h"
@@ -7,6 +7,7 @@
 #include "core/LevelContent.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
+#include "core/config/ConfigUI.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/draw/Camera.h"
@@ -23,6 +24,7 @@
 #include "presentation/ParticleLogic.h"
 #include "resources/ResourceLogic.h"
 #include "text/TextLogic.h"
+#include "ui/BarTemplates.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/FirstMenuPanel.h"
@@ -102,6 +104,7 @@ void LevelScene::RegisterTemplates() {
     });
     const LevelContent& content = LevelContent::Shared();
     CombatTemplates::Register(*content.unitsConfig, *content.uiConfig);
+    BarTemplates::Register(*content.uiConfig);
 }
 
 void LevelScene::Build() {
@@ -125,12 +128,13 @@ void LevelScene::Build() {
     hub->colorLogic = Ref<ColorLogic>(Logic<ColorLogic>("ColorLogic", logic));
     hub->particleLogic = Ref<ParticleLogic>(Logic<ParticleLogic>("ParticleLogic", logic));
     hub->resourceLogic = Ref<ResourceLogic>(Logic<ResourceLogic>("ResourceLogic", logic));
-    hub->textLogic = Ref<TextLogic>(Logic<TextLogic>("TextLogic", logic));
+    auto* text = Logic<TextLogic>("TextLogic", logic);
     hub->tileLogic = Ref<TileLogic>(Logic<TileLogic>("TileLogic", logic));
     hub->unitLogic = Ref<UnitLogic>(Logic<UnitLogic>("UnitLogic", logic));
 
     auto* ui = Logic<UILogic>("UILogic", logic);
     ui->cameraLogic = Ref<LevelCameraLogic>(cameraLogic);
+    ui->textLogic = Ref<TextLogic>(text);
     ui->mobileCanvas = Ref<CanvasLogic>(BuildCanvas("MobileCanvas", {1080, 1920}));
     ui->pcCanvas = Ref<CanvasLogic>(BuildCanvas("PcCanvas", {1920, 1080}));
     hub->uiLogic = Ref<UILogic>(ui);
