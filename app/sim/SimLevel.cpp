@@ -2,6 +2,7 @@
 
 #include "MapPicture.h"
 #include "SimCombatSummary.h"
+#include "SimSoundSummary.h"
 
 #include "core/LevelContent.h"
 #include "core/LevelHub.h"
@@ -241,6 +242,7 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         j["gameStarted"] = s.gameStarted;
         j["gameTime"] = s.gameTime;
         SimCombatSummary::Add(j);
+        SimSoundSummary::Add(j);
         const ConstructedStructures& c = s.constructed;
         j["constructed"] = {{"roots", c.roots},
                             {"protectors", c.protectors},
