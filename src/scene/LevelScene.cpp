@@ -159,6 +159,8 @@ void LevelScene::Build() {
     Logic<SideScrollLogic>("SideScrollLogic", logic);
 
     auto* ai = Logic<AI>("AI", logic);
+    // The player plays; the automatic player is switched on by a developer command.
+    ai->SetEnabled(false);
     // Created last: its first frame starts the level, once everything above is in place.
     auto* level = Logic<LevelLogic>("LevelLogic", logic);
     level->ai = Ref<AI>(ai);
