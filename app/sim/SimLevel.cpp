@@ -20,6 +20,7 @@
 #include "platform/system/JsonReader.h"
 #include "resources/ResourceLogic.h"
 #include "scene/LevelScene.h"
+#include "text/ConfigTexts.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/FirstMenuPanel.h"
@@ -90,6 +91,7 @@ bool SimLevel::Run() {
     engine.SetDevice(&dev);
     try {
         LevelContent::Shared();
+        ConfigTexts::Shared();
     } catch (const ContentError& e) {
         error = e.what();
         return false;

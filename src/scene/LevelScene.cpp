@@ -28,6 +28,7 @@
 #include "presentation/SideScrollLogic.h"
 #include "presentation/sound/ConfigAudio.h"
 #include "resources/ResourceLogic.h"
+#include "text/ConfigTexts.h"
 #include "text/TextLogic.h"
 #include "ui/BarTemplates.h"
 #include "ui/CanvasLogic.h"
@@ -153,6 +154,7 @@ void LevelScene::Build() {
     auto* ui = Logic<UILogic>("UILogic", logic);
     ui->cameraLogic = Ref<LevelCameraLogic>(cameraLogic);
     ui->textLogic = Ref<TextLogic>(text);
+    ui->textConfig = &ConfigTexts::Shared();
     ui->mobileCanvas = Ref<CanvasLogic>(BuildCanvas("MobileCanvas", {1080, 1920}));
     ui->pcCanvas = Ref<CanvasLogic>(BuildCanvas("PcCanvas", {1920, 1080}));
     hub->uiLogic = Ref<UILogic>(ui);
