@@ -1,7 +1,9 @@
 #include "SimLevel.h"
 
 #include "MapPicture.h"
+#include "SimAutoPlayer.h"
 #include "SimCombatSummary.h"
+#include "SimSoundSummary.h"
 
 #include "core/LevelContent.h"
 #include "core/LevelHub.h"
@@ -18,6 +20,7 @@
 #include "platform/system/JsonReader.h"
 #include "resources/ResourceLogic.h"
 #include "scene/LevelScene.h"
+#include "text/ConfigTexts.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/FirstMenuPanel.h"
@@ -67,7 +70,10 @@ bool SimLevel::ContinueSaved() {
 
 bool SimLevel::WaitForMenu() {
     return device->StepUntil(
-        [] {
+        [this] {
+            if (afterFrame) {
+                afterFrame();
+            }
             LevelHub* hub = LevelHub::Instance();
             CanvasLogic* canvas = hub != nullptr ? UILogic::CurrentCanvas() : nullptr;
             return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
@@ -84,10 +90,12 @@ bool SimLevel::Run() {
     HeadlessDevice dev(options.fps);
     device = &dev;
     dev.SetKeepDrawList(false);
+    dev.SetSpeaker(speaker);
     Engine& engine = Engine::Get();
     engine.SetDevice(&dev);
     try {
         LevelContent::Shared();
+        ConfigTexts::Shared();
     } catch (const ContentError& e) {
         error = e.what();
         return false;
@@ -115,14 +123,16 @@ bool SimLevel::Run() {
             error = "the map was never revealed";
             return false;
         }
-        WriteMapPicture();
-        return true;
+        return WriteMapPicture();
     }
     if (options.play && !PlayFromMenu()) {
         return false;
     }
     if (options.resume && !ContinueSaved()) {
         return false;
+    }
+    if (options.ai) {
+        SimAutoPlayer::Start(options);
     }
     frames = static_cast<long long>(engine.GetTime().frameCount);
     const LevelGameState& state = Hub()->State();
@@ -152,11 +162,14 @@ bool SimLevel::Run() {
             script.RunDue(state.gameTime);
         }
         dev.Step();
+        watch.Sample();
+        if (afterFrame) {
+            afterFrame();
+        }
         ++ran;
     }
     frames = static_cast<long long>(engine.GetTime().frameCount);
-    WriteMapPicture();
-    return true;
+    return WriteMapPicture();
 }
 
 bool SimLevel::LevelEnded() const {
@@ -165,10 +178,12 @@ bool SimLevel::LevelEnded() const {
                                  (canvas->defeatPanel && canvas->defeatPanel->shown));
 }
 
-void SimLevel::WriteMapPicture() {
+bool SimLevel::WriteMapPicture() {
     if (options.mapPng && !MapPicture::Write(*Hub()->tileLogic, *options.mapPng)) {
-        Log::Error("Could not write the map picture " + *options.mapPng);
+        error = "could not write the map picture " + *options.mapPng;
+        return false;
     }
+    return true;
 }
 
 nlohmann::ordered_json SimLevel::ResourcesSummary() const {
@@ -241,6 +256,7 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         j["gameStarted"] = s.gameStarted;
         j["gameTime"] = s.gameTime;
         SimCombatSummary::Add(j);
+        SimSoundSummary::Add(j);
         const ConstructedStructures& c = s.constructed;
         j["constructed"] = {{"roots", c.roots},
                             {"protectors", c.protectors},
@@ -273,7 +289,15 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         if (options.script) {
             j["script"] = script.Summary();
         }
-        j["saved"] = SaveData::IsLevelSaved();
+        watch.Add(j);
+        if (options.ai) {
+            SimAutoPlayer::Add(j);
+        }
+        // A save that failed to write counts as none, even with an older one still on disk.
+        j["saved"] = !s.autosaveFailing && SaveData::IsLevelSaved();
+        if (s.autosaveFailing) {
+            j["saveError"] = s.saveError;
+        }
         if (hub->tileLogic && hub->tileLogic->HasGrid()) {
             j["map"] = MapSummary();
         }

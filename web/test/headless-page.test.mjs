@@ -49,7 +49,7 @@ test("loads on a phone, runs frames at the target rate and reports the web platf
     assert.equal(later.platform, "web");
     assert.equal(later.touchInterface, true, "a touch phone asks for the touch interface");
     assert.equal(later.finePointer, false, "a phone has no mouse");
-    assert.equal(later.language, "en");
+    assert.equal(later.language, "en-US", "the region stays with the language");
     await page.screenshot({path: join(shotsDir, "headless-phone.png")});
     await context.close();
 });
@@ -85,6 +85,22 @@ test("the stored preferences survive a reload through the browser's storage", as
     await context.close();
 });
 
+test("a second page of the same browser waits for the first to close, saying why", async () => {
+    const context = await newContext(browser, PHONE);
+    const first = await context.newPage();
+    await first.goto(`${server.url}/${PAGE}`);
+    await waitStarted(first);
+    const second = await context.newPage();
+    await second.goto(`${server.url}/${PAGE}`);
+    await second.waitForFunction(() => Module.sagewood.waitingForOtherPage === true, null, {timeout: 20000});
+    assert.match(await second.textContent("#status"), /already open in another tab/);
+    assert.equal(await second.evaluate(() => Module.sagewood.loadSeconds), null, "the second page has not started");
+    await first.close();
+    await waitStarted(second);
+    assert.equal(await second.evaluate(() => Module.sagewood.waitingForOtherPage), false);
+    await context.close();
+});
+
 test("a desktop browser without touch keeps the desktop interface and the system language", async () => {
     const context = await newContext(browser, {...DESKTOP, locale: "ja-JP"});
     const page = await context.newPage();
@@ -94,7 +110,7 @@ test("a desktop browser without touch keeps the desktop interface and the system
     assert.equal(s.platform, "web");
     assert.equal(s.touchInterface, false);
     assert.equal(s.finePointer, true);
-    assert.equal(s.language, "ja");
+    assert.equal(s.language, "ja-JP");
     await context.close();
 });
 

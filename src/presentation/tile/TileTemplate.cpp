@@ -1,9 +1,11 @@
 #include "presentation/tile/TileTemplate.h"
 
 #include "core/SortingLayer.h"
+#include "core/config/ConfigUI.h"
 #include "map/Tile.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
 #include "presentation/tile/ConfigTileLayers.h"
@@ -44,11 +46,13 @@ const char* const kRootNames[ConfigTileLayers::kRootSides] = {"RootCenter", "Roo
 
 } // namespace
 
-void TileTemplate::Register(const ConfigTileLayers& layers) {
+void TileTemplate::Register(const ConfigTileLayers& layers, const ConfigUI& ui) {
     ConfigTileLayers c = layers;
-    Templates::Register(kName, [c](GameObject* parent) {
+    Vec2 diamond{ui.tileSizeX, ui.tileSizeY};
+    Templates::Register(kName, [c, diamond](GameObject* parent) {
         GameObject* g = GameObject::Create(kName, parent);
         auto* tile = g->AddComponent<Tile>();
+        g->AddComponent<PolygonCollider2D>()->SetDiamond(diamond.x, diamond.y);
         auto* view = g->AddComponent<TilePresenter>();
         view->tile = Ref<Tile>(tile);
         tile->view = Ref<TileView>(view);
