@@ -106,8 +106,8 @@ ParticleController* ParticleLogic::Create(const Kind& kind) {
     return controller;
 }
 
-ParticleController* ParticleLogic::Start(const Kind& kind, const Vec3& at, const Color* color,
-                                         const int32_t* order) {
+ParticleController* ParticleLogic::StartEffect(const Kind& kind, const Vec3& at, const Color* color,
+                                               const int32_t* order) {
     requested.emplace_back(kind.name);
     ParticleController* pc = nullptr;
     if (std::vector<Ref<ParticleController>>* list = ListOf(kind.pool)) {
@@ -188,41 +188,43 @@ void ParticleLogic::InitStars() {
 }
 
 void ParticleLogic::GetBlast(const Vec3& at) {
-    Start({&ConfigParticles::blast, "Blast", Pool::BLAST, {}}, at, nullptr, nullptr);
+    StartEffect({&ConfigParticles::blast, "Blast", Pool::BLAST, {}}, at, nullptr, nullptr);
 }
 
 void ParticleLogic::GetDarkBlast(const Vec3& at) {
-    Start({&ConfigParticles::darkBlast, "DarkBlast", Pool::NONE, {}}, at, nullptr, nullptr);
+    StartEffect({&ConfigParticles::darkBlast, "DarkBlast", Pool::NONE, {}}, at, nullptr, nullptr);
 }
 
 void ParticleLogic::GetTreeBirth(const Vec3& at, const Color& color, int32_t treeOrder) {
-    Start({&ConfigParticles::treeBirth, "TreeBirth", Pool::TREE_BIRTH, {0.5f, 0, 0}}, at, &color, &treeOrder);
+    StartEffect({&ConfigParticles::treeBirth, "TreeBirth", Pool::TREE_BIRTH, {0.5f, 0, 0}}, at, &color,
+                &treeOrder);
 }
 
 void ParticleLogic::GetTreeDeath(const Vec3& at, const Color& color, int32_t treeOrder) {
-    Start({&ConfigParticles::treeDeath, "TreeDeath", Pool::TREE_DEATH, {0, 1, 0}}, at, &color, &treeOrder);
+    StartEffect({&ConfigParticles::treeDeath, "TreeDeath", Pool::TREE_DEATH, {0, 1, 0}}, at, &color,
+                &treeOrder);
 }
 
 void ParticleLogic::GetDarkTreeBirth(const Vec3& at, int32_t treeOrder) {
-    Start({&ConfigParticles::darkTreeBirth, "DarkTreeBirth", Pool::DARK_TREE_BIRTH, {}}, at, nullptr,
-          &treeOrder);
+    StartEffect({&ConfigParticles::darkTreeBirth, "DarkTreeBirth", Pool::DARK_TREE_BIRTH, {}}, at, nullptr,
+                &treeOrder);
 }
 
 void ParticleLogic::GetDarkTreeDeath(const Vec3& at, int32_t treeOrder) {
-    Start({&ConfigParticles::darkTreeDeath, "DarkTreeDeath", Pool::DARK_TREE_DEATH, {0, 0.7f, 0}}, at,
-          nullptr, &treeOrder);
+    StartEffect({&ConfigParticles::darkTreeDeath, "DarkTreeDeath", Pool::DARK_TREE_DEATH, {0, 0.7f, 0}}, at,
+                nullptr, &treeOrder);
 }
 
 void ParticleLogic::GetDust(const Vec3& at, const Color& color, int32_t tileOrder) {
-    Start({&ConfigParticles::dust, "Dust", Pool::DUST, {}}, at, &color, &tileOrder);
+    StartEffect({&ConfigParticles::dust, "Dust", Pool::DUST, {}}, at, &color, &tileOrder);
 }
 
 void ParticleLogic::GetDarkTrail(const Vec3& at) {
-    Start({&ConfigParticles::smoke, "DarkTrail", Pool::NONE, {}}, at, nullptr, nullptr);
+    StartEffect({&ConfigParticles::smoke, "DarkTrail", Pool::NONE, {}}, at, nullptr, nullptr);
 }
 
 void ParticleLogic::GetWinLight(const Vec3& at, int32_t order) {
-    Start({&ConfigParticles::winLight, "WinLight", Pool::NONE, {}}, at, nullptr, &order);
+    StartEffect({&ConfigParticles::winLight, "WinLight", Pool::NONE, {}}, at, nullptr, &order);
 }
 
 } // namespace sw

@@ -60,7 +60,8 @@ private:
     std::vector<Ref<ParticleController>>* ListOf(Pool pool);
     // Takes the first free effect of a pooled kind or makes a new one, then colours, orders,
     // restarts and places it.
-    ParticleController* Start(const Kind& kind, const Vec3& at, const Color* color, const int32_t* order);
+    ParticleController* StartEffect(const Kind& kind, const Vec3& at, const Color* color,
+                                    const int32_t* order);
     ParticleController* Create(const Kind& kind);
 
     const ConfigParticles* config = nullptr;
