@@ -83,6 +83,12 @@ public:
         }
         return Core::instance.Get();
     }
+
+    // The instance if there is one, never creating it (for leaving a registry while the scene is
+    // torn down).
+    static T* Existing() {
+        return Core::instance ? Core::instance.Get() : Engine::Get().FindObjectOfType<T>(true);
+    }
 };
 
 } // namespace sw

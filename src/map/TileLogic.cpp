@@ -149,12 +149,6 @@ Routine TileLogic::GenerateTiles() {
     centerTile = Ref<Tile>(GetTile(tilesX / 2, tilesY / 2));
     AddToRoad(centerTile.Get(), true);
     AddTutorialMarkers(tilesX / 2, tilesY / 2);
-    if (GameObject* plane = backPlane.Get(); plane != nullptr && centerTile) {
-        Vec3 c = centerTile->gameObject()->Position();
-        plane->localPosition = {c.x, c.y, plane->localPosition.z};
-        plane->localScale = {ui.tileSizeX * static_cast<float>(tilesX) * 3,
-                             ui.tileSizeY * static_cast<float>(tilesY) * 3, 1};
-    }
 }
 
 Vec2 TileLogic::TileLocalPosition(const ConfigUI& ui, int tilesX, int i, int j) {
@@ -524,7 +518,7 @@ Routine TileLogic::ShowTilesOnRoadCoroutine() {
     }
     if (LevelView* view = hub->uiLogic.Get()) {
         view->HideLoading();
-        view->ResetCamera();
+        view->InitCamera();
         view->ZoomFarAndCenter(0);
     }
     ShowTilesOnRoad();

@@ -6,6 +6,7 @@
 namespace sw {
 
 class CanvasLogic;
+class ConfigTexts;
 class LevelCameraLogic;
 class TextLogic;
 
@@ -17,6 +18,8 @@ public:
     Ref<CanvasLogic> pcCanvas;
     Ref<LevelCameraLogic> cameraLogic;
     Ref<TextLogic> textLogic;
+    // Every text the interface shows (the assets' ConfigTexts).
+    const ConfigTexts* textConfig = nullptr;
     Ref<CanvasLogic> canvas;
     bool canvasSet = false;
 
@@ -28,7 +31,7 @@ public:
     void SetCanvas(bool change);
     void BlockRaycast();
 
-    void ResetCamera() override;
+    void InitCamera() override;
     void ZoomMax(float speed);
     void ZoomClose(float speed) override;
     void ZoomMinOnSage(float speed) override;

@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/system/Application.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -91,8 +92,16 @@ bool SdlDevice::Open(const Options& o) {
         Application::SetPlatform(PlatformKind::WEB);
     }
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language != nullptr && std::strlen(locales[0].language) >= 2) {
-            Application::SetSystemLanguage(std::string(locales[0].language, 2));
+        // The region (or script) stays: "zh-TW" and "zh-CN" are different languages to a reader.
+        if (locales[0].language != nullptr) {
+            std::string tag = locales[0].language;
+            if (locales[0].country != nullptr && *locales[0].country != '\0') {
+                tag += std::string("-") + locales[0].country;
+            }
+            tag = Application::NormalizeLanguageTag(tag);
+            if (!tag.empty()) {
+                Application::SetSystemLanguage(tag);
+            }
         }
         SDL_free(locales);
     }
@@ -160,6 +169,16 @@ void SdlDevice::UpdateScreen() {
         oh = wh;
     }
     Screen::SetSize(ow, oh);
+    // A dense screen has more pixels than window points (a browser's device pixel ratio, a
+    // desktop's scaling); phones say their density themselves.
+    float dpi = 96.f * static_cast<float>(ow) / static_cast<float>(ww > 0 ? ww : ow);
+    float ddpi = 0;
+    if (Application::IsMobile() &&
+        SDL_GetDisplayDPI(std::max(0, SDL_GetWindowDisplayIndex(window)), &ddpi, nullptr, nullptr) == 0 &&
+        ddpi > dpi) {
+        dpi = ddpi;
+    }
+    Screen::SetDpi(dpi);
     input.SetGeometry(ww, wh, ow, oh);
     int l = 0, t = 0, r = 0, b = 0;
     if (SafeAreaInsets(l, t, r, b)) {
