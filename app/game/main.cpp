@@ -9,6 +9,7 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/demo/DemoScene.h"
 #include "platform/system/Application.h"
+#include "platform/system/DataFolderLock.h"
 #include "platform/system/Files.h"
 
 #include <SDL.h>
@@ -30,6 +31,11 @@ int main(int argc, char** argv) {
     if (char* pref = SDL_GetPrefPath("", "sagewood")) {
         Application::SetDataFolder(pref);
         SDL_free(pref);
+    }
+    DataFolderLock lock;
+    if (std::string busy; !lock.Acquire(Application::DataFolder(), busy)) {
+        std::fprintf(stderr, "sagewood: %s\n", busy.c_str());
+        return 1;
     }
     Log::SetFile(Files::Join(Application::DataFolder(), "log.txt"));
     if (options.hasSeed) {

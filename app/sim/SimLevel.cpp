@@ -2,6 +2,7 @@
 
 #include "MapPicture.h"
 #include "SimCombatSummary.h"
+#include "SimSoundSummary.h"
 
 #include "core/LevelContent.h"
 #include "core/LevelHub.h"
@@ -115,8 +116,7 @@ bool SimLevel::Run() {
             error = "the map was never revealed";
             return false;
         }
-        WriteMapPicture();
-        return true;
+        return WriteMapPicture();
     }
     if (options.play && !PlayFromMenu()) {
         return false;
@@ -155,8 +155,7 @@ bool SimLevel::Run() {
         ++ran;
     }
     frames = static_cast<long long>(engine.GetTime().frameCount);
-    WriteMapPicture();
-    return true;
+    return WriteMapPicture();
 }
 
 bool SimLevel::LevelEnded() const {
@@ -165,10 +164,12 @@ bool SimLevel::LevelEnded() const {
                                  (canvas->defeatPanel && canvas->defeatPanel->shown));
 }
 
-void SimLevel::WriteMapPicture() {
+bool SimLevel::WriteMapPicture() {
     if (options.mapPng && !MapPicture::Write(*Hub()->tileLogic, *options.mapPng)) {
-        Log::Error("Could not write the map picture " + *options.mapPng);
+        error = "could not write the map picture " + *options.mapPng;
+        return false;
     }
+    return true;
 }
 
 nlohmann::ordered_json SimLevel::ResourcesSummary() const {
@@ -241,6 +242,7 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         j["gameStarted"] = s.gameStarted;
         j["gameTime"] = s.gameTime;
         SimCombatSummary::Add(j);
+        SimSoundSummary::Add(j);
         const ConstructedStructures& c = s.constructed;
         j["constructed"] = {{"roots", c.roots},
                             {"protectors", c.protectors},
@@ -273,7 +275,11 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         if (options.script) {
             j["script"] = script.Summary();
         }
-        j["saved"] = SaveData::IsLevelSaved();
+        // A save that failed to write counts as none, even with an older one still on disk.
+        j["saved"] = !s.autosaveFailing && SaveData::IsLevelSaved();
+        if (s.autosaveFailing) {
+            j["saveError"] = s.saveError;
+        }
         if (hub->tileLogic && hub->tileLogic->HasGrid()) {
             j["map"] = MapSummary();
         }

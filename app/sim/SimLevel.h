@@ -23,7 +23,7 @@ private:
     bool PlayFromMenu();
     bool ContinueSaved();
     bool WaitForMenu();
-    void WriteMapPicture();
+    bool WriteMapPicture();
     nlohmann::ordered_json MapSummary() const;
     nlohmann::ordered_json ResourcesSummary() const;
     bool LevelEnded() const;

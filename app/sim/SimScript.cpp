@@ -5,6 +5,7 @@
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/scene/GameObject.h"
+#include "platform/system/Files.h"
 
 #include <cerrno>
 #include <cmath>
@@ -84,11 +85,14 @@ bool SimScript::Fail(int line, const std::string& reason) {
 }
 
 bool SimScript::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the script " + path;
+    // Files::Read tells a folder or an unreadable file from a script that is simply empty.
+    FileRead file = Files::Read(path);
+    if (file.status != FileRead::Status::OK) {
+        error = file.status == FileRead::Status::MISSING ? "cannot read the script " + path + ": no such file"
+                                                         : "cannot read the script: " + file.error;
         return false;
     }
+    std::istringstream in(file.bytes);
     return Parse(in, path);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/base/Random.h"
 #include "platform/scene/Engine.h"
 #include "platform/system/Application.h"
+#include "platform/system/DataFolderLock.h"
 #include "platform/system/Files.h"
 
 #include <chrono>
@@ -44,10 +45,31 @@ int main(int argc, char** argv) {
     }
     Random::Seed(opt.seed ? *opt.seed : Random::SeedFromClock());
     bool ownFolder = !opt.saveDir;
+    if (opt.saveDir) {
+        std::error_code ec;
+        auto status = std::filesystem::status(*opt.saveDir, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+            std::cerr << "sagewood-sim: --save-dir " << *opt.saveDir << " is not a folder\n";
+            return 2;
+        }
+        // Continuing needs a save: a folder that is not there has none, and is not made here.
+        if (opt.resume && !std::filesystem::exists(status)) {
+            std::cerr << "sagewood-sim: no saved level to continue: the folder " << *opt.saveDir
+                      << " does not exist\n";
+            return 1;
+        }
+    }
     std::string dataFolder = ownFolder ? FreshDataFolder() : *opt.saveDir;
     Files::MakeDirs(dataFolder);
     Application::SetDataFolder(dataFolder);
     Log::SetEchoToStderr(std::getenv("SAGEWOOD_SIM_QUIET") == nullptr);
+    DataFolderLock lock;
+    if (std::string busy; !lock.Acquire(dataFolder, busy)) {
+        std::cerr << "sagewood-sim: " << busy << "\n";
+        return 1;
+    }
+    // As the game does: the debug log, with the lines not shown on stderr, beside the saves.
+    Log::SetFile(Files::Join(dataFolder, "log.txt"));
 
     auto started = std::chrono::steady_clock::now();
     SimLevel level(opt);
@@ -56,6 +78,7 @@ int main(int argc, char** argv) {
     if (!ok) {
         std::cerr << "sagewood-sim: " << level.Error() << "\n";
         Engine::Get().Reset();
+        Log::SetFile("");
         if (ownFolder) {
             std::error_code ec;
             std::filesystem::remove_all(dataFolder, ec);
@@ -67,6 +90,7 @@ int main(int argc, char** argv) {
     }
     Engine::Get().Reset();
     Engine::Get().SetDevice(nullptr);
+    Log::SetFile("");
     if (ownFolder) {
         std::error_code ec;
         std::filesystem::remove_all(dataFolder, ec);

@@ -1,38 +1,39 @@
 #pragma once
 
-#include "platform/base/Math.h"
-#include "platform/scene/Component.h"
+#include "camera/BaseCamera2D.h"
 
 namespace sw {
 
-// The level's camera controller: timed, smoothed moves and zooms. Gestures and bounds come with
-// the camera and input work.
-class LevelCameraLogic : public Component {
+class Tile;
+
+// The level's camera: bounds and zoom limits from the map and the screen, presses to the tiles
+// and to the backdrop behind them.
+//
+// The far view (start and menus) and the widest zoom fit the whole map with its margin at the
+// screen's current shape; the close and the closest view show a set number of tiles across the
+// shorter side of the screen. They follow the screen when it is resized or turned.
+class LevelCameraLogic : public BaseCamera2D {
 public:
-    float zoomMin = 2;
-    float zoomMax = 20;
     float zoomClose = 4;
     float zoomFar = 12;
-    bool rayBlocked = false;
+    // What presses reached, for the test vehicle's report.
+    int tilePresses = 0;
+    Ref<Tile> lastPressedTile;
 
-    void ResetCamera();
-    void ZoomCamera(float newZoom, float time, bool checkBounds);
-    void MoveCamera(Vec2 newPos, float time, bool checkBounds);
-    float CurrentZoom() const;
-    Vec2 CurrentPosition() const;
+    // Once the map is placed: bounds, limits and the reset to the far view over its centre tile.
+    void Init();
+    void Press(const std::vector<RaycastHit2D>& hits, int32_t mouseButton, bool doublePress) override;
 
 protected:
     void LateUpdate() override;
 
 private:
-    struct Motion {
-        bool active = false;
-        float from = 0, to = 0;
-        Vec2 fromPos, toPos;
-        float time = 0, length = 0;
-    };
-    Motion zoom;
-    Motion move;
+    // The zoom limits for the screen's current shape, and the backdrop under every view they allow.
+    void UpdateLimits();
+
+    bool initialised = false;
+    int screenWidth = 0;
+    int screenHeight = 0;
 };
 
 } // namespace sw

@@ -8,6 +8,7 @@
 #include "platform/base/Handle.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace sw {
@@ -59,6 +60,10 @@ public:
     TutorialSteps tutorial;
     // One marker per arrived dark barracks group, in the order of arrival; the save keeps them.
     std::vector<Ref<EnemyMarker>> enemyMarkers;
+    // The last save could not be written (a full disk, a read-only folder): set until a save
+    // succeeds, so the interface can say so; saveError says why.
+    bool autosaveFailing = false;
+    std::string saveError;
 
     bool IsClassicGame() const { return Mode() <= 2; }
     bool IsDefendGame() const { return Mode() == 3 || Mode() == 4; }

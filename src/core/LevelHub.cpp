@@ -1,6 +1,7 @@
 #include "core/LevelHub.h"
 
 #include "core/LevelLogic.h"
+#include "foundation/InputManager.h"
 #include "foundation/StateManager.h"
 #include "platform/scene/Engine.h"
 
@@ -8,6 +9,10 @@ namespace sw {
 
 StateManager* LevelHub::GetStateManager() const {
     return StateManager::Instance();
+}
+
+InputManager* LevelHub::GetInputManager() const {
+    return InputManager::Instance();
 }
 
 LevelGameState& LevelHub::State() const {

@@ -11,6 +11,7 @@ class ConfigMapGenerator;
 class ConfigUI;
 class ConfigUnits;
 class EffectCues;
+class InputManager;
 class LevelGameState;
 class LevelLogic;
 class LevelView;
@@ -44,6 +45,7 @@ public:
     Ref<UnitLogic> unitLogic;
 
     StateManager* GetStateManager() const;
+    InputManager* GetInputManager() const;
     LevelGameState& State() const;
     SettingsData& Save() const;
     // The engine's scaled frame time once the game has started, exactly 0 before.

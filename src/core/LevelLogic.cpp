@@ -39,7 +39,12 @@ void LevelLogic::Start() {
     Engine::Get().GetTime().targetFrameRate = 30;
     state.SetNextGameMode();
     if (startMode) {
+        // A named first mode is a new game of that mode: a saved level does not come back, and the
+        // new level's first save replaces it. A damaged save is still found, and kept aside, here.
         state.gameMode = *startMode;
+        SaveData::IsLevelSaved();
+        Init(false);
+        return;
     }
     Init(true);
 }

@@ -23,7 +23,8 @@ public:
     static constexpr float kAutosaveSeconds = 30;
 
     bool developerMode = false;
-    // A developer setting: the mode of the first map; the progression chooses when unset.
+    // A developer setting: a new game of this mode as the first map, whatever is saved; the
+    // progression chooses (and a saved level comes back) when unset.
     std::optional<GameMode> startMode;
     LevelGameState state;
     SettingsData save;

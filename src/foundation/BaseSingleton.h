@@ -71,7 +71,7 @@ public:
         if (!Core::instance) {
             Core::instance = Ref<T>(Engine::Get().FindObjectOfType<T>());
             if (!Core::instance) {
-                Log::Info("Creating Persistent Singleton: " + ShortTypeName<T>());
+                Log::Debug("Creating Persistent Singleton: " + ShortTypeName<T>());
                 GameObject* g = GameObject::Create(ShortTypeName<T>());
                 T* created = g->AddComponent<T>();
                 Core::instance = Ref<T>(created);
@@ -82,6 +82,12 @@ public:
             }
         }
         return Core::instance.Get();
+    }
+
+    // The instance if there is one, never creating it (for leaving a registry while the scene is
+    // torn down).
+    static T* Existing() {
+        return Core::instance ? Core::instance.Get() : Engine::Get().FindObjectOfType<T>(true);
     }
 };
 

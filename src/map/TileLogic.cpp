@@ -81,9 +81,9 @@ Routine TileLogic::FillTileMap() {
         try {
             PlaceLoadedTiles(*tilesData);
         } catch (const std::exception& e) {
-            // A save that does not fit the map costs the saved game, nothing else.
+            // A save that does not fit the map is kept aside for the player; a fresh level starts.
             Log::Failure("Error loading TilesData", e.what(), "  at TileLogic.PlaceLoadedTiles");
-            SaveData::ClearSavedGame();
+            SaveData::KeepDamagedSaveAside();
             Hub()->levelLogic->Init(false);
         }
     } else {
@@ -153,12 +153,6 @@ Routine TileLogic::GenerateTiles() {
     centerTile = Ref<Tile>(GetTile(tilesX / 2, tilesY / 2));
     AddToRoad(centerTile.Get(), true);
     AddTutorialMarkers(tilesX / 2, tilesY / 2);
-    if (GameObject* plane = backPlane.Get(); plane != nullptr && centerTile) {
-        Vec3 c = centerTile->gameObject()->Position();
-        plane->localPosition = {c.x, c.y, plane->localPosition.z};
-        plane->localScale = {ui.tileSizeX * static_cast<float>(tilesX) * 3,
-                             ui.tileSizeY * static_cast<float>(tilesY) * 3, 1};
-    }
 }
 
 void TileLogic::PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles) {
@@ -520,7 +514,7 @@ Routine TileLogic::ShowTilesOnRoadCoroutine() {
     }
     if (LevelView* view = hub->uiLogic.Get()) {
         view->HideLoading();
-        view->ResetCamera();
+        view->InitCamera();
         view->ZoomFarAndCenter(0);
     }
     ShowTilesOnRoad();

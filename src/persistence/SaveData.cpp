@@ -99,17 +99,21 @@ bool SaveData::SaveGame() {
         return false;
     }
     LevelHub* hub = Hub();
+    LevelGameState& state = hub->State();
+    std::string error;
+    bool ok = false;
     try {
-        bool ok = Store().SaveGame(MakeLevelData(), hub->tileLogic->CollectTileData(),
-                                   hub->unitLogic->CollectUnitData());
-        lastFailedWriting = !ok;
-        return ok;
+        ok = Store().SaveGame(MakeLevelData(), hub->tileLogic->CollectTileData(),
+                              hub->unitLogic->CollectUnitData(), &error);
     } catch (const std::exception& e) {
         Log::Error("Error saving Game");
         Log::Error(e.what());
-        lastFailedWriting = true;
-        return false;
+        error = e.what();
     }
+    lastFailedWriting = !ok;
+    state.autosaveFailing = !ok;
+    state.saveError = ok ? std::string() : error;
+    return ok;
 }
 
 bool SaveData::LastSaveFailedWriting() {
@@ -127,6 +131,10 @@ void SaveData::ClearSavedGame() {
     Store().ClearSavedGame();
 }
 
+void SaveData::KeepDamagedSaveAside() {
+    Store().KeepDamagedAside();
+}
+
 std::optional<LevelData> SaveData::GetLevelData() {
     return Store().GetLevelData();
 }
@@ -142,11 +150,14 @@ std::optional<std::vector<UnitData>> SaveData::GetUnitsData() {
 }
 
 SettingsData SaveData::GetSettingsData() {
-    std::optional<std::string> text;
-    if (Prefs::HasKey(SettingsStore::kKey)) {
-        text = Prefs::GetString(SettingsStore::kKey);
+    bool mustNotOverwrite = false;
+    SettingsData settings = SettingsStore::GetSettingsData(
+        Prefs::GetStoredText(SettingsStore::kKey),
+        SettingsStore::KeepAsideInFolder(Application::DataFolder()), &mustNotOverwrite);
+    if (mustNotOverwrite) {
+        Prefs::HoldWrites();
     }
-    return SettingsStore::GetSettingsData(text, SettingsStore::KeepAsideInFolder(Application::DataFolder()));
+    return settings;
 }
 
 void SaveData::SaveSettingsData() {

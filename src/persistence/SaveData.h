@@ -25,6 +25,8 @@ public:
     // save being refused for now.
     static bool LastSaveFailedWriting();
     static void ClearSavedGame();
+    // A save that decoded but does not fit the map: kept aside for the player rather than deleted.
+    static void KeepDamagedSaveAside();
     static std::optional<LevelData> GetLevelData();
     static std::optional<std::vector<TileData>> GetTilesData();
     static std::optional<std::vector<UnitData>> GetUnitsData();

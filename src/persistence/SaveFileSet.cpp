@@ -242,6 +242,30 @@ std::optional<std::vector<uint8_t>> SaveFileSet::Read(SaveFile file) {
     return bytes;
 }
 
+fs::path SaveFileSet::KeepAside() {
+    Recover();
+    for (int n = 1; n <= kMaxAsideCopies; ++n) {
+        fs::path aside = Path(std::string(kAsideStem) + (n == 1 ? "" : "-" + std::to_string(n)));
+        if (::mkdir(aside.c_str(), 0755) != 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            Fail("cannot create", aside, errno);
+        }
+        for (const char* name : kFileNames) {
+            fs::path from = Path(name);
+            if (Exists(from)) {
+                RenameOver(from, aside / name);
+            }
+        }
+        SyncFolder(aside);
+        SyncFolder(folder);
+        return aside;
+    }
+    throw PersistenceError("already " + std::to_string(kMaxAsideCopies) + " damaged saves kept in " +
+                           folder.string());
+}
+
 void SaveFileSet::Clear() {
     if (!Exists(folder)) {
         return;

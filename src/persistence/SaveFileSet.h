@@ -27,6 +27,8 @@ public:
     static constexpr std::array<const char*, 3> kFileNames = {"Level.dat", "Tiles.dat", "Units.dat"};
     static constexpr const char* kNewSuffix = ".new";
     static constexpr const char* kCommitMarker = "Save.commit";
+    static constexpr const char* kAsideStem = "Save.unreadable";
+    static constexpr int kMaxAsideCopies = 100;
     // A fully saved 100 x 100 map takes under 1 MiB. A larger file is damage, not something to decode:
     // decoding may take some tens of times a file's size in memory.
     static constexpr uintmax_t kMaxFileBytes = 4u << 20;
@@ -44,6 +46,10 @@ public:
     void Clear();
     // Finishes or discards an interrupted switch; Read and Write call it first.
     void Recover();
+    // Moves the files of the set that are there into a new folder "Save.unreadable" (or
+    // "Save.unreadable-2", ... when earlier ones are still there) and returns its path: a damaged save
+    // is the player's, and a new game must not replace it.
+    std::filesystem::path KeepAside();
 
     void SetStepHook(StepHook hook) { stepHook = std::move(hook); }
     const std::filesystem::path& Folder() const { return folder; }

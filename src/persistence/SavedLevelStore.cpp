@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 namespace sw {
@@ -16,16 +17,24 @@ std::string Trace(const char* operation, const SaveFileSet& files, SaveFile file
     return std::string("  at SavedLevelStore.") + operation + " (" + files.PathOf(file).string() + ")";
 }
 
+// The mode's limits are not known (no configuration): the save cannot be judged, so it is not damaged.
+struct LimitsUnknown : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 template <typename T, typename Decode>
 std::optional<T> Load(SaveFileSet& files, SaveFile file, const char* message, const char* operation,
-                      Decode decode) {
+                      bool& damaged, Decode decode) {
     try {
         std::optional<std::vector<uint8_t>> bytes = files.Read(file);
         if (!bytes) {
             return std::nullopt;
         }
         return decode(*bytes);
+    } catch (const LimitsUnknown& e) {
+        Log::Failure(message, e.what(), Trace(operation, files, file));
     } catch (const std::exception& e) {
+        damaged = true;
         Log::Failure(message, e.what(), Trace(operation, files, file));
     }
     return std::nullopt;
@@ -34,7 +43,7 @@ std::optional<T> Load(SaveFileSet& files, SaveFile file, const char* message, co
 } // namespace
 
 bool SavedLevelStore::SaveGame(const LevelData& level, const std::vector<TileData>& tiles,
-                               const std::vector<UnitData>& units) {
+                               const std::vector<UnitData>& units, std::string* error) {
     std::array<std::vector<uint8_t>, 3> bytes;
     struct Part {
         const char* message;
@@ -60,6 +69,9 @@ bool SavedLevelStore::SaveGame(const LevelData& level, const std::vector<TileDat
             bytes[static_cast<size_t>(p.file)] = p.encode();
         } catch (const std::exception& e) {
             Log::Failure(p.message, e.what(), Trace("SaveGame", files, p.file));
+            if (error != nullptr) {
+                *error = e.what();
+            }
             return false;
         }
     }
@@ -69,50 +81,73 @@ bool SavedLevelStore::SaveGame(const LevelData& level, const std::vector<TileDat
     } catch (const std::exception& e) {
         Log::Error("Error saving Game");
         Log::Error(e.what());
+        if (error != nullptr) {
+            *error = e.what();
+        }
     }
     return false;
 }
 
 std::optional<LevelData> SavedLevelStore::GetLevelData() {
-    return Load<LevelData>(files, SaveFile::LEVEL, "Error loading LevelData", "GetLevelData",
+    return Load<LevelData>(files, SaveFile::LEVEL, "Error loading LevelData", "GetLevelData", damaged,
                            [&](const std::vector<uint8_t>& bytes) {
                                LevelData level = SaveCodec::DecodeLevel(bytes);
                                // The mode must be valid before it is used to find the limits.
                                SaveValidator::CheckGameMode(level);
-                               SaveValidator::CheckLevel(level, limitsOfMode(level.gameMode));
+                               SaveValidator::CheckLevel(level, Limits(level.gameMode));
                                return level;
                            });
 }
 
 std::optional<std::vector<TileData>> SavedLevelStore::GetTilesData(GameMode mode) {
     return Load<std::vector<TileData>>(files, SaveFile::TILES, "Error loading TilesData", "GetTilesData",
-                                       [&](const std::vector<uint8_t>& bytes) {
+                                       damaged, [&](const std::vector<uint8_t>& bytes) {
                                            std::vector<TileData> tiles = SaveCodec::DecodeTiles(bytes);
-                                           SaveValidator::CheckTiles(tiles, limitsOfMode(mode));
+                                           SaveValidator::CheckTiles(tiles, Limits(mode));
                                            return tiles;
                                        });
 }
 
 std::optional<std::vector<UnitData>> SavedLevelStore::GetUnitsData(GameMode mode) {
     return Load<std::vector<UnitData>>(files, SaveFile::UNITS, "Error loading UnitsData", "GetUnitsData",
-                                       [&](const std::vector<uint8_t>& bytes) {
+                                       damaged, [&](const std::vector<uint8_t>& bytes) {
                                            std::vector<UnitData> units = SaveCodec::DecodeUnits(bytes);
-                                           SaveValidator::CheckUnits(units, limitsOfMode(mode));
+                                           SaveValidator::CheckUnits(units, Limits(mode));
                                            return units;
                                        });
 }
 
+SaveLimits SavedLevelStore::Limits(GameMode mode) const {
+    SaveLimits limits = limitsOfMode(mode);
+    if (limits.gridSize.x <= 0 || limits.gridSize.y <= 0 || limits.arriveListLength < 0) {
+        throw LimitsUnknown("no valid map size or arrival count to check the save against");
+    }
+    return limits;
+}
+
 bool SavedLevelStore::IsLevelSaved() {
+    damaged = false;
+    bool saved = false;
     try {
         std::optional<LevelData> level = GetLevelData();
-        if (!level) {
-            return false;
-        }
-        return GetTilesData(level->gameMode).has_value() && GetUnitsData(level->gameMode).has_value();
+        saved =
+            level && GetTilesData(level->gameMode).has_value() && GetUnitsData(level->gameMode).has_value();
     } catch (const std::exception& e) {
         Log::Failure("Error finding save game", e.what(), "  at SavedLevelStore.IsLevelSaved");
     }
-    return false;
+    if (damaged) {
+        KeepDamagedAside();
+    }
+    return saved;
+}
+
+void SavedLevelStore::KeepDamagedAside() {
+    try {
+        std::filesystem::path aside = files.KeepAside();
+        Log::Warning("The damaged save is kept in " + aside.string() + "; a new level starts");
+    } catch (const std::exception& e) {
+        Log::Error(std::string("The damaged save could not be kept aside: ") + e.what());
+    }
 }
 
 void SavedLevelStore::ClearSavedGame() {

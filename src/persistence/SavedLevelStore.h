@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace sw {
@@ -16,7 +17,8 @@ namespace sw {
 // The saved level in the data folder, with the log lines of the persistence boundary: every failure
 // is logged with its fixed message and turned into the neutral result; nothing throws out of here.
 // Each read decodes and checks the values against the limits of the level's mode. A missing file is
-// nothing, silently. A damaged file stays on disk: the caller clears the save and starts fresh.
+// nothing, silently. A set that IsLevelSaved finds damaged is moved into a numbered folder beside it
+// ("Save.unreadable", ...) before a new level can replace it.
 class SavedLevelStore {
 public:
     using LimitsOfMode = std::function<SaveLimits(GameMode)>;
@@ -24,21 +26,28 @@ public:
     SavedLevelStore(std::filesystem::path dataFolder, LimitsOfMode limitsOfMode)
         : files(std::move(dataFolder)), limitsOfMode(std::move(limitsOfMode)) {}
 
-    // Encodes the three records and switches them in together. True only when all three are in place.
+    // Encodes the three records and switches them in together. True only when all three are in place;
+    // otherwise `error` (when given) says why.
     bool SaveGame(const LevelData& level, const std::vector<TileData>& tiles,
-                  const std::vector<UnitData>& units);
+                  const std::vector<UnitData>& units, std::string* error = nullptr);
     std::optional<LevelData> GetLevelData();
     std::optional<std::vector<TileData>> GetTilesData(GameMode mode);
     std::optional<std::vector<UnitData>> GetUnitsData(GameMode mode);
-    // True when all three files are present, decode and pass the value checks.
+    // True when all three files are present, decode and pass the value checks. A damaged set is kept
+    // aside here.
     bool IsLevelSaved();
     void ClearSavedGame();
+    // Moves the set into a numbered folder beside it, with a log line either way.
+    void KeepDamagedAside();
 
     SaveFileSet& Files() { return files; }
 
 private:
+    SaveLimits Limits(GameMode mode) const;
+
     SaveFileSet files;
     LimitsOfMode limitsOfMode;
+    bool damaged = false; // a read since IsLevelSaved began met a damaged file
 };
 
 } // namespace sw

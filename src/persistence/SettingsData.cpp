@@ -2,11 +2,13 @@
 
 #include "core/LevelGameState.h"
 #include "persistence/PersistenceError.h"
+#include "persistence/SaveLimits.h"
 
 #include <array>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace sw {
 
@@ -69,6 +71,7 @@ struct JsonField {
     bool SettingsData::*flag = nullptr;
     int32_t SettingsData::*number = nullptr;
     bool language = false;
+    bool counter = false; // counted up by one at a time: bounded so that no increment overflows
 };
 
 #define SW_FLAG(field)                                                                                       \
@@ -77,7 +80,11 @@ struct JsonField {
     }
 #define SW_NUMBER(field)                                                                                     \
     JsonField {                                                                                              \
-#field, nullptr, &SettingsData::field, false                                                         \
+#field, nullptr, &SettingsData::field, false, false                                                  \
+    }
+#define SW_COUNTER(field)                                                                                    \
+    JsonField {                                                                                              \
+#field, nullptr, &SettingsData::field, false, true                                                   \
     }
 #define SW_MODE_JSON(prefix)                                                                                 \
     SW_FLAG(prefix##Completed), SW_NUMBER(prefix##BestScore), SW_FLAG(prefix##Bonus1), SW_FLAG(prefix##Bonus2)
@@ -91,9 +98,9 @@ const std::array<JsonField, 69> kJsonFields = {
     SW_MODE_JSON(easy),
     SW_MODE_JSON(normal),
     SW_MODE_JSON(hard),
-    SW_NUMBER(gamesStarted),
-    SW_NUMBER(gamesWon),
-    SW_NUMBER(gamesLost),
+    SW_COUNTER(gamesStarted),
+    SW_COUNTER(gamesWon),
+    SW_COUNTER(gamesLost),
     SW_FLAG(mobileInterface),
     SW_MODE_JSON(normalDefend),
     SW_MODE_JSON(hardDefend),
@@ -112,6 +119,7 @@ const std::array<JsonField, 69> kJsonFields = {
 #undef SW_MODE_FIELDS
 #undef SW_FLAG
 #undef SW_NUMBER
+#undef SW_COUNTER
 #undef SW_MODE_JSON
 
 constexpr int32_t kAchievementCount = 3 * kGameModeCount;
@@ -141,20 +149,23 @@ int32_t RoundHalfToEven(float v) {
     return r;
 }
 
-int32_t ReadInt32(const nlohmann::ordered_json& v, const char* name) {
+// One member's value, or why it cannot be used.
+std::optional<int32_t> ReadInt32(const nlohmann::ordered_json& v, const char* name, std::string& problem) {
     if (!v.is_number_integer()) {
-        throw PersistenceError(std::string("SettingsData.") + name + " is not a whole number");
+        problem = std::string("SettingsData.") + name + " is not a whole number";
+        return std::nullopt;
     }
+    int64_t i = 0;
     if (v.is_number_unsigned()) {
         auto u = v.get<uint64_t>();
-        if (u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
-            throw PersistenceError(std::string("SettingsData.") + name + " is out of range");
-        }
-        return static_cast<int32_t>(u);
+        i = u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) ? INT64_MAX
+                                                                           : static_cast<int64_t>(u);
+    } else {
+        i = v.get<int64_t>();
     }
-    auto i = v.get<int64_t>();
     if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) {
-        throw PersistenceError(std::string("SettingsData.") + name + " is out of range");
+        problem = std::string("SettingsData.") + name + " is out of range";
+        return std::nullopt;
     }
     return static_cast<int32_t>(i);
 }
@@ -268,7 +279,7 @@ std::string SettingsData::ToJson() const {
     return j.dump();
 }
 
-SettingsData SettingsData::FromJson(const std::string& text) {
+SettingsData SettingsData::FromJson(const std::string& text, std::vector<std::string>* problems) {
     nlohmann::ordered_json j;
     try {
         j = nlohmann::ordered_json::parse(text);
@@ -279,21 +290,38 @@ SettingsData SettingsData::FromJson(const std::string& text) {
         throw PersistenceError("SettingsData is not a JSON object");
     }
     SettingsData s;
+    auto report = [problems](std::string problem) {
+        if (problems != nullptr) {
+            problems->push_back(std::move(problem) + "; it takes its default");
+        }
+    };
     for (const JsonField& f : kJsonFields) {
         auto it = j.find(f.name);
         if (it == j.end()) {
             continue;
         }
+        std::string problem;
         if (f.language) {
-            int32_t v = ReadInt32(*it, f.name);
-            s.language = IsValidTextLanguage(v) ? static_cast<TextLanguage>(v) : TextLanguage::EN;
-        } else if (f.flag != nullptr) {
-            if (!it->is_boolean()) {
-                throw PersistenceError(std::string("SettingsData.") + f.name + " is not true or false");
+            if (auto v = ReadInt32(*it, f.name, problem)) {
+                s.language = IsValidTextLanguage(*v) ? static_cast<TextLanguage>(*v) : TextLanguage::EN;
+            } else {
+                report(problem);
             }
-            s.*f.flag = it->get<bool>();
+        } else if (f.flag != nullptr) {
+            if (it->is_boolean()) {
+                s.*f.flag = it->get<bool>();
+            } else {
+                report(std::string("SettingsData.") + f.name + " is not true or false");
+            }
+        } else if (auto v = ReadInt32(*it, f.name, problem)) {
+            if (f.counter && (*v < 0 || *v > kMaxSavedCounter)) {
+                report(std::string("SettingsData.") + f.name + " is " + std::to_string(*v) +
+                       ", outside [0, " + std::to_string(kMaxSavedCounter) + "]");
+            } else {
+                s.*f.number = *v;
+            }
         } else {
-            s.*f.number = ReadInt32(*it, f.name);
+            report(problem);
         }
     }
     return s;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace sw {
 
@@ -105,9 +106,10 @@ struct SettingsData {
 
     std::string ToJson() const;
     // A default record overwritten by every member the text holds; unknown members are ignored. Text
-    // that is not a JSON object, or a member of the wrong type, is a PersistenceError. A language
+    // that is not a JSON object is a PersistenceError. A member of the wrong type or out of range
+    // keeps its default and the rest is read; each such member adds a line to `problems`. A language
     // outside the seven reads as EN.
-    static SettingsData FromJson(const std::string& text);
+    static SettingsData FromJson(const std::string& text, std::vector<std::string>* problems = nullptr);
 
     bool operator==(const SettingsData&) const = default;
 };

@@ -2,26 +2,35 @@
 
 #include "persistence/PersistenceError.h"
 #include "platform/base/Log.h"
+#include "platform/system/Files.h"
 
 #include <exception>
-#include <fstream>
 
 namespace sw {
 
-namespace {
-// Copies kept aside are rare; past this many something else is wrong.
-constexpr int kMaxAsideCopies = 100;
-} // namespace
-
 SettingsData SettingsStore::GetSettingsData(const std::optional<std::string>& storedText,
-                                            const KeepAside& keepAside) {
+                                            const KeepAside& keepAside, bool* mustNotOverwrite) {
     if (!storedText) {
         return SettingsData{};
     }
+    SettingsData settings;
+    std::vector<std::string> problems;
     try {
-        return SettingsData::FromJson(*storedText);
+        settings = SettingsData::FromJson(*storedText, &problems);
     } catch (const std::exception& e) {
-        Log::Failure("Error loading SettingsData", e.what(), "  at SettingsStore.GetSettingsData");
+        settings = SettingsData{};
+        problems = {e.what()};
+    }
+    if (problems.empty()) {
+        return settings;
+    }
+    std::string text = problems.front();
+    for (size_t i = 1; i < problems.size(); ++i) {
+        text += "; " + problems[i];
+    }
+    Log::Failure("Error loading SettingsData", text, "  at SettingsStore.GetSettingsData");
+    if (storedText->empty()) {
+        return settings; // nothing in it to keep
     }
     // The progress in that text is the player's: keep it before the next save replaces it.
     try {
@@ -31,9 +40,13 @@ SettingsData SettingsStore::GetSettingsData(const std::optional<std::string>& st
         std::string where = keepAside(*storedText);
         Log::Warning("Unreadable SettingsData kept in " + where);
     } catch (const std::exception& e) {
-        Log::Error(std::string("Unreadable SettingsData could not be kept aside: ") + e.what());
+        if (mustNotOverwrite != nullptr) {
+            *mustNotOverwrite = true;
+        }
+        Log::Error(std::string("Unreadable SettingsData could not be kept aside: ") + e.what() +
+                   "; the preferences are not written in this run");
     }
-    return SettingsData{};
+    return settings;
 }
 
 std::optional<std::string> SettingsStore::SaveSettingsData(const SettingsData& settings) {
@@ -47,24 +60,17 @@ std::optional<std::string> SettingsStore::SaveSettingsData(const SettingsData& s
 
 SettingsStore::KeepAside SettingsStore::KeepAsideInFolder(std::filesystem::path folder) {
     return [folder](const std::string& text) {
+        if (text.empty()) {
+            throw PersistenceError("the stored text is empty");
+        }
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        for (int n = 1; n <= kMaxAsideCopies; ++n) {
-            std::string name =
-                "SettingsData.unreadable" + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".json";
-            std::filesystem::path path = folder / name;
-            if (std::filesystem::exists(path, ec)) {
-                continue;
-            }
-            std::ofstream out(path, std::ios::binary);
-            out << text;
-            out.close();
-            if (!out) {
-                throw PersistenceError("cannot write " + path.string());
-            }
-            return path.string();
+        std::string error;
+        auto path = Files::WriteAside(text, folder.string(), "SettingsData.unreadable", ".json", error);
+        if (!path) {
+            throw PersistenceError(error);
         }
-        throw PersistenceError("too many unreadable copies in " + folder.string());
+        return *path;
     };
 }
 

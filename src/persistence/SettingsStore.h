@@ -16,17 +16,19 @@ class SettingsStore {
 public:
     static constexpr const char* kKey = "SettingsData";
 
-    // Keeps unreadable stored text somewhere safe and says where, for the log.
+    // Keeps unreadable stored text somewhere safe and says where, for the log; throws when it cannot.
     using KeepAside = std::function<std::string(const std::string& text)>;
 
-    // The stored record, or a default one when nothing is stored or the text cannot be read. Text that
-    // cannot be read is logged and handed to keepAside first, before any later save overwrites it.
+    // The stored record, or a default one when nothing is stored or the text is not a JSON object. A
+    // member of the wrong type keeps its default and the rest is read. Whenever something could not be
+    // read, the text is logged and handed to keepAside first, before any later save overwrites it; when
+    // that fails, `mustNotOverwrite` is set: the stored text is then the only copy of the player's data.
     static SettingsData GetSettingsData(const std::optional<std::string>& storedText,
-                                        const KeepAside& keepAside);
+                                        const KeepAside& keepAside, bool* mustNotOverwrite = nullptr);
     // The text to store under kKey; nothing (after logging) when it could not be made.
     static std::optional<std::string> SaveSettingsData(const SettingsData& settings);
     // Writes the text to a new file beside the preferences: "SettingsData.unreadable.json", or with
-    // "-2", "-3", ... when earlier copies are still there.
+    // "-2", "-3", ... when earlier copies are still there. The copy is checked once written.
     static KeepAside KeepAsideInFolder(std::filesystem::path folder);
 };
 

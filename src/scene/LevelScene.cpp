@@ -12,6 +12,8 @@
 #include "map/TileLogic.h"
 #include "platform/draw/Camera.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -20,8 +22,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "presentation/AudioLogic.h"
+#include "presentation/BackPlane.h"
 #include "presentation/ColorLogic.h"
 #include "presentation/ParticleLogic.h"
+#include "presentation/SideScrollLogic.h"
+#include "presentation/sound/ConfigAudio.h"
 #include "resources/ResourceLogic.h"
 #include "text/TextLogic.h"
 #include "ui/BarTemplates.h"
@@ -97,6 +102,9 @@ void LevelScene::RegisterTemplates() {
         auto* sprite = g->AddComponent<SpriteRenderer>();
         sprite->sprite = "tiles/ground";
         auto* tile = g->AddComponent<Tile>();
+        // What a press on the map meets: the tile's diamond.
+        const ConfigUI& ui = *LevelContent::Shared().uiConfig;
+        g->AddComponent<PolygonCollider2D>()->SetDiamond(ui.tileSizeX, ui.tileSizeY);
         GameObject* aim = GameObject::Create("BulletTarget", g);
         aim->localPosition = {0, 0.15f, 0};
         tile->bulletTarget = ObjRef(aim);
@@ -122,14 +130,24 @@ void LevelScene::Build() {
     cameraObject->localPosition = {0, 0, -10};
     cameraObject->AddComponent<Camera>();
     auto* cameraLogic = cameraObject->AddComponent<LevelCameraLogic>();
+    cameraLogic->boundX = cameraLogic->boundY = cameraLogic->boundZoom = true;
+    cameraLogic->canDoublePress = true;
+
+    // Behind the map: a press between the tiles meets it. The camera sizes it to every view.
+    GameObject* backPlane = GameObject::Create("BackPlane");
+    backPlane->AddComponent<BoxCollider2D>();
+    backPlane->AddComponent<BackPlane>();
 
     GameObject* logic = GameObject::Create("Logic");
-    hub->audioLogic = Ref<AudioLogic>(Logic<AudioLogic>("AudioLogic", logic));
+    auto* audio = Logic<AudioLogic>("AudioLogic", logic);
+    audio->audioConfig = &ConfigAudio::Shared();
+    hub->audioLogic = Ref<AudioLogic>(audio);
     hub->colorLogic = Ref<ColorLogic>(Logic<ColorLogic>("ColorLogic", logic));
     hub->particleLogic = Ref<ParticleLogic>(Logic<ParticleLogic>("ParticleLogic", logic));
     hub->resourceLogic = Ref<ResourceLogic>(Logic<ResourceLogic>("ResourceLogic", logic));
     auto* text = Logic<TextLogic>("TextLogic", logic);
     hub->tileLogic = Ref<TileLogic>(Logic<TileLogic>("TileLogic", logic));
+    hub->tileLogic->backPlane = ObjRef(backPlane);
     hub->unitLogic = Ref<UnitLogic>(Logic<UnitLogic>("UnitLogic", logic));
 
     auto* ui = Logic<UILogic>("UILogic", logic);
@@ -138,6 +156,7 @@ void LevelScene::Build() {
     ui->mobileCanvas = Ref<CanvasLogic>(BuildCanvas("MobileCanvas", {1080, 1920}));
     ui->pcCanvas = Ref<CanvasLogic>(BuildCanvas("PcCanvas", {1920, 1080}));
     hub->uiLogic = Ref<UILogic>(ui);
+    Logic<SideScrollLogic>("SideScrollLogic", logic);
 
     auto* ai = Logic<AI>("AI", logic);
     // Created last: its first frame starts the level, once everything above is in place.

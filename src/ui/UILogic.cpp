@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/TextLabel.h"
+#include "presentation/AudioLogic.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/MainMenuPanel.h"
@@ -50,6 +51,10 @@ void UILogic::Init() {
     if (cameraLogic) {
         cameraLogic->ResetCamera();
     }
+    if (AudioLogic* audio = AudioLogic::Of(Hub())) {
+        audio->ApplySettings();
+        audio->PlayMusic();
+    }
 }
 
 void UILogic::SetCanvas(bool change) {
@@ -81,9 +86,9 @@ void UILogic::BlockRaycast() {
     }
 }
 
-void UILogic::ResetCamera() {
+void UILogic::InitCamera() {
     if (cameraLogic) {
-        cameraLogic->ResetCamera();
+        cameraLogic->Init();
     }
 }
 
@@ -215,6 +220,9 @@ void UILogic::ShowLevelEnd(bool won) {
         c->victoryPanel->Show(true);
     } else if (!won && c->defeatPanel) {
         c->defeatPanel->Show(true);
+    }
+    if (AudioLogic* audio = AudioLogic::Of(Hub())) {
+        audio->PlaySound(won ? "win" : "lose");
     }
 }
 

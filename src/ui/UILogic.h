@@ -28,7 +28,7 @@ public:
     void SetCanvas(bool change);
     void BlockRaycast();
 
-    void ResetCamera() override;
+    void InitCamera() override;
     void ZoomMax(float speed);
     void ZoomClose(float speed) override;
     void ZoomMinOnSage(float speed) override;

@@ -1,7 +1,11 @@
 #include "support/RunSim.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 namespace sw {
 namespace {
@@ -26,6 +30,29 @@ TEST(SimRunnerTest, BadOptionsStopWithOneLineAndStatusTwo) {
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << args << ": " << run.out;
     }
+}
+
+TEST(SimRunnerTest, PathsThatCannotServeStopTheRunWithTheirStatus) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("sagewood-sim-paths-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "a-folder");
+    std::ofstream(dir / "a-file") << "not a folder";
+    const struct {
+        std::string args;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"--script " + (dir / "a-folder").string(), 2, "is a folder"},
+        {"--save-dir " + (dir / "a-file").string(), 2, "is not a folder"},
+        {"--generate-only --map-png " + (dir / "no-such-folder" / "map.png").string(), 1, "map picture"},
+        {"--frames 3 --map-png " + (dir / "a-folder").string(), 1, "map picture"},
+    };
+    for (const auto& c : cases) {
+        auto run = test::RunSim("--mode CLASSIC_EASY --seed 1 " + c.args, true);
+        EXPECT_EQ(run.exitCode, c.status) << c.args << ": " << run.out;
+        EXPECT_NE(run.out.find(c.says), std::string::npos) << c.args << ": " << run.out;
+    }
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -15,6 +15,10 @@ namespace {
 
 class LevelSaveTest : public test::LevelFixture {
 protected:
+    static std::string ReadFile(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
     // Plays a level into its first autosave and keeps what was saved.
     void PlayAndSave(GameMode mode) {
         LoadLevel(mode);
@@ -65,13 +69,16 @@ TEST_F(LevelSaveTest, AMissingUnitsFileRestoresNothingAndSaysNothing) {
     EXPECT_EQ(Log::CountContaining("Error"), 0);
 }
 
-TEST_F(LevelSaveTest, ADamagedTilesFileIsLoggedAndTheLevelStartsFresh) {
+TEST_F(LevelSaveTest, ADamagedSaveIsLoggedKeptAsideAndTheLevelStartsFresh) {
     PlayAndSave(GameMode::CLASSIC_NORMAL);
-    {
+    auto damage = [this] {
         std::fstream f(dataFolder / "Tiles.dat", std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(40);
         f.write("\x7f\x7f\x7f\x7f\x7f\x7f", 6);
-    }
+        f.close();
+        return ReadFile(dataFolder / "Tiles.dat");
+    };
+    std::string first = damage();
     Restart();
     ASSERT_TRUE(StepUntilMenuUp());
     EXPECT_FALSE(State().loaded);
@@ -81,6 +88,44 @@ TEST_F(LevelSaveTest, ADamagedTilesFileIsLoggedAndTheLevelStartsFresh) {
     ASSERT_NE(it, lines.end());
     ASSERT_GE(lines.end() - it, 3); // the message, the error's text and where it was met
     EXPECT_FALSE(State().gameStarted);
+    EXPECT_EQ(Log::CountContaining("The damaged save is kept in"), 1);
+    // The whole set is kept, as it was; the next new game cannot replace it.
+    EXPECT_EQ(ReadFile(dataFolder / "Save.unreadable" / "Tiles.dat"), first);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder / "Save.unreadable" / "Level.dat"));
+    EXPECT_TRUE(std::filesystem::exists(dataFolder / "Save.unreadable" / "Units.dat"));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder / "Tiles.dat"));
+
+    // A second damaged save later keeps the first one's copy.
+    ResetForNextLevel();
+    PlayAndSave(GameMode::CLASSIC_NORMAL);
+    std::string second = damage();
+    Restart();
+    ASSERT_TRUE(StepUntilMenuUp());
+    EXPECT_EQ(ReadFile(dataFolder / "Save.unreadable" / "Tiles.dat"), first);
+    EXPECT_EQ(ReadFile(dataFolder / "Save.unreadable-2" / "Tiles.dat"), second);
+}
+
+TEST_F(LevelSaveTest, AFailedSaveIsReportedUntilASaveSucceeds) {
+    LoadLevel(GameMode::CLASSIC_NORMAL);
+    ASSERT_TRUE(PlayShownMode());
+    // A folder where the new level file must go: the write fails as on a full or read-only disk.
+    std::filesystem::create_directories(dataFolder / "Level.dat.new" / "in-the-way");
+    EXPECT_FALSE(SaveData::SaveGame());
+    EXPECT_TRUE(SaveData::LastSaveFailedWriting());
+    EXPECT_TRUE(State().autosaveFailing);
+    EXPECT_NE(State().saveError.find("Level.dat.new"), std::string::npos) << State().saveError;
+    std::filesystem::remove_all(dataFolder / "Level.dat.new");
+    EXPECT_TRUE(SaveData::SaveGame());
+    EXPECT_FALSE(State().autosaveFailing);
+    EXPECT_EQ(State().saveError, "");
+
+    std::string dir = (dataFolder / "run").string();
+    std::filesystem::create_directories(dataFolder / "run" / "Level.dat.new" / "in-the-way");
+    auto run = test::RunSim("--mode CLASSIC_NORMAL --play --seconds 2 --seed 3 --json --save-dir " + dir);
+    ASSERT_EQ(run.exitCode, 0);
+    auto j = nlohmann::json::parse(run.out);
+    EXPECT_FALSE(j["saved"].get<bool>());
+    EXPECT_NE(j["saveError"].get<std::string>().find("Level.dat.new"), std::string::npos) << j["saveError"];
 }
 
 TEST_F(LevelSaveTest, ASavedGameContinuesInANewProcess) {
@@ -99,8 +144,21 @@ TEST_F(LevelSaveTest, ASavedGameContinuesInANewProcess) {
     EXPECT_EQ(b["map"]["named"], a["map"]["named"]);
     EXPECT_EQ(b["map"]["sageTile"], a["map"]["sageTile"]);
     EXPECT_EQ(b["map"]["types"], a["map"]["types"]);
-    auto none = test::RunSim("--resume --seconds 1 --save-dir " + (dataFolder / "empty").string());
+    // Named without --resume, a mode is a new game that replaces the save.
+    auto named = test::RunSim("--mode CLASSIC_NORMAL --play --seconds 2 --seed 4 --json --save-dir " + dir);
+    ASSERT_EQ(named.exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(named.out)["mode"], "CLASSIC_NORMAL");
+    auto again = test::RunSim("--resume --seconds 1 --json --save-dir " + dir);
+    ASSERT_EQ(again.exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(again.out)["mode"], "CLASSIC_NORMAL");
+
+    auto missing = dataFolder / "missing";
+    auto none = test::RunSim("--resume --seconds 1 --save-dir " + missing.string(), true);
     EXPECT_EQ(none.exitCode, 1);
+    EXPECT_NE(none.out.find("does not exist"), std::string::npos) << none.out;
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    std::filesystem::create_directories(dataFolder / "empty");
+    EXPECT_EQ(test::RunSim("--resume --seconds 1 --save-dir " + (dataFolder / "empty").string()).exitCode, 1);
 }
 
 } // namespace

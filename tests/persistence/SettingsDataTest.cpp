@@ -1,7 +1,11 @@
 #include "persistence/SettingsData.h"
 #include "core/LevelGameState.h"
+#include "persistence/SaveData.h"
 #include "persistence/SettingsStore.h"
 #include "platform/base/Log.h"
+#include "platform/system/Application.h"
+#include "platform/system/Files.h"
+#include "platform/system/Prefs.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -111,13 +115,37 @@ TEST_F(SettingsStoreTest, UnreadableTextIsKeptAsideBeforeDefaultsTakeOver) {
     }
 }
 
-TEST_F(SettingsStoreTest, AFailureToKeepTheTextAsideIsLoggedToo) {
-    SettingsData s =
-        SettingsStore::GetSettingsData(std::string("garbage"), [](const std::string&) -> std::string {
-            throw std::runtime_error("read-only folder");
-        });
+TEST_F(SettingsStoreTest, AFailureToKeepTheTextAsideIsLoggedAndForbidsOverwriting) {
+    bool mustNotOverwrite = false;
+    SettingsData s = SettingsStore::GetSettingsData(
+        std::string("garbage"),
+        [](const std::string&) -> std::string { throw std::runtime_error("read-only folder"); },
+        &mustNotOverwrite);
     EXPECT_EQ(s, SettingsData{});
     EXPECT_EQ(Log::CountContaining("could not be kept aside: read-only folder"), 1);
+    EXPECT_TRUE(mustNotOverwrite);
+}
+
+TEST_F(SettingsStoreTest, AWrongMemberTakesItsDefaultAndTheRestIsKept) {
+    const std::string text = R"({"easyCompleted":true,"muteMusic":1,"normalBestScore":420,)"
+                             R"("gamesWon":2000000000,"gamesLost":-1,"hardCompleted":true,"language":"FR"})";
+    bool mustNotOverwrite = false;
+    SettingsData s =
+        SettingsStore::GetSettingsData(text, SettingsStore::KeepAsideInFolder(dir), &mustNotOverwrite);
+    EXPECT_TRUE(s.easyCompleted);
+    EXPECT_TRUE(s.hardCompleted);
+    EXPECT_EQ(s.normalBestScore, 420);
+    EXPECT_FALSE(s.muteMusic);
+    EXPECT_EQ(s.gamesWon, 0); // one win more would overflow: not a count this game kept
+    EXPECT_EQ(s.gamesLost, 0);
+    EXPECT_EQ(s.language, TextLanguage::EN);
+    EXPECT_FALSE(mustNotOverwrite);
+    // Each wrong member is named once, and the text as it was is kept.
+    for (const char* name : {"muteMusic", "gamesWon", "gamesLost", "language"}) {
+        EXPECT_EQ(Log::CountContaining(std::string("SettingsData.") + name), 1) << name;
+    }
+    std::ifstream in(dir / "SettingsData.unreadable.json");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), text);
 }
 
 TEST(SettingsData, UnlocksFollowThePrerequisiteChain) {
@@ -261,6 +289,73 @@ TEST(SettingsData, BonusesScoresAndAchievements) {
     a.SetAchievementCompleted(45);
     a.SetAchievementCompleted(-1);
     EXPECT_EQ(a, b);
+}
+
+} // namespace
+} // namespace sw
+
+namespace sw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The settings record as the game loads it: from the preferences file of the data folder.
+class SettingsInPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = Application::DataFolder();
+        dir = fs::temp_directory_path() / ("sagewood-settings-prefs-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Application::SetDataFolder(dir.string());
+        Log::ClearCaptured();
+    }
+    void TearDown() override {
+        Application::SetDataFolder(previous);
+        Prefs::Reload();
+        fs::remove_all(dir);
+    }
+    void WritePrefs(const std::string& text) {
+        std::ofstream(dir / Prefs::kFileName, std::ios::binary) << text;
+        Prefs::Reload();
+    }
+    std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    std::string previous;
+    fs::path dir;
+};
+
+TEST_F(SettingsInPrefsTest, ARecordStoredAsAnotherKindOfValueIsReadOrKeptAsItsText) {
+    // Stored as an object rather than as its text, the record still reads.
+    WritePrefs(R"({"SettingsData": {"easyCompleted": true}})");
+    EXPECT_TRUE(SaveData::GetSettingsData().easyCompleted);
+    EXPECT_FALSE(fs::exists(dir / "SettingsData.unreadable.json"));
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"SettingsData": 5})", "5"},
+        {R"({"SettingsData": [true, 1]})", "[true,1]"},
+    };
+    for (const auto& [prefs, kept] : cases) {
+        SCOPED_TRACE(prefs);
+        fs::remove(dir / "SettingsData.unreadable.json");
+        WritePrefs(prefs);
+        EXPECT_EQ(SaveData::GetSettingsData(), SettingsData{});
+        EXPECT_EQ(Read(dir / "SettingsData.unreadable.json"), kept);
+    }
+}
+
+TEST_F(SettingsInPrefsTest, UnreadableSettingsThatCannotBeKeptAsideAreNeverWrittenOver) {
+    for (int n = 1; n <= Files::kMaxAsideCopies; ++n) {
+        std::ofstream(dir / Files::NumberedName("SettingsData.unreadable", ".json", n)) << "older";
+    }
+    const std::string prefs = R"({"SettingsData": "{\"easyCompleted\": tru"})";
+    WritePrefs(prefs);
+    SettingsData s = SaveData::GetSettingsData();
+    s.muteMusic = true;
+    SaveData::SaveSettingsData(s);
+    EXPECT_EQ(Read(dir / Prefs::kFileName), prefs);
 }
 
 } // namespace

@@ -11,9 +11,11 @@ struct SimRun {
     std::string out;
 };
 
-// Runs the headless runner with `args` (stderr folded into the output when `withStderr`).
-inline SimRun RunSim(const std::string& args, bool withStderr = false) {
-    std::string cmd = std::string(SAGEWOOD_SIM_PATH) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
+// Runs the headless runner with `args` (stderr folded into the output when `withStderr`), after
+// `prefix` when given (a command that runs it as another user, say).
+inline SimRun RunSim(const std::string& args, bool withStderr = false, const std::string& prefix = "") {
+    std::string cmd = (prefix.empty() ? "" : prefix + " ") + std::string(SAGEWOOD_SIM_PATH) + " " + args +
+                      (withStderr ? " 2>&1" : " 2>/dev/null");
     SimRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (p == nullptr) {

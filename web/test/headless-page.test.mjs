@@ -85,6 +85,22 @@ test("the stored preferences survive a reload through the browser's storage", as
     await context.close();
 });
 
+test("a second page of the same browser waits for the first to close, saying why", async () => {
+    const context = await newContext(browser, PHONE);
+    const first = await context.newPage();
+    await first.goto(`${server.url}/${PAGE}`);
+    await waitStarted(first);
+    const second = await context.newPage();
+    await second.goto(`${server.url}/${PAGE}`);
+    await second.waitForFunction(() => Module.sagewood.waitingForOtherPage === true, null, {timeout: 20000});
+    assert.match(await second.textContent("#status"), /already open in another tab/);
+    assert.equal(await second.evaluate(() => Module.sagewood.loadSeconds), null, "the second page has not started");
+    await first.close();
+    await waitStarted(second);
+    assert.equal(await second.evaluate(() => Module.sagewood.waitingForOtherPage), false);
+    await context.close();
+});
+
 test("a desktop browser without touch keeps the desktop interface and the system language", async () => {
     const context = await newContext(browser, {...DESKTOP, locale: "ja-JP"});
     const page = await context.newPage();

@@ -20,14 +20,16 @@ ConfigUI ConfigUI::Load(const std::string& path) {
     c.unitsHealthBarOffset = j.Float("unitsHealthBarOffset");
     c.heavyHealthBarOffset = j.Float("heavyHealthBarOffset");
     c.progressBarOffset = j.Float("progressBarOffset");
-    c.zoomMinFactor = j.Float("zoomMinFactor");
-    c.zoomCloseFactor = j.Float("zoomCloseFactor");
-    c.zoomFarFactor = j.Float("zoomFarFactor");
+    c.zoomMinTiles = j.Float("zoomMinTiles");
+    c.zoomCloseTiles = j.Float("zoomCloseTiles");
     c.zoomMaxExtra = j.Float("zoomMaxExtra");
     c.zoomStepFactor = j.Float("zoomStepFactor");
-    c.pinchStepFactor = j.Float("pinchStepFactor");
-    c.zoomStartFactor = j.Float("zoomStartFactor");
+    c.wheelZoomTime = j.Float("wheelZoomTime");
+    c.pressMoveTolerance = j.Float("pressMoveTolerance");
     c.dragTolerance = j.Float("dragTolerance");
+    c.doublePressTime = j.Float("doublePressTime");
+    c.sideScrollBorder = j.Float("sideScrollBorder");
+    c.sideScrollSpeed = j.Float("sideScrollSpeed");
     c.dragSpeed = j.Float("dragSpeed");
     c.adjustSpeed = j.Float("adjustSpeed");
     c.interactiveSpeed = j.Float("interactiveSpeed");
@@ -51,6 +53,19 @@ ConfigUI ConfigUI::Load(const std::string& path) {
     c.darkAltarColor = j.ColorValue("darkAltarColor");
     if (c.tileSizeX <= 0 || c.tileSizeY <= 0) {
         j.Fail(c.tileSizeX <= 0 ? "tileSizeX" : "tileSizeY", "must be above 0");
+    }
+    // The camera's limits: the closest view nearer than the close one, both showing a tile.
+    if (!(c.zoomMinTiles >= 1)) {
+        j.Fail("zoomMinTiles", "must be at least 1");
+    }
+    if (!(c.zoomCloseTiles >= c.zoomMinTiles)) {
+        j.Fail("zoomCloseTiles", "must be at least zoomMinTiles");
+    }
+    for (const char* name : {"zoomMaxExtra", "zoomStepFactor", "wheelZoomTime", "pressMoveTolerance",
+                             "dragTolerance", "doublePressTime", "sideScrollBorder", "sideScrollSpeed"}) {
+        if (!(j.Float(name) >= 0)) {
+            j.Fail(name, "must not be negative");
+        }
     }
     return c;
 }

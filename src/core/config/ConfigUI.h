@@ -23,14 +23,21 @@ public:
     float unitsHealthBarOffset = 0;
     float heavyHealthBarOffset = 0;
     float progressBarOffset = 0;
-    float zoomMinFactor = 0;
-    float zoomCloseFactor = 0;
-    float zoomFarFactor = 0;
+    // The closest and the close view: how many tiles they show across the shorter side of the
+    // screen. The far view fits the whole map.
+    float zoomMinTiles = 0;
+    float zoomCloseTiles = 0;
     float zoomMaxExtra = 0;
     float zoomStepFactor = 0;
-    float pinchStepFactor = 0;
-    float zoomStartFactor = 0;
+    float wheelZoomTime = 0;
+    // Pointer travel in pixels of a 96 dpi screen: beyond the first a press is no longer a tap,
+    // beyond the second it drags the map.
+    float pressMoveTolerance = 0;
     float dragTolerance = 0;
+    float doublePressTime = 0;
+    // Edge scrolling: the border in pixels, and the speed in view heights per second.
+    float sideScrollBorder = 0;
+    float sideScrollSpeed = 0;
     float dragSpeed = 0;
     float adjustSpeed = 0;
     float interactiveSpeed = 0;

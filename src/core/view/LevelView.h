@@ -14,7 +14,8 @@ public:
     virtual void Init() = 0;
 
     // --- camera moves (speed is the seconds a move takes, 0 at once) ---
-    virtual void ResetCamera() = 0;
+    // Sets the camera up for the map just placed: its bounds and zooms, the far view over it.
+    virtual void InitCamera() = 0;
     virtual void ZoomFarAndCenter(float speed) = 0;
     virtual void ZoomMinOnSage(float speed) = 0;
     virtual void ZoomClose(float speed) = 0;

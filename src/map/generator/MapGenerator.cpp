@@ -523,7 +523,8 @@ void MapGenerator::NoteFailure(TileType type, int q) {
 void MapGenerator::Finish() {
     if (failed) {
         ++failedAttempts;
-        Log::Warning("Failed Generating Resources");
+        // Retries are routine (deposits that do not fit are placed again); only giving up is news.
+        Log::Debug("Failed Generating Resources");
         if (attempts < kMaxAttempts) {
             StartAttempt();
             return;

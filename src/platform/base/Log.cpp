@@ -23,6 +23,8 @@ constexpr size_t kMaxCaptured = 20000;
 
 const char* Prefix(Log::Level level) {
     switch (level) {
+    case Log::Level::DEBUG:
+        return "[debug] ";
     case Log::Level::INFO:
         return "";
     case Log::Level::WARNING:
@@ -35,6 +37,9 @@ const char* Prefix(Log::Level level) {
 
 } // namespace
 
+void Log::Debug(const std::string& text) {
+    Write(Level::DEBUG, text);
+}
 void Log::Info(const std::string& text) {
     Write(Level::INFO, text);
 }
@@ -85,7 +90,7 @@ int Log::CountContaining(const std::string& fragment) {
 
 void Log::Write(Level level, const std::string& text) {
     auto& s = State();
-    if (s.echo) {
+    if (s.echo && level != Level::DEBUG) {
         std::cerr << Prefix(level) << text << '\n';
     }
     if (s.file.is_open()) {

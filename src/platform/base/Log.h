@@ -9,13 +9,16 @@ namespace sw {
 // The debug log: lines to stderr and to a log file in the data folder. Tests capture the lines.
 class Log {
 public:
-    enum class Level { INFO, WARNING, ERROR };
+    // DEBUG lines are for the log file only: routine events (a retried map, a singleton made) that
+    // would clutter every run's output.
+    enum class Level { DEBUG, INFO, WARNING, ERROR };
 
     struct Line {
         Level level;
         std::string text;
     };
 
+    static void Debug(const std::string& text);
     static void Info(const std::string& text);
     static void Warning(const std::string& text);
     static void Error(const std::string& text);

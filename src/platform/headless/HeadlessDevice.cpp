@@ -76,6 +76,9 @@ void HeadlessDevice::TapKey(KeyCode key) {
 void HeadlessDevice::MoveMouse(Vec2 screen) {
     Queue(MakeEvent(Event::Kind::MOUSE_MOVE, 0, screen));
 }
+void HeadlessDevice::MouseLeave() {
+    Queue(MakeEvent(Event::Kind::MOUSE_LEAVE));
+}
 void HeadlessDevice::MouseDown(int button) {
     Queue(MakeEvent(Event::Kind::MOUSE_DOWN, button));
 }
@@ -100,6 +103,9 @@ void HeadlessDevice::TouchMove(int id, Vec2 screen) {
 }
 void HeadlessDevice::TouchEnd(int id) {
     Queue(MakeEvent(Event::Kind::TOUCH_END, id));
+}
+void HeadlessDevice::TouchCancel(int id) {
+    Queue(MakeEvent(Event::Kind::TOUCH_CANCEL, id));
 }
 
 void HeadlessDevice::PollInput(InputState& in) {
@@ -128,6 +134,10 @@ void HeadlessDevice::PollInput(InputState& in) {
             break;
         case Event::Kind::MOUSE_MOVE:
             in.mousePosition = e.position;
+            in.mousePresent = true;
+            break;
+        case Event::Kind::MOUSE_LEAVE:
+            in.mousePresent = false;
             break;
         case Event::Kind::MOUSE_DOWN:
             in.mousePressed[button] = !in.mouseHeld[button];
@@ -153,9 +163,10 @@ void HeadlessDevice::PollInput(InputState& in) {
             }
             break;
         case Event::Kind::TOUCH_END:
+        case Event::Kind::TOUCH_CANCEL:
             for (auto& t : in.touches) {
                 if (t.fingerId == e.code) {
-                    t.phase = TouchPhase::ENDED;
+                    t.phase = e.kind == Event::Kind::TOUCH_END ? TouchPhase::ENDED : TouchPhase::CANCELED;
                 }
             }
             break;

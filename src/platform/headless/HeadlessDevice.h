@@ -33,7 +33,9 @@ public:
     void PressKey(KeyCode key);
     void ReleaseKey(KeyCode key);
     void TapKey(KeyCode key); // pressed in the next frame, released in the one after
+    // The mouse moves within the window; MouseLeave takes it out of the window.
     void MoveMouse(Vec2 screen);
+    void MouseLeave();
     void MouseDown(int button);
     void MouseUp(int button);
     void Click(Vec2 screen, int button = 0);
@@ -41,6 +43,8 @@ public:
     void TouchBegin(int fingerId, Vec2 screen);
     void TouchMove(int fingerId, Vec2 screen);
     void TouchEnd(int fingerId);
+    // The system takes the finger away (a call, a gesture of its own).
+    void TouchCancel(int fingerId);
     void SetTouchSupported(bool supported) { touchSupported = supported; }
 
     void PollInput(InputState& input) override;
@@ -56,12 +60,14 @@ private:
             KEY_DOWN,
             KEY_UP,
             MOUSE_MOVE,
+            MOUSE_LEAVE,
             MOUSE_DOWN,
             MOUSE_UP,
             SCROLL,
             TOUCH_BEGIN,
             TOUCH_MOVE,
-            TOUCH_END
+            TOUCH_END,
+            TOUCH_CANCEL
         };
         Kind kind;
         int code = 0;

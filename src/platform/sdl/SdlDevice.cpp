@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/system/Application.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -160,6 +161,16 @@ void SdlDevice::UpdateScreen() {
         oh = wh;
     }
     Screen::SetSize(ow, oh);
+    // A dense screen has more pixels than window points (a browser's device pixel ratio, a
+    // desktop's scaling); phones say their density themselves.
+    float dpi = 96.f * static_cast<float>(ow) / static_cast<float>(ww > 0 ? ww : ow);
+    float ddpi = 0;
+    if (Application::IsMobile() &&
+        SDL_GetDisplayDPI(std::max(0, SDL_GetWindowDisplayIndex(window)), &ddpi, nullptr, nullptr) == 0 &&
+        ddpi > dpi) {
+        dpi = ddpi;
+    }
+    Screen::SetDpi(dpi);
     input.SetGeometry(ww, wh, ow, oh);
     int l = 0, t = 0, r = 0, b = 0;
     if (SafeAreaInsets(l, t, r, b)) {

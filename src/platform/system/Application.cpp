@@ -33,6 +33,7 @@ AppState& App() {
 struct ScreenState {
     int width = 1280;
     int height = 720;
+    float dpi = 96;
     bool safeAreaSet = false;
     Screen::SafeArea safe;
     bool fullScreen = false;
@@ -129,7 +130,11 @@ int Screen::Height() {
     return Scr().height;
 }
 float Screen::Dpi() {
-    return 96.f;
+    return Scr().dpi;
+}
+
+void Screen::SetDpi(float dpi) {
+    Scr().dpi = dpi > 0 ? dpi : 96.f;
 }
 
 Screen::SafeArea Screen::GetSafeArea() {

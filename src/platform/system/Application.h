@@ -50,6 +50,7 @@ class Screen {
 public:
     static int Width();
     static int Height();
+    // Pixels per inch; 96 on an ordinary desktop screen, two or three times that on phones.
     static float Dpi();
     // x, y from the bottom left, in pixels: the part of the screen no notch or bar covers.
     struct SafeArea {
@@ -62,6 +63,7 @@ public:
 
     // Set by the device side.
     static void SetSize(int width, int height);
+    static void SetDpi(float dpi);
     static void SetSafeArea(const SafeArea& area);
     static void SetResolutions(std::vector<Resolution> list);
     static void SetFullScreenState(bool fullScreen);
