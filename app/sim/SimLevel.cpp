@@ -1,6 +1,7 @@
 #include "SimLevel.h"
 
 #include "MapPicture.h"
+#include "SimAutoPlayer.h"
 #include "SimCombatSummary.h"
 #include "SimSoundSummary.h"
 
@@ -19,6 +20,7 @@
 #include "platform/system/JsonReader.h"
 #include "resources/ResourceLogic.h"
 #include "scene/LevelScene.h"
+#include "text/ConfigTexts.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/FirstMenuPanel.h"
@@ -89,6 +91,7 @@ bool SimLevel::Run() {
     engine.SetDevice(&dev);
     try {
         LevelContent::Shared();
+        ConfigTexts::Shared();
     } catch (const ContentError& e) {
         error = e.what();
         return false;
@@ -124,6 +127,9 @@ bool SimLevel::Run() {
     if (options.resume && !ContinueSaved()) {
         return false;
     }
+    if (options.ai) {
+        SimAutoPlayer::Start(options);
+    }
     frames = static_cast<long long>(engine.GetTime().frameCount);
     const LevelGameState& state = Hub()->State();
     // A continued level counts its seconds from where it was saved.
@@ -152,6 +158,7 @@ bool SimLevel::Run() {
             script.RunDue(state.gameTime);
         }
         dev.Step();
+        watch.Sample();
         ++ran;
     }
     frames = static_cast<long long>(engine.GetTime().frameCount);
@@ -274,6 +281,10 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         }
         if (options.script) {
             j["script"] = script.Summary();
+        }
+        watch.Add(j);
+        if (options.ai) {
+            SimAutoPlayer::Add(j);
         }
         // A save that failed to write counts as none, even with an older one still on disk.
         j["saved"] = !s.autosaveFailing && SaveData::IsLevelSaved();

@@ -2,6 +2,7 @@
 
 #include "SimOptions.h"
 #include "SimScript.h"
+#include "SimWatch.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -29,6 +30,7 @@ private:
     bool LevelEnded() const;
     SimOptions options;
     SimScript script;
+    SimWatch watch;
     long long frames = 0;
     std::string error;
     bool badInput = false;

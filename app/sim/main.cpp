@@ -2,6 +2,7 @@
 // happened as JSON. The backbone of integration tests and benchmarks.
 #include "SimLevel.h"
 #include "SimOptions.h"
+#include "SimSeeds.h"
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
     if (opt.help) {
         std::cout << SimUsage();
         return 0;
+    }
+    if (opt.seeds) {
+        return SimSeeds::Run(args, opt);
     }
     Random::Seed(opt.seed ? *opt.seed : Random::SeedFromClock());
     bool ownFolder = !opt.saveDir;

@@ -28,6 +28,7 @@
 #include "presentation/SideScrollLogic.h"
 #include "presentation/sound/ConfigAudio.h"
 #include "resources/ResourceLogic.h"
+#include "text/ConfigTexts.h"
 #include "text/TextLogic.h"
 #include "ui/BarTemplates.h"
 #include "ui/CanvasLogic.h"
@@ -153,12 +154,15 @@ void LevelScene::Build() {
     auto* ui = Logic<UILogic>("UILogic", logic);
     ui->cameraLogic = Ref<LevelCameraLogic>(cameraLogic);
     ui->textLogic = Ref<TextLogic>(text);
+    ui->textConfig = &ConfigTexts::Shared();
     ui->mobileCanvas = Ref<CanvasLogic>(BuildCanvas("MobileCanvas", {1080, 1920}));
     ui->pcCanvas = Ref<CanvasLogic>(BuildCanvas("PcCanvas", {1920, 1080}));
     hub->uiLogic = Ref<UILogic>(ui);
     Logic<SideScrollLogic>("SideScrollLogic", logic);
 
     auto* ai = Logic<AI>("AI", logic);
+    // The player plays; the automatic player is switched on by a developer command.
+    ai->SetEnabled(false);
     // Created last: its first frame starts the level, once everything above is in place.
     auto* level = Logic<LevelLogic>("LevelLogic", logic);
     level->ai = Ref<AI>(ai);

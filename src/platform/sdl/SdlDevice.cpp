@@ -92,8 +92,16 @@ bool SdlDevice::Open(const Options& o) {
         Application::SetPlatform(PlatformKind::WEB);
     }
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language != nullptr && std::strlen(locales[0].language) >= 2) {
-            Application::SetSystemLanguage(std::string(locales[0].language, 2));
+        // The region (or script) stays: "zh-TW" and "zh-CN" are different languages to a reader.
+        if (locales[0].language != nullptr) {
+            std::string tag = locales[0].language;
+            if (locales[0].country != nullptr && *locales[0].country != '\0') {
+                tag += std::string("-") + locales[0].country;
+            }
+            tag = Application::NormalizeLanguageTag(tag);
+            if (!tag.empty()) {
+                Application::SetSystemLanguage(tag);
+            }
         }
         SDL_free(locales);
     }

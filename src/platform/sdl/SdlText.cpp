@@ -120,10 +120,12 @@ const SdlText::Rendered* SdlText::Render(const TextLabel& label, int pixelSize, 
         return nullptr;
     }
     uint64_t key = (static_cast<uint64_t>(label.SlotGeneration()) << 32) | label.SlotIndex();
+    // The language is part of the picture: it picks the CJK face.
+    const std::string& language = label.ShownLanguage();
     std::string signature = label.text + '\x1f' + std::to_string(pixelSize) + '\x1f' +
                             std::to_string(static_cast<int>(wrapWidth)) + '\x1f' +
                             std::to_string(label.bestFit ? static_cast<int>(fitHeight) : -1) + '\x1f' +
-                            label.language + (label.bold ? "b" : "r") +
+                            language + (label.bold ? "b" : "r") +
                             std::to_string(static_cast<int>(label.align));
     Entry& e = cache[key];
     e.used = true;
@@ -136,10 +138,9 @@ const SdlText::Rendered* SdlText::Render(const TextLabel& label, int pixelSize, 
     }
     e.signature = signature;
     bold = label.bold;
-    TextBlock block = label.bestFit
-                          ? TextLayout::Fit(label.text, label.language, pixelSize, std::max(1, pixelSize / 2),
-                                            wrapWidth, fitHeight, *this)
-                          : TextLayout::Lay(label.text, label.language, pixelSize, wrapWidth, *this);
+    TextBlock block = label.bestFit ? TextLayout::Fit(label.text, language, pixelSize,
+                                                      std::max(1, pixelSize / 2), wrapWidth, fitHeight, *this)
+                                    : TextLayout::Lay(label.text, language, pixelSize, wrapWidth, *this);
     SDL_Surface* s = RenderBlock(block, label.bold, label.align);
     bold = false;
     if (s == nullptr) {
