@@ -405,22 +405,13 @@ void TileLogic::AddTutorialMarkers(int tx, int ty) {
 
 // --- paths and roads --------------------------------------------------------------------------
 
-void TileLogic::ResetSearch(bool (*wall)(const Tile&)) {
-    for (auto& column : tiles) {
-        for (Tile* t : column) {
-            t->aSearch.Init();
-            t->aSearch.wall = wall(*t);
-        }
-    }
-}
-
-std::optional<TileLogic::Path> TileLogic::FindPath(Tile* from, Tile* to, bool allowDiagonals) {
-    return PathSearch::FindPath(tiles, from, to, allowDiagonals);
+std::optional<TileLogic::Path> TileLogic::FindPath(Tile* from, Tile* to, bool allowDiagonals,
+                                                   const PathSearch::WallTest& wall) {
+    return pathSearch.FindPath(tiles, from, to, allowDiagonals, wall);
 }
 
 std::optional<TileLogic::Path> TileLogic::FindPathForRoad(Tile* from, Tile* to) {
-    ResetSearch([](const Tile& t) { return IsHiddenType(t.type); });
-    return FindPath(from, to, false);
+    return FindPath(from, to, false, [](const Tile& t) { return IsHiddenType(t.type); });
 }
 
 void TileLogic::MakeRoad(Tile* from, Tile* targetTile) {
@@ -567,6 +558,27 @@ void TileLogic::ResetPaths() {
     }
 }
 
+std::optional<TileLogic::Path> TileLogic::CachedPathInRoad(Tile* from, Tile* to) const {
+    auto it = from->pathTo.find(to);
+    if (it == from->pathTo.end()) {
+        return std::nullopt;
+    }
+    // Follow the cached hops to the goal; the answer ends with the goal, as a fresh one does.
+    const size_t longest = tiles.size() * tiles[0].size();
+    Path chain;
+    Tile* h = it->second;
+    chain.push_back(h);
+    while (h != to) {
+        auto next = h->pathTo.find(to);
+        if (next == h->pathTo.end() || chain.size() > longest) {
+            return std::nullopt;
+        }
+        h = next->second;
+        chain.push_back(h);
+    }
+    return chain;
+}
+
 std::optional<TileLogic::Path> TileLogic::FindPathInRoad(Tile* from, Tile* to) {
     if (from == nullptr || to == nullptr || tiles.empty()) {
         return std::nullopt;
@@ -574,30 +586,28 @@ std::optional<TileLogic::Path> TileLogic::FindPathInRoad(Tile* from, Tile* to) {
     if (from == to && from->pathTo.count(to) == 0) {
         from->pathTo[to] = to;
     }
-    if (auto it = from->pathTo.find(to); it != from->pathTo.end()) {
-        // Follow the cached hops to the goal; the answer ends with the goal, as a fresh one does.
-        Path chain;
-        Tile* h = it->second;
-        chain.push_back(h);
-        while (h != to) {
-            auto next = h->pathTo.find(to);
-            if (next == h->pathTo.end() || chain.size() > tiles.size() * tiles[0].size()) {
-                break;
-            }
-            h = next->second;
-            chain.push_back(h);
+    bool broken = false;
+    if (from->pathTo.count(to) != 0) {
+        if (std::optional<Path> cached = CachedPathInRoad(from, to)) {
+            return cached;
         }
-        return chain;
+        broken = true; // a chain cut short or going round: never answer a part of it
     }
-    ResetSearch([](const Tile& t) { return !t.inRoad; });
-    std::optional<Path> path = FindPath(from, to, false);
+    std::optional<Path> path = FindPath(from, to, false, [](const Tile& t) { return !t.inRoad; });
     if (!path) {
         return std::nullopt;
     }
-    if (path->size() == 1) {
+    const Path& p = *path;
+    if (broken) {
+        // The fresh hops toward the goal replace the ones that led nowhere.
+        from->pathTo[to] = p[0];
+        for (size_t a = 0; a + 1 < p.size(); ++a) {
+            p[a]->pathTo[to] = p[a + 1];
+        }
+    }
+    if (p.size() == 1) {
         return path;
     }
-    const Path& p = *path;
     for (size_t a = 0; a < p.size(); ++a) {
         for (size_t b = a + 1; b < p.size(); ++b) {
             p[a]->pathTo.emplace(p[b], p[a + 1]);
@@ -611,13 +621,9 @@ std::optional<TileLogic::Path> TileLogic::FindPathToClosestFriendlyStructure(Til
     if (tiles.empty() || from == nullptr) {
         return std::nullopt;
     }
-    for (auto& column : tiles) {
-        for (Tile* t : column) {
-            t->aSearch.Init();
-            t->aSearch.wall =
-                !t->inRoad || t->type != TileType::EMPTY || t->IsEnemyTile() || delayBuild.ContainsTile(t);
-        }
-    }
+    const PathSearch::WallTest wall = [this](const Tile& t) {
+        return !t.inRoad || t.type != TileType::EMPTY || t.IsEnemyTile() || delayBuild.ContainsTile(&t);
+    };
     std::optional<Path> best;
     int x = from->posX;
     int y = from->posY;
@@ -636,15 +642,7 @@ std::optional<TileLogic::Path> TileLogic::FindPathToClosestFriendlyStructure(Til
             if (best && m - 1 >= static_cast<int>(best->size())) {
                 return;
             }
-            // Each search starts from clean nodes with the same walls.
-            for (auto& column : tiles) {
-                for (Tile* t : column) {
-                    bool wall = t->aSearch.wall;
-                    t->aSearch.Init();
-                    t->aSearch.wall = wall;
-                }
-            }
-            std::optional<Path> path = FindPath(from, c, false);
+            std::optional<Path> path = FindPath(from, c, false, wall);
             if (!path) {
                 return;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/DelayBuild.h"
+#include "map/PathSearch.h"
 #include "map/TileInfo.h"
 #include "map/TileType.h"
 #include "persistence/LevelData.h"
@@ -70,7 +71,8 @@ public:
     void AddTutorialMarkers(int tx, int ty);
 
     // --- paths and roads ---
-    std::optional<Path> FindPath(Tile* from, Tile* to, bool allowDiagonals);
+    // A search over the grid with the walls the caller names.
+    std::optional<Path> FindPath(Tile* from, Tile* to, bool allowDiagonals, const PathSearch::WallTest& wall);
     std::optional<Path> FindPathForRoad(Tile* from, Tile* to);
     void MakeRoad(Tile* from, Tile* targetTile);
     void AddToRoad(Tile* tile, bool expand);
@@ -97,9 +99,13 @@ private:
     Routine WaitForTileGeneration();
     Routine ShowTilesOnRoadCoroutine();
     Routine UpdateTerrainsCoRoutine();
-    void ResetSearch(bool (*wall)(const Tile&));
+    // A walking path answered from the tiles' caches; nothing when a hop is missing or the chain
+    // runs longer than the grid has tiles (a loop), so that the caller searches afresh.
+    std::optional<Path> CachedPathInRoad(Tile* from, Tile* to) const;
     template <class Visit>
     void ForEachRing(int cx, int cy, int r, Visit visit) const;
+
+    PathSearch pathSearch;
 };
 
 } // namespace sw
