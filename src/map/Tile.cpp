@@ -636,8 +636,12 @@ bool Tile::CanSelect() const {
     return !Hub()->tileLogic->delayBuild.ContainsTile(this) && !IsEnemyTile();
 }
 
+bool Tile::TakesBuild(TileType newType) const {
+    return !IsEnemyTile() && MayBecome(type, newType);
+}
+
 int32_t Tile::CanBuild(TileType newType, const Path* path, Tile* tileToBuild) const {
-    if (IsEnemyTile() || !MayBecome(type, newType)) {
+    if (!TakesBuild(newType)) {
         return 0;
     }
     return Hub()->resourceLogic->HaveEnoughToBuyTile(newType, path, tileToBuild) ? 2 : 1;

@@ -69,6 +69,9 @@ public:
     bool CanSelect() const;
     // 0 not allowed, 1 allowed but not affordable, 2 allowed and affordable.
     int32_t CanBuild(TileType newType, const Path* path, Tile* tileToBuild) const;
+    // What CanBuild asks of the tile itself, price aside: no enemy ground, and a change its type
+    // allows. The build queue asks it again before each transformation.
+    bool TakesBuild(TileType newType) const;
     // Pays and builds at once (no path) or queues the roots along the path and then the structure.
     bool Build(TileType newType, const Path* path, Tile* tileToBuild);
     // true: the tile or a neighbour is connected to the tree; false: the tile or a neighbour is an

@@ -164,13 +164,9 @@ Routine TileLogic::GenerateTiles() {
             t->posX = i;
             t->posY = j;
             g->name = "Tile";
-            float x = ui.tileSizeX * 0.5f + ui.tileXStartOffset * static_cast<float>(j) +
-                      ui.tileXStepOffset * static_cast<float>(i);
-            float y = ui.tileSizeY * static_cast<float>(tilesX) * 0.5f +
-                      ui.tileYStartOffset * static_cast<float>(i) +
-                      ui.tileYStepOffset * static_cast<float>(j);
-            g->localPosition = {x, y, std::floor(10 * y)};
-            t->SetOrderInLayer(Utility::GetSortingOrder(y));
+            Vec2 p = TileLocalPosition(ui, tilesX, i, j);
+            g->localPosition = {p.x, p.y, std::floor(10 * p.y)};
+            t->SetOrderInLayer(Utility::GetSortingOrder(p.y));
             t->Show(false);
             column.push_back(t);
         }
@@ -182,6 +178,14 @@ Routine TileLogic::GenerateTiles() {
     centerTile = Ref<Tile>(GetTile(tilesX / 2, tilesY / 2));
     AddToRoad(centerTile.Get(), true);
     AddTutorialMarkers(tilesX / 2, tilesY / 2);
+}
+
+Vec2 TileLogic::TileLocalPosition(const ConfigUI& ui, int tilesX, int i, int j) {
+    float x = ui.tileSizeX * 0.5f + ui.tileXStartOffset * static_cast<float>(j) +
+              ui.tileXStepOffset * static_cast<float>(i);
+    float y = ui.tileSizeY * static_cast<float>(tilesX) * 0.5f + ui.tileYStartOffset * static_cast<float>(i) +
+              ui.tileYStepOffset * static_cast<float>(j);
+    return {x, y};
 }
 
 void TileLogic::PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles) {

@@ -5,6 +5,7 @@
 #include "platform/system/Assets.h"
 #include "platform/system/Files.h"
 #include "platform/system/JsonReader.h"
+#include "support/RefusedContent.h"
 
 #include <gtest/gtest.h>
 
@@ -135,13 +136,9 @@ TEST(ArtContentTest, SvgRootAttributesAreReadAndCheckedStrictly) {
         {"<html></html>", "no <svg> element"},
     };
     for (const Case& c : bad) {
-        try {
-            SpriteCatalog::ParseSvg(c.svg, "ui/bad");
-            ADD_FAILURE() << c.svg;
-        } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find("ui/bad.svg"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        EXPECT_TRUE(
+            test::RefusedNaming([&] { SpriteCatalog::ParseSvg(c.svg, "ui/bad"); }, {"ui/bad.svg", c.message}))
+            << c.svg;
     }
     EXPECT_EQ(SpriteCatalog::Find("nothing/here"), nullptr);
 }
