@@ -106,7 +106,10 @@ TEST(ArtContentTest, EveryClipControllerAndEmitterLoadsAndNamesOnlyExistingArt) 
         EXPECT_NE(AnimatorController::Load(n), nullptr) << n;
     }
     for (const auto& n : JsonNames("anim/emitters")) {
-        EXPECT_NE(EmitterData::Load(n), nullptr) << n;
+        const EmitterData* e = EmitterData::Load(n);
+        ASSERT_NE(e, nullptr) << n;
+        // An empty sprite draws the soft dot; any other name must be art that exists.
+        EXPECT_TRUE(e->sprite.empty() || SpriteCatalog::Exists(e->sprite)) << n << " names " << e->sprite;
     }
 }
 
