@@ -1,6 +1,7 @@
 #include "SimLevel.h"
 
 #include "MapPicture.h"
+#include "SimAutoPlayer.h"
 #include "SimCombatSummary.h"
 #include "SimSoundSummary.h"
 
@@ -41,7 +42,10 @@ namespace {
 // The runner's own frames: the headless device on its virtual clock.
 class HeadlessFrames : public FrameDriver {
 public:
-    explicit HeadlessFrames(float fps) : device(fps) { device.SetKeepDrawList(false); }
+    HeadlessFrames(float fps, AudioDevice* speaker) : device(fps) {
+        device.SetKeepDrawList(false);
+        device.SetSpeaker(speaker);
+    }
     Device& GetDevice() override { return device; }
     bool Step() override {
         Engine::Get().Frame(device.FrameSeconds());
@@ -105,6 +109,9 @@ bool SimLevel::Step() {
         return false;
     }
     driver->AfterFrame(RunClock());
+    if (afterFrame) {
+        afterFrame();
+    }
     return true;
 }
 
@@ -170,7 +177,7 @@ bool SimLevel::Run() {
         return false;
     }
     if (!driver) {
-        ownDriver = std::make_unique<HeadlessFrames>(options.fps);
+        ownDriver = std::make_unique<HeadlessFrames>(options.fps, speaker);
         driver = ownDriver.get();
         Screen::SetSize(options.screenWidth, options.screenHeight);
         Screen::SetSafeArea(
@@ -239,6 +246,9 @@ bool SimLevel::Run() {
     if (options.resume && !ContinueSaved()) {
         return stopped;
     }
+    if (options.ai) {
+        SimAutoPlayer::Start(options);
+    }
     frames = static_cast<long long>(engine.GetTime().frameCount);
     const LevelGameState& state = Hub()->State();
     // A continued level counts its seconds from where it was saved.
@@ -271,6 +281,7 @@ bool SimLevel::Run() {
         if (!Step()) {
             break;
         }
+        watch.Sample();
         ++ran;
     }
     driver->Finish(RunClock());
@@ -399,6 +410,10 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
             j["input"] = InputSummary();
         }
         j["camera"] = CameraSummary();
+        watch.Add(j);
+        if (options.ai) {
+            SimAutoPlayer::Add(j);
+        }
         // A save that failed to write counts as none, even with an older one still on disk.
         j["saved"] = !s.autosaveFailing && SaveData::IsLevelSaved();
         if (s.autosaveFailing) {

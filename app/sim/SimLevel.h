@@ -3,15 +3,19 @@
 #include "FrameDriver.h"
 #include "SimOptions.h"
 #include "SimScript.h"
+#include "SimWatch.h"
 
 #include "platform/input/InputScript.h"
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+
+#include <functional>
 #include <string>
 
 namespace sw {
 
+class AudioDevice;
 class InputScriptPlayer;
 
 // Plays the level scene as the options say and reports what happened: on the headless device,
@@ -26,6 +30,11 @@ public:
     const std::string& Error() const { return error; }
     // The run was refused for bad input (a bad script line), not for a failure of the level.
     bool BadInput() const { return badInput; }
+
+    // For a capture of what the level plays: real sound instead of silence, and a call after
+    // every frame (which holds the frames to real time).
+    AudioDevice* speaker = nullptr;
+    std::function<void()> afterFrame;
 
 private:
     bool PlayFromMenu();
@@ -52,6 +61,7 @@ private:
     bool stopped = false;
     bool startSeen = false;
     float startGameTime = 0;
+    SimWatch watch;
     long long frames = 0;
     std::string error;
     bool badInput = false;

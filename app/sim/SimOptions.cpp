@@ -188,6 +188,41 @@ const std::map<std::string, Option>& Table() {
           [](SimOptions& o, const std::string& v) {
               return ParseScreenSize(v, o.screenWidth, o.screenHeight);
           }}},
+        {"--ai",
+         {false, "", "the automatic player plays the friendly side (it plays CLASSIC_NORMAL only)",
+          [](SimOptions& o, const std::string&) {
+              o.ai = true;
+              return true;
+          }}},
+        {"--ai-any-mode",
+         {false, "", "for measuring: the automatic player plays any mode (implies --ai)",
+          [](SimOptions& o, const std::string&) {
+              o.ai = true;
+              o.aiAnyMode = true;
+              return true;
+          }}},
+        {"--seeds",
+         {true, "A-B", "play once per seed from A to B, in parallel; a line per seed and a total",
+          [](SimOptions& o, const std::string& v) {
+              auto dash = v.find('-');
+              long long a = 0, b = 0;
+              if (dash == std::string::npos || !ParseInt(v.substr(0, dash), 0, 9007199254740991LL, a) ||
+                  !ParseInt(v.substr(dash + 1), a, 9007199254740991LL, b) || b - a >= 100000) {
+                  return false;
+              }
+              o.seeds = std::make_pair(static_cast<uint64_t>(a), static_cast<uint64_t>(b));
+              return true;
+          }}},
+        {"--jobs",
+         {true, "N", "runs at once for --seeds (default: the number of cores)",
+          [](SimOptions& o, const std::string& v) {
+              long long n = 0;
+              if (!ParseInt(v, 1, 1024, n)) {
+                  return false;
+              }
+              o.jobs = static_cast<int>(n);
+              return true;
+          }}},
         {"--help",
          {false, "", "show this help",
           [](SimOptions& o, const std::string&) {
@@ -237,6 +272,14 @@ SimParseResult ParseSimOptions(const std::vector<std::string>& args) {
     }
     if (r.error.empty() && r.options.resume && (r.options.play || r.options.mode)) {
         r.error = "--resume continues the saved level: it takes no --play or --mode";
+    }
+    if (r.error.empty() && r.options.seeds &&
+        (r.options.seed || r.options.saveDir || r.options.resume || r.options.mapPng)) {
+        r.error = "--seeds plays fresh levels on seeds of its own: it takes no --seed, --save-dir, --resume "
+                  "or --map-png";
+    }
+    if (r.error.empty() && r.options.jobs && !r.options.seeds) {
+        r.error = "--jobs needs --seeds A-B";
     }
     if (r.error.empty() && r.options.resume && !r.options.saveDir) {
         r.error = "--resume needs --save-dir DIR";

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sw {
@@ -28,6 +29,14 @@ struct SimOptions {
     // The virtual screen the camera looks through, in pixels.
     int screenWidth = 1920;
     int screenHeight = 1080;
+    // The automatic player plays the friendly side; `aiAnyMode` lets it play outside the classic
+    // normal mode, for measuring.
+    bool ai = false;
+    bool aiAnyMode = false;
+    // Play the same arguments once for every seed of this range (inclusive), in child runs.
+    std::optional<std::pair<uint64_t, uint64_t>> seeds;
+    // Child runs at once for --seeds (default: the machine's cores).
+    std::optional<int> jobs;
     bool help = false;
 
     // Set by the window, not on the runner's command line: start with the splash scene; and, with

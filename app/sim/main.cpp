@@ -3,6 +3,7 @@
 #include "RunFolder.h"
 #include "SimLevel.h"
 #include "SimOptions.h"
+#include "SimSeeds.h"
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
     if (opt.help) {
         std::cout << SimUsage();
         return 0;
+    }
+    if (opt.seeds) {
+        return SimSeeds::Run(args, opt);
     }
     Random::Seed(opt.seed ? *opt.seed : Random::SeedFromClock());
     bool ownFolder = !opt.saveDir;

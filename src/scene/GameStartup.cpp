@@ -6,12 +6,14 @@
 #include "platform/system/JsonReader.h"
 #include "scene/LevelScene.h"
 #include "scene/SplashScene.h"
+#include "text/ConfigTexts.h"
 
 namespace sw {
 
 bool GameStartup::Begin(First first, std::string& error) {
     try {
         LevelContent::Shared();
+        ConfigTexts::Shared();
     } catch (const ContentError& e) {
         error = e.what();
         return false;

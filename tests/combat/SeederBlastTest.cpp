@@ -108,8 +108,11 @@ TEST_F(SeederBlastTest, ADarkBlastKillsThePlayersUnitsHealsNothingAndPausesNothi
 }
 
 TEST_F(SeederBlastTest, UnderTheAutomaticPlayerTheWaveStillKillsButThereIsNoShowAndNoPause) {
-    auto* ai = GameObject::Create("AI")->AddComponent<AI>();
-    ai->active = true;
+    // Switched on, on an object that never runs: the blast only asks whether it is on.
+    GameObject* aiObject = GameObject::Create("AI");
+    aiObject->SetActive(false);
+    auto* ai = aiObject->AddComponent<AI>();
+    ai->SetEnabled(true);
     hub->levelLogic->ai = Ref<AI>(ai);
     DarkSoldier* enemy = PutAt<DarkSoldier>({2, 0, 0});
     Tile* wounded = Build(1, 1, TileType::PROTECTOR, 300);

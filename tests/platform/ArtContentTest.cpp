@@ -5,6 +5,7 @@
 #include "platform/system/Assets.h"
 #include "platform/system/Files.h"
 #include "platform/system/JsonReader.h"
+#include "support/RefusedContent.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,10 @@ TEST(ArtContentTest, EveryClipControllerAndEmitterLoadsAndNamesOnlyExistingArt) 
         EXPECT_NE(AnimatorController::Load(n), nullptr) << n;
     }
     for (const auto& n : JsonNames("anim/emitters")) {
-        EXPECT_NE(EmitterData::Load(n), nullptr) << n;
+        const EmitterData* e = EmitterData::Load(n);
+        ASSERT_NE(e, nullptr) << n;
+        // An empty sprite draws the soft dot; any other name must be art that exists.
+        EXPECT_TRUE(e->sprite.empty() || SpriteCatalog::Exists(e->sprite)) << n << " names " << e->sprite;
     }
 }
 
@@ -132,13 +136,9 @@ TEST(ArtContentTest, SvgRootAttributesAreReadAndCheckedStrictly) {
         {"<html></html>", "no <svg> element"},
     };
     for (const Case& c : bad) {
-        try {
-            SpriteCatalog::ParseSvg(c.svg, "ui/bad");
-            ADD_FAILURE() << c.svg;
-        } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find("ui/bad.svg"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        EXPECT_TRUE(
+            test::RefusedNaming([&] { SpriteCatalog::ParseSvg(c.svg, "ui/bad"); }, {"ui/bad.svg", c.message}))
+            << c.svg;
     }
     EXPECT_EQ(SpriteCatalog::Find("nothing/here"), nullptr);
 }

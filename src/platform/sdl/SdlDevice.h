@@ -49,6 +49,8 @@ public:
     // The next lift of these fingers (SDL's ids) is a cancel, not a release.
     void CancelFingers(const std::vector<long long>& ids) { input.CancelFingers(ids); }
     AudioDevice* Audio() override { return &audio; }
+    // No sound device was found: sounds keep time, unheard.
+    bool AudioIsSilent() const { return audio.Silent(); }
 
     // The next Present also saves its picture as PNG, before it is shown.
     void RequestScreenshot(const std::string& path);

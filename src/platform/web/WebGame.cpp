@@ -16,6 +16,7 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/system/Application.h"
 #include "platform/web/WebPlatform.h"
+#include "presentation/sound/SoundManager.h"
 #include "scene/GameStartup.h"
 #include "ui/CanvasLogic.h"
 #include "ui/MainMenuPanel.h"
@@ -101,12 +102,21 @@ nlohmann::json LevelState() {
         {"moving", cam->IsMoving() || cam->IsZooming()},
         {"tilePresses", cam->tilePresses},
         {"lastPressedTile", last != nullptr ? nlohmann::json{last->posX, last->posY} : nullptr}};
-    // The shown tiles a test may tap: the centre of the map and the player's tree.
+    // The shown tiles a test may tap: the centre of the map, the player's tree, and a tile beside
+    // the tree that opens the build menu.
     const TileLogic* grid = hub->tileLogic.Get();
     if (grid != nullptr && grid->HasGrid()) {
         nlohmann::json tiles = nlohmann::json::object();
-        for (auto [name, tile] :
-             {std::pair{"centre", grid->centerTile.Get()}, std::pair{"sage", grid->sageTile.Get()}}) {
+        const Tile* sage = grid->sageTile.Get();
+        const Tile* selectable = nullptr;
+        for (int d = 0; sage != nullptr && selectable == nullptr && d < 4; ++d) {
+            const Tile* t = grid->GetTile(sage->posX + (d == 0) - (d == 1), sage->posY + (d == 2) - (d == 3));
+            if (t != nullptr && t->gameObject()->ActiveInHierarchy() && t->CanSelect()) {
+                selectable = t;
+            }
+        }
+        for (auto [name, tile] : {std::pair{"centre", grid->centerTile.Get()}, std::pair{"sage", sage},
+                                  std::pair{"selectable", selectable}}) {
             if (tile != nullptr && tile->gameObject()->ActiveInHierarchy()) {
                 nlohmann::json t = OnCanvas(*camera, tile->gameObject()->Position());
                 t["tile"] = {tile->posX, tile->posY};
@@ -134,6 +144,9 @@ void Publish() {
     state["safeArea"] = {{"x", safe.x}, {"y", safe.y}, {"width", safe.width}, {"height", safe.height}};
     state["scene"] = engine.Scenes().ActiveSceneName();
     state["level"] = LevelState();
+    if (SoundManager* sound = SoundManager::Instance()) {
+        state["sound"] = {{"effectsStarted", sound->EffectsStarted()}, {"silent", gDevice->AudioIsSilent()}};
+    }
     WebPlatform::Publish("game", state.dump());
 }
 
