@@ -115,8 +115,9 @@ nlohmann::json LevelState() {
                 selectable = t;
             }
         }
-        for (auto [name, tile] : {std::pair{"centre", grid->centerTile.Get()}, std::pair{"sage", sage},
-                                  std::pair{"selectable", selectable}}) {
+        const Tile* centre = grid->centerTile.Get();
+        for (auto [name, tile] :
+             {std::pair{"centre", centre}, std::pair{"sage", sage}, std::pair{"selectable", selectable}}) {
             if (tile != nullptr && tile->gameObject()->ActiveInHierarchy()) {
                 nlohmann::json t = OnCanvas(*camera, tile->gameObject()->Position());
                 t["tile"] = {tile->posX, tile->posY};
