@@ -51,6 +51,7 @@ void GameObject::PropagateActive(bool nowActive) {
             }
             if (c->enabled && !c->enabledCalled && ActiveInHierarchy()) {
                 c->enabledCalled = true;
+                Engine::Get().Refresh(*c);
                 c->OnEnable();
             }
             if (c->enabled && !c->started) {
@@ -58,6 +59,7 @@ void GameObject::PropagateActive(bool nowActive) {
             }
         } else if (c->enabledCalled) {
             c->enabledCalled = false;
+            Engine::Get().Refresh(*c);
             c->StopAllRoutines();
             c->OnDisable();
         }

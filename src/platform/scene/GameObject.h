@@ -89,6 +89,7 @@ private:
 
     bool activeSelf = true;
     bool destroying = false;
+    bool tornDown = false; // its destruction has begun
     int sceneId = 0;
     ObjRef parent;
     std::vector<ObjRef> children;
