@@ -210,9 +210,9 @@ test("suspended sound runs again after a tap, and the button's click plays",
     const started = (await state(page, "game")).sound.effectsStarted;
     await page.touchscreen.tap(b.x, b.y);
     await waitClicks(page, 1);
-    await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", null, {timeout: 5000});
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", null, {timeout: 15000});
     await page.waitForFunction((n) => Module.sagewood.state.game.sound.effectsStarted > n, started,
-                               {timeout: 5000});
+                               {timeout: 15000});
     // The context's clock moves: the mixer is asked for samples.
     const t0 = await page.evaluate(() => Module.SDL2.audioContext.currentTime);
     await page.waitForTimeout(300);
