@@ -70,7 +70,10 @@ bool SimLevel::ContinueSaved() {
 
 bool SimLevel::WaitForMenu() {
     return device->StepUntil(
-        [] {
+        [this] {
+            if (afterFrame) {
+                afterFrame();
+            }
             LevelHub* hub = LevelHub::Instance();
             CanvasLogic* canvas = hub != nullptr ? UILogic::CurrentCanvas() : nullptr;
             return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
@@ -87,6 +90,7 @@ bool SimLevel::Run() {
     HeadlessDevice dev(options.fps);
     device = &dev;
     dev.SetKeepDrawList(false);
+    dev.SetSpeaker(speaker);
     Engine& engine = Engine::Get();
     engine.SetDevice(&dev);
     try {
@@ -159,6 +163,9 @@ bool SimLevel::Run() {
         }
         dev.Step();
         watch.Sample();
+        if (afterFrame) {
+            afterFrame();
+        }
         ++ran;
     }
     frames = static_cast<long long>(engine.GetTime().frameCount);

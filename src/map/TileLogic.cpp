@@ -7,6 +7,7 @@
 #include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
 #include "core/config/ConfigUI.h"
+#include "core/view/ColorTheme.h"
 #include "core/view/EffectCues.h"
 #include "core/view/LevelView.h"
 #include "foundation/BaseExtensionsUtilities.h"
@@ -24,6 +25,34 @@
 #include <stdexcept>
 
 namespace sw {
+
+namespace {
+
+// The glitter over a deposit (or the structure that works it), in the colour of its resource.
+void ShowDust(const Tile& t, TileType type) {
+    LevelHub* hub = Hub();
+    EffectCues* particles = hub->particleLogic.Get();
+    if (particles == nullptr) {
+        return;
+    }
+    const ColorTheme* theme = hub->colorLogic.Get();
+    Color color = hub->uiConfig->seederColor;
+    switch (type) {
+    case TileType::WATER_EXTRACTOR:
+    case TileType::WATER_AVAILABLE:
+        color = theme != nullptr ? theme->Colors().waterExtractorColor : Color::White();
+        break;
+    case TileType::NUTRIENT_EXTRACTOR:
+    case TileType::NUTRIENT_AVAILABLE:
+        color = theme != nullptr ? theme->Colors().nutrientsExtractorColor : Color::White();
+        break;
+    default:
+        break;
+    }
+    particles->GetDust(t.gameObject()->Position(), color, t.order + 2);
+}
+
+} // namespace
 
 TileLogic::TileLogic() : mapGenerator(std::make_unique<MapGenerator>()) {}
 TileLogic::~TileLogic() = default;
@@ -136,13 +165,9 @@ Routine TileLogic::GenerateTiles() {
             t->posX = i;
             t->posY = j;
             g->name = "Tile";
-            float x = ui.tileSizeX * 0.5f + ui.tileXStartOffset * static_cast<float>(j) +
-                      ui.tileXStepOffset * static_cast<float>(i);
-            float y = ui.tileSizeY * static_cast<float>(tilesX) * 0.5f +
-                      ui.tileYStartOffset * static_cast<float>(i) +
-                      ui.tileYStepOffset * static_cast<float>(j);
-            g->localPosition = {x, y, std::floor(10 * y)};
-            t->SetOrderInLayer(Utility::GetSortingOrder(y));
+            Vec2 p = TileLocalPosition(ui, tilesX, i, j);
+            g->localPosition = {p.x, p.y, std::floor(10 * p.y)};
+            t->SetOrderInLayer(Utility::GetSortingOrder(p.y));
             t->Show(false);
             column.push_back(t);
         }
@@ -154,6 +179,14 @@ Routine TileLogic::GenerateTiles() {
     centerTile = Ref<Tile>(GetTile(tilesX / 2, tilesY / 2));
     AddToRoad(centerTile.Get(), true);
     AddTutorialMarkers(tilesX / 2, tilesY / 2);
+}
+
+Vec2 TileLogic::TileLocalPosition(const ConfigUI& ui, int tilesX, int i, int j) {
+    float x = ui.tileSizeX * 0.5f + ui.tileXStartOffset * static_cast<float>(j) +
+              ui.tileXStepOffset * static_cast<float>(i);
+    float y = ui.tileSizeY * static_cast<float>(tilesX) * 0.5f + ui.tileYStartOffset * static_cast<float>(i) +
+              ui.tileYStepOffset * static_cast<float>(j);
+    return {x, y};
 }
 
 void TileLogic::PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles) {
@@ -176,7 +209,6 @@ void TileLogic::PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles)
             t->type = info.type;
         }
     }
-    EffectCues* particles = hub->particleLogic.Get();
     for (const TileInfo& info : generatedTiles) {
         Tile* t = GetTile(info.posX, info.posY);
         if (t == nullptr || IsHiddenType(info.type) ||
@@ -192,13 +224,9 @@ void TileLogic::PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles)
         TransformAndMakeRoad(t, info.type, true, toCentre ? centerTile.Get() : sageTile.Get());
         switch (info.type) {
         case TileType::SEEDER_AVAILABLE:
-            particles->GetDust(t, hub->uiConfig->seederColor, t->order + 2);
-            break;
         case TileType::WATER_AVAILABLE:
-            particles->GetDust(t, particles->WaterColor(), t->order + 2);
-            break;
         case TileType::NUTRIENT_AVAILABLE:
-            particles->GetDust(t, particles->NutrientsColor(), t->order + 2);
+            ShowDust(*t, info.type);
             break;
         case TileType::DARK_PROTECTOR:
             // Placement is immediate, so the transformation itself counts nothing.
@@ -219,7 +247,6 @@ void TileLogic::PlaceLoadedTiles(const std::vector<TileData>& loadedTiles) {
             hub->levelLogic->AddEnemyMarker(m.id, GetTile(m.tilePosX, m.tilePosY), m.count);
         }
     }
-    EffectCues* particles = hub->particleLogic.Get();
     for (const TileData& d : loadedTiles) {
         Tile* t = GetTile(d.posX, d.posY);
         if (t == nullptr) {
@@ -235,19 +262,15 @@ void TileLogic::PlaceLoadedTiles(const std::vector<TileData>& loadedTiles) {
         switch (d.type) {
         case TileType::SEEDER:
         case TileType::SEEDER_AVAILABLE:
-            particles->GetDust(t, hub->uiConfig->seederColor, t->order + 2);
-            break;
         case TileType::WATER_EXTRACTOR:
         case TileType::WATER_AVAILABLE:
-            particles->GetDust(t, particles->WaterColor(), t->order + 2);
-            break;
         case TileType::NUTRIENT_EXTRACTOR:
         case TileType::NUTRIENT_AVAILABLE:
-            particles->GetDust(t, particles->NutrientsColor(), t->order + 2);
+            ShowDust(*t, d.type);
             break;
         case TileType::SAGE:
             sageTile = Ref<Tile>(t);
-            particles->GetDust(t, hub->uiConfig->seederColor, t->order + 2);
+            ShowDust(*t, d.type);
             break;
         default:
             break;
@@ -373,7 +396,13 @@ void TileLogic::UpdateColors() {
     }
 }
 
-void TileLogic::UpdateTerrains() {}
+void TileLogic::UpdateTerrains() {
+    for (auto& column : tiles) {
+        for (Tile* t : column) {
+            t->UpdateTerrain();
+        }
+    }
+}
 
 void TileLogic::UpdateTerrainsOverTime() {
     StopRoutine("UpdateTerrains");
@@ -381,10 +410,14 @@ void TileLogic::UpdateTerrainsOverTime() {
 }
 
 Routine TileLogic::UpdateTerrainsCoRoutine() {
-    if (tiles.empty()) {
-        co_return;
-    }
+    // One column per frame: a change can darken or green ground far from where it happened (a
+    // purifier, a cut in the network).
     for (size_t i = 0; i < tiles.size(); ++i) {
+        for (Tile* t : tiles[i]) {
+            if (t->gameObject()->ActiveSelf()) {
+                t->UpdateTerrain();
+            }
+        }
         co_await Wait(0.001f);
     }
 }

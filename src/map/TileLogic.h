@@ -7,6 +7,7 @@
 #include "persistence/LevelData.h"
 #include "persistence/TileData.h"
 #include "platform/base/Handle.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
@@ -16,6 +17,7 @@
 
 namespace sw {
 
+class ConfigUI;
 class DarkBarracks;
 class MapGenerator;
 class Tile;
@@ -53,6 +55,8 @@ public:
     Tile* GetTile(int x, int y) const;
     Tile* GetTileByName(const std::string& n) const;
     bool HasGrid() const { return !tiles.empty(); }
+    // Where tile (i, j) of a grid `tilesX` columns wide stands, relative to the grid's object.
+    static Vec2 TileLocalPosition(const ConfigUI& ui, int tilesX, int i, int j);
     int SizeX() const;
     int SizeY() const;
 

@@ -79,6 +79,7 @@ void Engine::RegisterComponent(Component& c) {
     c.slotIndex = components.Take(&c);
     c.slotGeneration = components.Generation(c.slotIndex);
     c.creation = nextCreation++;
+    c.frameHooks = c.HasFrameHooks();
     QueueStart(c);
 }
 
@@ -93,7 +94,7 @@ GameObject* Engine::ResolveObject(uint32_t index, uint32_t generation) const {
 }
 
 void Engine::Refresh(Component& c) {
-    bool member = c.started && c.enabledCalled && !c.destroying && !c.retired;
+    bool member = c.frameHooks && c.started && c.enabledCalled && !c.destroying && !c.retired;
     if (member == c.listed) {
         return;
     }
