@@ -59,6 +59,8 @@ private:
     Routine WaitZoom();
     void SaveSettings();
     void ClearEnemyMarkers();
+    // At the end of a level: what is left of the side that lost falls.
+    void DestroyLosingSide(bool won);
 };
 
 } // namespace sw
