@@ -346,7 +346,7 @@ void LevelLogic::Pause(bool pause, bool showPausePanel) {
     }
 }
 
-void LevelLogic::EndLevel(bool won) {
+void LevelLogic::EndLevel(bool won, const GameElement* fallen) {
     if (!state.gameStarted) {
         return;
     }
@@ -354,7 +354,7 @@ void LevelLogic::EndLevel(bool won) {
     state.gameStarted = false;
     state.levelEnd = won ? LevelEnd::VICTORY : LevelEnd::DEFEAT;
     SaveData::ClearSavedGame();
-    DestroyLosingSide(won);
+    DestroyLosingSide(won, fallen);
     if (won) {
         state.result = LevelScore::Score(*hub->levelConfig, state.gameMode, state.gameTime,
                                          state.constructed.altars, state.endStats.structuresLosts);
@@ -370,7 +370,7 @@ void LevelLogic::EndLevel(bool won) {
     }
 }
 
-void LevelLogic::DestroyLosingSide(bool won) {
+void LevelLogic::DestroyLosingSide(bool won, const GameElement* fallen) {
     UnitLogic* units = Hub()->unitLogic.Get();
     if (units == nullptr) {
         return;
@@ -379,7 +379,7 @@ void LevelLogic::DestroyLosingSide(bool won) {
     std::vector<Ref<GameElement>> losers = won ? units->activeEnemies : units->activeFriendlies;
     for (const Ref<GameElement>& ref : losers) {
         GameElement* e = ref.Get();
-        if (e == nullptr || !e->alive) {
+        if (e == nullptr || e == fallen || !e->alive || !(won ? e->IsEnemy() : e->IsFriendly())) {
             continue;
         }
         // The dark altars stay: in the attack modes they are what the player scores.
