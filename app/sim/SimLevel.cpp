@@ -153,6 +153,10 @@ bool SimLevel::Run() {
             }
         }
         if (state.gameStarted) {
+            if (options.unlocked && !unlocked) {
+                SimAutoPlayer::OpenLesson();
+                unlocked = true;
+            }
             script.RunDue(state.gameTime);
         }
         dev.Step();

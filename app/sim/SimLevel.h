@@ -31,6 +31,7 @@ private:
     SimOptions options;
     SimScript script;
     SimWatch watch;
+    bool unlocked = false;
     long long frames = 0;
     std::string error;
     bool badInput = false;
