@@ -49,14 +49,7 @@ struct Grid {
         }
     }
 
-    void Walls() {
-        for (auto& column : logic->tiles) {
-            for (Tile* t : column) {
-                t->aSearch.Init();
-                t->aSearch.wall = IsHiddenType(t->type);
-            }
-        }
-    }
+    static bool Hidden(const Tile& t) { return IsHiddenType(t.type); }
 };
 
 Grid& TheGrid() {
@@ -66,12 +59,11 @@ Grid& TheGrid() {
 
 void CheckSamePaths() {
     Grid& g = TheGrid();
+    PathSearch search;
     int same = 0;
     for (auto [from, to] : g.queries) {
-        g.Walls();
-        auto fast = PathSearch::FindPath(g.logic->tiles, from, to, false);
-        g.Walls();
-        auto slow = PathSearch::FindPathReference(g.logic->tiles, from, to, false);
+        auto fast = search.FindPath(g.logic->tiles, from, to, false, Grid::Hidden);
+        auto slow = PathSearch::FindPathReference(g.logic->tiles, from, to, false, Grid::Hidden);
         same += fast == slow;
     }
     std::printf("same paths as the reference: %d of %zu queries\n", same, g.queries.size());
@@ -80,38 +72,28 @@ void CheckSamePaths() {
     }
 }
 
-// The search alone: the walls are set outside the timing. Random pairs, and corner to corner.
+// A whole query, each the way it must be asked: the plain scan resets every node and sets every
+// wall first; the heap search needs nothing beforehand. Random pairs, and corner to corner.
 template <bool kReference>
 void BM_Path(benchmark::State& state) {
     Grid& g = TheGrid();
+    PathSearch search;
+    const PathSearch::WallTest hidden = Grid::Hidden;
     bool corners = state.range(0) != 0;
     Tile* a = g.logic->GetTile(1, 1);
     Tile* b = g.logic->GetTile(kSize - 2, kSize - 2);
     size_t i = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         auto [from, to] = corners ? std::make_pair(a, b) : g.queries[i++ % g.queries.size()];
-        g.Walls();
-        state.ResumeTiming();
         if constexpr (kReference) {
-            benchmark::DoNotOptimize(PathSearch::FindPathReference(g.logic->tiles, from, to, false));
+            benchmark::DoNotOptimize(PathSearch::FindPathReference(g.logic->tiles, from, to, false, hidden));
         } else {
-            benchmark::DoNotOptimize(PathSearch::FindPath(g.logic->tiles, from, to, false));
+            benchmark::DoNotOptimize(search.FindPath(g.logic->tiles, from, to, false, hidden));
         }
     }
 }
 BENCHMARK_TEMPLATE(BM_Path, false)->Name("BM_PathHeap")->Arg(0)->Arg(1);
 BENCHMARK_TEMPLATE(BM_Path, true)->Name("BM_PathReference")->Arg(0)->Arg(1);
-
-// What every query also pays: the reset of the whole grid's search nodes.
-void BM_ResetNodes(benchmark::State& state) {
-    Grid& g = TheGrid();
-    for (auto _ : state) {
-        g.Walls();
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_ResetNodes);
 
 // Roads from forty spots to the centre, then the connection of every tile.
 void BM_CarveRoadsAndConnect(benchmark::State& state) {

@@ -20,7 +20,7 @@ struct LargeSave {
     LevelData level;
     std::vector<TileData> tiles;
     std::vector<UnitData> units;
-    SaveLimits limits{{kGrid, kGrid}, 8};
+    SaveLimits limits{{kGrid, kGrid}, 8, 8, {-1e4f, -1e4f, 1e4f, 1e4f}, {}};
 };
 
 const LargeSave& Save() {

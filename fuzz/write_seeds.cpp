@@ -1,6 +1,8 @@
-// Writes the fuzzer's seed inputs: save files made by our own writer, from small to mid-fight.
+// Writes the fuzzer's seed inputs: save files made by our own writer, from small to mid-fight, and
+// a settings record with some progress.
 //   fuzz_write_seeds DIR
 #include "persistence/SaveCodec.h"
+#include "persistence/SettingsData.h"
 
 #include <cstdio>
 #include <fstream>
@@ -54,5 +56,14 @@ int main(int argc, char** argv) {
                                        {sw::UnitType::DARK_HEAVY, 1.f, 0.5f, -2.f, 8.f, 5, 7}};
     Write(dir, "units_empty.dat", SaveCodec::EncodeUnits({}));
     Write(dir, "units_two.dat", SaveCodec::EncodeUnits(units));
+
+    sw::SettingsData settings;
+    settings.firstPlay = false;
+    settings.language = sw::TextLanguage::JA;
+    settings.easyCompleted = settings.easyBonus2 = true;
+    settings.normalBestScore = 1480;
+    settings.gamesStarted = 7;
+    std::string text = settings.ToJson();
+    Write(dir, "settings_progress.json", std::vector<uint8_t>(text.begin(), text.end()));
     return 0;
 }

@@ -20,6 +20,7 @@
 #include "platform/system/JsonReader.h"
 #include "resources/ResourceLogic.h"
 #include "scene/LevelScene.h"
+#include "text/ConfigTexts.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/FirstMenuPanel.h"
@@ -69,7 +70,10 @@ bool SimLevel::ContinueSaved() {
 
 bool SimLevel::WaitForMenu() {
     return device->StepUntil(
-        [] {
+        [this] {
+            if (afterFrame) {
+                afterFrame();
+            }
             LevelHub* hub = LevelHub::Instance();
             CanvasLogic* canvas = hub != nullptr ? UILogic::CurrentCanvas() : nullptr;
             return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
@@ -86,10 +90,12 @@ bool SimLevel::Run() {
     HeadlessDevice dev(options.fps);
     device = &dev;
     dev.SetKeepDrawList(false);
+    dev.SetSpeaker(speaker);
     Engine& engine = Engine::Get();
     engine.SetDevice(&dev);
     try {
         LevelContent::Shared();
+        ConfigTexts::Shared();
     } catch (const ContentError& e) {
         error = e.what();
         return false;
@@ -161,6 +167,9 @@ bool SimLevel::Run() {
         }
         dev.Step();
         watch.Sample();
+        if (afterFrame) {
+            afterFrame();
+        }
         ++ran;
     }
     frames = static_cast<long long>(engine.GetTime().frameCount);

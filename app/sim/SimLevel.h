@@ -5,9 +5,13 @@
 #include "SimWatch.h"
 
 #include <nlohmann/json_fwd.hpp>
+
+#include <functional>
 #include <string>
 
 namespace sw {
+
+class AudioDevice;
 
 // Plays the level scene on the headless device as the options say and reports what happened.
 class SimLevel {
@@ -19,6 +23,11 @@ public:
     const std::string& Error() const { return error; }
     // The run was refused for bad input (a bad script line), not for a failure of the level.
     bool BadInput() const { return badInput; }
+
+    // For a capture of what the level plays: real sound instead of silence, and a call after
+    // every frame (which holds the frames to real time).
+    AudioDevice* speaker = nullptr;
+    std::function<void()> afterFrame;
 
 private:
     bool PlayFromMenu();

@@ -82,6 +82,21 @@ int StartSpotIndex(const Tile* sage) {
 
 } // namespace
 
+int32_t LevelGameState::ArrivalOrderLength(GameMode mode) {
+    switch (GameTypeOf(mode)) {
+    case GameType::CLASSIC:
+        return mode == GameMode::CLASSIC_EASY ? 2 : 8;
+    case GameType::DEFEND:
+    case GameType::ATTACK:
+        return 4;
+    case GameType::EXPLORATION:
+        return 8;
+    case GameType::CHALLENGE:
+        return 2;
+    }
+    return 0;
+}
+
 void LevelGameState::SetArriveOrder() {
     LevelGameState& s = Hub()->State();
     std::vector<int32_t> order;

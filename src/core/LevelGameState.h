@@ -87,6 +87,10 @@ public:
     void SetUnlockedStructures();
     void SetArriveList();
     void SetArriveOrder();
+    // The length of the arrival order SetArriveOrder makes for the mode. The one rule both the
+    // tuning and the save are checked against: a mode schedules at most this many arrivals, and a
+    // saved order has exactly this many spots.
+    static int32_t ArrivalOrderLength(GameMode mode);
     void UpdateDarkBarracksSpawnFactor();
     // What the spawn factor moves toward for a balance of forces (the player's minus the dark
     // side's, in soldiers' worth).

@@ -38,6 +38,8 @@ struct TutorialSteps {
     // The step counter of the mode's family, as the save files keep it.
     int32_t GetStep(GameMode mode) const;
     void SetStep(GameMode mode, int32_t step);
+    // The last step of the mode's family: where a finished introduction stays.
+    static int32_t LastStep(GameMode mode);
 };
 
 } // namespace sw

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "platform/base/Handle.h"
-
 #include <cstdint>
 
 namespace sw {
 
 class Tile;
 
-// The path-search node every tile owns. It holds the state of the last search only.
+// The search node of the plain path search, one per tile; it holds the state of the last plain
+// search only. The game's searches keep their nodes in PathSearch.
 struct ASearch {
     bool wall = false;
     bool visited = false;
     Tile* parent = nullptr;
     int32_t gCost = 0;
     int32_t hCost = 0;
-    // Bookkeeping of the fast search: when the tile joined the open set, and whether it left it.
-    uint32_t openOrder = 0;
-    bool closed = false;
 
     int32_t FCost() const { return gCost + hCost; }
     void Init() {
@@ -26,8 +22,6 @@ struct ASearch {
         parent = nullptr;
         gCost = 0;
         hCost = 0;
-        openOrder = 0;
-        closed = false;
     }
 };
 

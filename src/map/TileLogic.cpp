@@ -7,6 +7,7 @@
 #include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
 #include "core/config/ConfigUI.h"
+#include "core/view/ColorTheme.h"
 #include "core/view/EffectCues.h"
 #include "core/view/LevelView.h"
 #include "foundation/BaseExtensionsUtilities.h"
@@ -24,6 +25,34 @@
 #include <stdexcept>
 
 namespace sw {
+
+namespace {
+
+// The glitter over a deposit (or the structure that works it), in the colour of its resource.
+void ShowDust(const Tile& t, TileType type) {
+    LevelHub* hub = Hub();
+    EffectCues* particles = hub->particleLogic.Get();
+    if (particles == nullptr) {
+        return;
+    }
+    const ColorTheme* theme = hub->colorLogic.Get();
+    Color color = hub->uiConfig->seederColor;
+    switch (type) {
+    case TileType::WATER_EXTRACTOR:
+    case TileType::WATER_AVAILABLE:
+        color = theme != nullptr ? theme->Colors().waterExtractorColor : Color::White();
+        break;
+    case TileType::NUTRIENT_EXTRACTOR:
+    case TileType::NUTRIENT_AVAILABLE:
+        color = theme != nullptr ? theme->Colors().nutrientsExtractorColor : Color::White();
+        break;
+    default:
+        break;
+    }
+    particles->GetDust(t.gameObject()->Position(), color, t.order + 2);
+}
+
+} // namespace
 
 TileLogic::TileLogic() : mapGenerator(std::make_unique<MapGenerator>()) {}
 TileLogic::~TileLogic() = default;
@@ -135,13 +164,9 @@ Routine TileLogic::GenerateTiles() {
             t->posX = i;
             t->posY = j;
             g->name = "Tile";
-            float x = ui.tileSizeX * 0.5f + ui.tileXStartOffset * static_cast<float>(j) +
-                      ui.tileXStepOffset * static_cast<float>(i);
-            float y = ui.tileSizeY * static_cast<float>(tilesX) * 0.5f +
-                      ui.tileYStartOffset * static_cast<float>(i) +
-                      ui.tileYStepOffset * static_cast<float>(j);
-            g->localPosition = {x, y, std::floor(10 * y)};
-            t->SetOrderInLayer(Utility::GetSortingOrder(y));
+            Vec2 p = TileLocalPosition(ui, tilesX, i, j);
+            g->localPosition = {p.x, p.y, std::floor(10 * p.y)};
+            t->SetOrderInLayer(Utility::GetSortingOrder(p.y));
             t->Show(false);
             column.push_back(t);
         }
@@ -153,6 +178,14 @@ Routine TileLogic::GenerateTiles() {
     centerTile = Ref<Tile>(GetTile(tilesX / 2, tilesY / 2));
     AddToRoad(centerTile.Get(), true);
     AddTutorialMarkers(tilesX / 2, tilesY / 2);
+}
+
+Vec2 TileLogic::TileLocalPosition(const ConfigUI& ui, int tilesX, int i, int j) {
+    float x = ui.tileSizeX * 0.5f + ui.tileXStartOffset * static_cast<float>(j) +
+              ui.tileXStepOffset * static_cast<float>(i);
+    float y = ui.tileSizeY * static_cast<float>(tilesX) * 0.5f + ui.tileYStartOffset * static_cast<float>(i) +
+              ui.tileYStepOffset * static_cast<float>(j);
+    return {x, y};
 }
 
 void TileLogic::PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles) {
@@ -175,7 +208,6 @@ void TileLogic::PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles)
             t->type = info.type;
         }
     }
-    EffectCues* particles = hub->particleLogic.Get();
     for (const TileInfo& info : generatedTiles) {
         Tile* t = GetTile(info.posX, info.posY);
         if (t == nullptr || IsHiddenType(info.type) ||
@@ -191,13 +223,9 @@ void TileLogic::PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles)
         TransformAndMakeRoad(t, info.type, true, toCentre ? centerTile.Get() : sageTile.Get());
         switch (info.type) {
         case TileType::SEEDER_AVAILABLE:
-            particles->GetDust(t, hub->uiConfig->seederColor, t->order + 2);
-            break;
         case TileType::WATER_AVAILABLE:
-            particles->GetDust(t, particles->WaterColor(), t->order + 2);
-            break;
         case TileType::NUTRIENT_AVAILABLE:
-            particles->GetDust(t, particles->NutrientsColor(), t->order + 2);
+            ShowDust(*t, info.type);
             break;
         case TileType::DARK_PROTECTOR:
             // Placement is immediate, so the transformation itself counts nothing.
@@ -218,7 +246,6 @@ void TileLogic::PlaceLoadedTiles(const std::vector<TileData>& loadedTiles) {
             hub->levelLogic->AddEnemyMarker(m.id, GetTile(m.tilePosX, m.tilePosY), m.count);
         }
     }
-    EffectCues* particles = hub->particleLogic.Get();
     for (const TileData& d : loadedTiles) {
         Tile* t = GetTile(d.posX, d.posY);
         if (t == nullptr) {
@@ -234,19 +261,15 @@ void TileLogic::PlaceLoadedTiles(const std::vector<TileData>& loadedTiles) {
         switch (d.type) {
         case TileType::SEEDER:
         case TileType::SEEDER_AVAILABLE:
-            particles->GetDust(t, hub->uiConfig->seederColor, t->order + 2);
-            break;
         case TileType::WATER_EXTRACTOR:
         case TileType::WATER_AVAILABLE:
-            particles->GetDust(t, particles->WaterColor(), t->order + 2);
-            break;
         case TileType::NUTRIENT_EXTRACTOR:
         case TileType::NUTRIENT_AVAILABLE:
-            particles->GetDust(t, particles->NutrientsColor(), t->order + 2);
+            ShowDust(*t, d.type);
             break;
         case TileType::SAGE:
             sageTile = Ref<Tile>(t);
-            particles->GetDust(t, hub->uiConfig->seederColor, t->order + 2);
+            ShowDust(*t, d.type);
             break;
         default:
             break;
@@ -372,7 +395,13 @@ void TileLogic::UpdateColors() {
     }
 }
 
-void TileLogic::UpdateTerrains() {}
+void TileLogic::UpdateTerrains() {
+    for (auto& column : tiles) {
+        for (Tile* t : column) {
+            t->UpdateTerrain();
+        }
+    }
+}
 
 void TileLogic::UpdateTerrainsOverTime() {
     StopRoutine("UpdateTerrains");
@@ -380,10 +409,14 @@ void TileLogic::UpdateTerrainsOverTime() {
 }
 
 Routine TileLogic::UpdateTerrainsCoRoutine() {
-    if (tiles.empty()) {
-        co_return;
-    }
+    // One column per frame: a change can darken or green ground far from where it happened (a
+    // purifier, a cut in the network).
     for (size_t i = 0; i < tiles.size(); ++i) {
+        for (Tile* t : tiles[i]) {
+            if (t->gameObject()->ActiveSelf()) {
+                t->UpdateTerrain();
+            }
+        }
         co_await Wait(0.001f);
     }
 }
@@ -405,22 +438,13 @@ void TileLogic::AddTutorialMarkers(int tx, int ty) {
 
 // --- paths and roads --------------------------------------------------------------------------
 
-void TileLogic::ResetSearch(bool (*wall)(const Tile&)) {
-    for (auto& column : tiles) {
-        for (Tile* t : column) {
-            t->aSearch.Init();
-            t->aSearch.wall = wall(*t);
-        }
-    }
-}
-
-std::optional<TileLogic::Path> TileLogic::FindPath(Tile* from, Tile* to, bool allowDiagonals) {
-    return PathSearch::FindPath(tiles, from, to, allowDiagonals);
+std::optional<TileLogic::Path> TileLogic::FindPath(Tile* from, Tile* to, bool allowDiagonals,
+                                                   const PathSearch::WallTest& wall) {
+    return pathSearch.FindPath(tiles, from, to, allowDiagonals, wall);
 }
 
 std::optional<TileLogic::Path> TileLogic::FindPathForRoad(Tile* from, Tile* to) {
-    ResetSearch([](const Tile& t) { return IsHiddenType(t.type); });
-    return FindPath(from, to, false);
+    return FindPath(from, to, false, [](const Tile& t) { return IsHiddenType(t.type); });
 }
 
 void TileLogic::MakeRoad(Tile* from, Tile* targetTile) {
@@ -567,6 +591,27 @@ void TileLogic::ResetPaths() {
     }
 }
 
+std::optional<TileLogic::Path> TileLogic::CachedPathInRoad(Tile* from, Tile* to) const {
+    auto it = from->pathTo.find(to);
+    if (it == from->pathTo.end()) {
+        return std::nullopt;
+    }
+    // Follow the cached hops to the goal; the answer ends with the goal, as a fresh one does.
+    const size_t longest = tiles.size() * tiles[0].size();
+    Path chain;
+    Tile* h = it->second;
+    chain.push_back(h);
+    while (h != to) {
+        auto next = h->pathTo.find(to);
+        if (next == h->pathTo.end() || chain.size() > longest) {
+            return std::nullopt;
+        }
+        h = next->second;
+        chain.push_back(h);
+    }
+    return chain;
+}
+
 std::optional<TileLogic::Path> TileLogic::FindPathInRoad(Tile* from, Tile* to) {
     if (from == nullptr || to == nullptr || tiles.empty()) {
         return std::nullopt;
@@ -574,30 +619,28 @@ std::optional<TileLogic::Path> TileLogic::FindPathInRoad(Tile* from, Tile* to) {
     if (from == to && from->pathTo.count(to) == 0) {
         from->pathTo[to] = to;
     }
-    if (auto it = from->pathTo.find(to); it != from->pathTo.end()) {
-        // Follow the cached hops to the goal; the answer ends with the goal, as a fresh one does.
-        Path chain;
-        Tile* h = it->second;
-        chain.push_back(h);
-        while (h != to) {
-            auto next = h->pathTo.find(to);
-            if (next == h->pathTo.end() || chain.size() > tiles.size() * tiles[0].size()) {
-                break;
-            }
-            h = next->second;
-            chain.push_back(h);
+    bool broken = false;
+    if (from->pathTo.count(to) != 0) {
+        if (std::optional<Path> cached = CachedPathInRoad(from, to)) {
+            return cached;
         }
-        return chain;
+        broken = true; // a chain cut short or going round: never answer a part of it
     }
-    ResetSearch([](const Tile& t) { return !t.inRoad; });
-    std::optional<Path> path = FindPath(from, to, false);
+    std::optional<Path> path = FindPath(from, to, false, [](const Tile& t) { return !t.inRoad; });
     if (!path) {
         return std::nullopt;
     }
-    if (path->size() == 1) {
+    const Path& p = *path;
+    if (broken) {
+        // The fresh hops toward the goal replace the ones that led nowhere.
+        from->pathTo[to] = p[0];
+        for (size_t a = 0; a + 1 < p.size(); ++a) {
+            p[a]->pathTo[to] = p[a + 1];
+        }
+    }
+    if (p.size() == 1) {
         return path;
     }
-    const Path& p = *path;
     for (size_t a = 0; a < p.size(); ++a) {
         for (size_t b = a + 1; b < p.size(); ++b) {
             p[a]->pathTo.emplace(p[b], p[a + 1]);
@@ -611,13 +654,9 @@ std::optional<TileLogic::Path> TileLogic::FindPathToClosestFriendlyStructure(Til
     if (tiles.empty() || from == nullptr) {
         return std::nullopt;
     }
-    for (auto& column : tiles) {
-        for (Tile* t : column) {
-            t->aSearch.Init();
-            t->aSearch.wall =
-                !t->inRoad || t->type != TileType::EMPTY || t->IsEnemyTile() || delayBuild.ContainsTile(t);
-        }
-    }
+    const PathSearch::WallTest wall = [this](const Tile& t) {
+        return !t.inRoad || t.type != TileType::EMPTY || t.IsEnemyTile() || delayBuild.ContainsTile(&t);
+    };
     std::optional<Path> best;
     int x = from->posX;
     int y = from->posY;
@@ -636,15 +675,7 @@ std::optional<TileLogic::Path> TileLogic::FindPathToClosestFriendlyStructure(Til
             if (best && m - 1 >= static_cast<int>(best->size())) {
                 return;
             }
-            // Each search starts from clean nodes with the same walls.
-            for (auto& column : tiles) {
-                for (Tile* t : column) {
-                    bool wall = t->aSearch.wall;
-                    t->aSearch.Init();
-                    t->aSearch.wall = wall;
-                }
-            }
-            std::optional<Path> path = FindPath(from, c, false);
+            std::optional<Path> path = FindPath(from, c, false, wall);
             if (!path) {
                 return;
             }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "map/DelayBuild.h"
+#include "map/PathSearch.h"
 #include "map/TileInfo.h"
 #include "map/TileType.h"
 #include "persistence/LevelData.h"
 #include "persistence/TileData.h"
 #include "platform/base/Handle.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
@@ -15,6 +17,7 @@
 
 namespace sw {
 
+class ConfigUI;
 class DarkBarracks;
 class MapGenerator;
 class Tile;
@@ -52,6 +55,8 @@ public:
     Tile* GetTile(int x, int y) const;
     Tile* GetTileByName(const std::string& n) const;
     bool HasGrid() const { return !tiles.empty(); }
+    // Where tile (i, j) of a grid `tilesX` columns wide stands, relative to the grid's object.
+    static Vec2 TileLocalPosition(const ConfigUI& ui, int tilesX, int i, int j);
     int SizeX() const;
     int SizeY() const;
 
@@ -70,7 +75,8 @@ public:
     void AddTutorialMarkers(int tx, int ty);
 
     // --- paths and roads ---
-    std::optional<Path> FindPath(Tile* from, Tile* to, bool allowDiagonals);
+    // A search over the grid with the walls the caller names.
+    std::optional<Path> FindPath(Tile* from, Tile* to, bool allowDiagonals, const PathSearch::WallTest& wall);
     std::optional<Path> FindPathForRoad(Tile* from, Tile* to);
     void MakeRoad(Tile* from, Tile* targetTile);
     void AddToRoad(Tile* tile, bool expand);
@@ -97,9 +103,13 @@ private:
     Routine WaitForTileGeneration();
     Routine ShowTilesOnRoadCoroutine();
     Routine UpdateTerrainsCoRoutine();
-    void ResetSearch(bool (*wall)(const Tile&));
+    // A walking path answered from the tiles' caches; nothing when a hop is missing or the chain
+    // runs longer than the grid has tiles (a loop), so that the caller searches afresh.
+    std::optional<Path> CachedPathInRoad(Tile* from, Tile* to) const;
     template <class Visit>
     void ForEachRing(int cx, int cy, int r, Visit visit) const;
+
+    PathSearch pathSearch;
 };
 
 } // namespace sw

@@ -6,9 +6,12 @@
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "core/config/ConfigLevel.h"
+#include "core/config/ConfigUI.h"
 #include "core/view/ColorTheme.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
+#include "map/generator/ConfigMapGenerator.h"
+#include "map/generator/MapGenerator.h"
 #include "persistence/SavedLevelStore.h"
 #include "persistence/SettingsStore.h"
 #include "platform/base/Log.h"
@@ -16,6 +19,9 @@
 #include "platform/system/Files.h"
 #include "platform/system/Prefs.h"
 #include "resources/ResourceLogic.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace sw {
 
@@ -26,10 +32,36 @@ bool lastFailedWriting = false;
 SaveLimits LimitsOf(GameMode mode) {
     SaveLimits limits;
     LevelHub* hub = LevelHub::Instance();
-    if (hub != nullptr && hub->levelConfig != nullptr) {
-        if (const ModeData* m = hub->levelConfig->GetModeData(mode)) {
-            limits.gridSize = m->tileMapSize;
-            limits.arriveListLength = static_cast<int32_t>(m->arrives.size());
+    if (hub == nullptr || hub->levelConfig == nullptr) {
+        return limits;
+    }
+    const ModeData* m = hub->levelConfig->GetModeData(mode);
+    if (m == nullptr) {
+        return limits;
+    }
+    limits.gridSize = m->tileMapSize;
+    limits.arriveListLength = static_cast<int32_t>(m->arrives.size());
+    limits.arrivalOrderLength = LevelGameState::ArrivalOrderLength(mode);
+    if (hub->uiConfig != nullptr) {
+        // The layout is linear in the cell: the corner tiles bound the map, and a unit stands at
+        // most a tile beyond a tile's centre.
+        const ConfigUI& ui = *hub->uiConfig;
+        Vec3 origin = hub->tileLogic ? hub->tileLogic->gameObject()->Position() : Vec3{};
+        WorldArea& a = limits.unitArea;
+        a = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+        for (int i : {0, m->tileMapSize.x - 1}) {
+            for (int j : {0, m->tileMapSize.y - 1}) {
+                Vec2 p = TileLogic::TileLocalPosition(ui, m->tileMapSize.x, i, j);
+                a.minX = std::min(a.minX, origin.x + p.x - ui.tileSizeX);
+                a.maxX = std::max(a.maxX, origin.x + p.x + ui.tileSizeX);
+                a.minY = std::min(a.minY, origin.y + p.y - ui.tileSizeY);
+                a.maxY = std::max(a.maxY, origin.y + p.y + ui.tileSizeY);
+            }
+        }
+    }
+    if (hub->mapGeneratorConfig != nullptr) {
+        if (const MapImages* images = hub->mapGeneratorConfig->GetMapImages(mode)) {
+            limits.voidCells = MapGenerator::VoidCells(images->landMap, m->tileMapSize);
         }
     }
     return limits;

@@ -1,5 +1,6 @@
 #include "persistence/SaveValidator.h"
 
+#include "core/TutorialSteps.h"
 #include "persistence/PersistenceError.h"
 
 #include <cmath>
@@ -56,8 +57,28 @@ void CheckInGrid(const Field& f, int32_t x, int32_t y, const SaveLimits& limits)
     }
 }
 
+// A clock of the level: finite, not negative (nonNegative) and short of the clock limit.
+void CheckClock(const Field& f, float v, bool nonNegative) {
+    if (!std::isfinite(v) || std::fabs(v) >= kMaxSavedClock || (nonNegative && v < 0)) {
+        Fail(f.Text() + " is " + std::to_string(v) + ", outside " + (nonNegative ? "[0, " : "(-1e7, ") +
+             "1e7) seconds");
+    }
+}
+
+void CheckAmount(const Field& f, float v) {
+    if (!std::isfinite(v) || std::fabs(v) > kMaxSavedAmount) {
+        Fail(f.Text() + " is " + std::to_string(v) + ", outside [-1e9, 1e9]");
+    }
+}
+
+// A count of tiles: at most every tile of the map.
+void CheckTileCount(const Field& f, int32_t v, const SaveLimits& limits) {
+    CheckRange(f, v, 0, int64_t{limits.TileCount()} + 1);
+}
+
 void CheckLimits(const SaveLimits& limits) {
-    if (limits.gridSize.x <= 0 || limits.gridSize.y <= 0 || limits.arriveListLength < 0) {
+    if (limits.gridSize.x <= 0 || limits.gridSize.y <= 0 || limits.arriveListLength < 0 ||
+        limits.arrivalOrderLength < 0) {
         throw PersistenceError("no valid map size or arrival count to check the save against");
     }
 }
@@ -68,33 +89,68 @@ void SaveValidator::CheckGameMode(const LevelData& d) {
     CheckRange({"LevelData", SIZE_MAX, "gameMode"}, static_cast<int32_t>(d.gameMode), 0, kGameModeCount);
 }
 
-void SaveValidator::CheckLevel(const LevelData& d, const SaveLimits& limits) {
+void SaveValidator::CheckLevel(LevelData& d, const SaveLimits& limits) {
     CheckGameMode(d);
     CheckLimits(limits);
-    if (static_cast<int64_t>(d.arriveOrder.size()) != limits.arriveListLength) {
+    if (static_cast<int64_t>(d.arriveOrder.size()) != limits.arrivalOrderLength) {
         Fail("LevelData.arriveOrder holds " + std::to_string(d.arriveOrder.size()) +
-             " arrivals, the mode has " + std::to_string(limits.arriveListLength));
+             " arrivals, the mode's order has " + std::to_string(limits.arrivalOrderLength));
     }
     for (size_t i = 0; i < d.arriveOrder.size(); ++i) {
         CheckRange({"LevelData.arriveOrder", i, ""}, d.arriveOrder[i], 0, kDarkBarracksSpots);
     }
     CheckRange({"LevelData", SIZE_MAX, "darkBarracksSpawned"}, d.darkBarracksSpawned, 0,
                int64_t{limits.arriveListLength} + 1);
-    CheckFinite({"LevelData", SIZE_MAX, "gameTime"}, d.gameTime);
-    CheckFinite({"LevelData", SIZE_MAX, "spawnTime"}, d.spawnTime);
-    CheckFinite({"LevelData", SIZE_MAX, "pauseTime"}, d.pauseTime);
+    CheckClock({"LevelData", SIZE_MAX, "gameTime"}, d.gameTime, true);
+    CheckClock({"LevelData", SIZE_MAX, "spawnTime"}, d.spawnTime, true);
+    CheckClock({"LevelData", SIZE_MAX, "pauseTime"}, d.pauseTime, true);
+    const struct {
+        const char* name;
+        int32_t value;
+    } counted[] = {
+        {"roots", d.constructed.roots},
+        {"protectors", d.constructed.protectors},
+        {"purifiers", d.constructed.purifiers},
+        {"nutrients", d.constructed.nutrients},
+        {"water", d.constructed.water},
+        {"barracks", d.constructed.barracks},
+        {"darkBarracks", d.constructed.darkBarracks},
+        {"darkProtectors", d.constructed.darkProtectors},
+        {"seeders", d.constructed.seeders},
+        {"altars", d.constructed.altars},
+    };
+    for (const auto& c : counted) {
+        CheckTileCount({"LevelData.constructed", SIZE_MAX, c.name}, c.value, limits);
+    }
+    CheckTileCount({"LevelData", SIZE_MAX, "maxSeeders"}, d.maxSeeders, limits);
+    CheckRange({"LevelData.endStats", SIZE_MAX, "structuresLosts"}, d.endStats.structuresLosts, 0,
+               int64_t{kMaxSavedCounter} + 1);
     for (const MapResources* r : {&d.availableResources, &d.resourceTime}) {
-        const char* name =
-            r == &d.availableResources ? "LevelData.availableResources" : "LevelData.resourceTime";
-        CheckFinite({name, SIZE_MAX, "seeds"}, r->seeds);
-        CheckFinite({name, SIZE_MAX, "water"}, r->water);
-        CheckFinite({name, SIZE_MAX, "nutrients"}, r->nutrients);
+        bool stock = r == &d.availableResources;
+        const char* name = stock ? "LevelData.availableResources" : "LevelData.resourceTime";
+        const float* amounts[] = {&r->seeds, &r->water, &r->nutrients};
+        const char* kinds[] = {"seeds", "water", "nutrients"};
+        for (size_t k = 0; k < 3; ++k) {
+            if (stock) {
+                CheckAmount({name, SIZE_MAX, kinds[k]}, *amounts[k]);
+            } else {
+                CheckClock({name, SIZE_MAX, kinds[k]}, *amounts[k], false);
+            }
+        }
     }
     for (size_t i = 0; i < d.enemyMarkerData.size(); ++i) {
         const EnemyMarkerData& m = d.enemyMarkerData[i];
         CheckRange({"EnemyMarkerData", i, "id"}, m.id, 0, limits.arriveListLength);
         CheckInGrid({"EnemyMarkerData", i, "tile"}, m.tilePosX, m.tilePosY, limits);
-        CheckRange({"EnemyMarkerData", i, "count"}, m.count, 0, int64_t{INT32_MAX} + 1);
+        CheckTileCount({"EnemyMarkerData", i, "count"}, m.count, limits);
+    }
+    // Only shown, never counted with: set right rather than refuse the save.
+    if (d.color < 0 || d.color >= kColorThemeCount) {
+        d.color = 0;
+    }
+    int32_t lastStep = TutorialSteps::LastStep(d.gameMode);
+    if (d.tutorialStep < 0 || d.tutorialStep > lastStep) {
+        d.tutorialStep = lastStep;
     }
 }
 
@@ -114,9 +170,10 @@ void SaveValidator::CheckTiles(const std::vector<TileData>& tiles, const SaveLim
         }
         taken[cell] = true;
         CheckHealth({"TileData", i, "healthPercent"}, t.healthPercent);
-        CheckFinite({"TileData", i, "time"}, t.time);
-        CheckFinite({"TileData", i, "expandTime"}, t.expandTime);
-        CheckFinite({"TileData", i, "extraTime"}, t.extraTime);
+        CheckClock({"TileData", i, "time"}, t.time, false);
+        CheckClock({"TileData", i, "expandTime"}, t.expandTime, false);
+        CheckClock({"TileData", i, "extraTime"}, t.extraTime, false);
+        CheckRange({"TileData", i, "heavyInterval"}, t.heavyInterval, 0, int64_t{kMaxSavedCounter} + 1);
         if (t.marker != -1) {
             CheckRange({"TileData", i, "marker"}, t.marker, 0, limits.arriveListLength);
         }
@@ -127,6 +184,25 @@ void SaveValidator::CheckTiles(const std::vector<TileData>& tiles, const SaveLim
     if (sages != 1) {
         Fail("the tiles hold " + std::to_string(sages) + " SAGE tiles, not one");
     }
+    // The holes of the mode's map are in every save of it: tiles without them come from another map.
+    std::vector<bool> voids(taken.size());
+    for (const TileData& t : tiles) {
+        if (t.type == TileType::VOID) {
+            voids[static_cast<size_t>(t.posX) * static_cast<size_t>(limits.gridSize.y) +
+                  static_cast<size_t>(t.posY)] = true;
+        }
+    }
+    for (const Int2& c : limits.voidCells) {
+        if (c.x < 0 || c.y < 0 || c.x >= limits.gridSize.x || c.y >= limits.gridSize.y) {
+            continue;
+        }
+        if (!voids[static_cast<size_t>(c.x) * static_cast<size_t>(limits.gridSize.y) +
+                   static_cast<size_t>(c.y)]) {
+            Fail("the tiles are not of this mode's " + std::to_string(limits.gridSize.x) + " x " +
+                 std::to_string(limits.gridSize.y) + " map: its hole at (" + std::to_string(c.x) + ", " +
+                 std::to_string(c.y) + ") is missing");
+        }
+    }
 }
 
 void SaveValidator::CheckUnits(const std::vector<UnitData>& units, const SaveLimits& limits) {
@@ -135,9 +211,16 @@ void SaveValidator::CheckUnits(const std::vector<UnitData>& units, const SaveLim
         const UnitData& u = units[i];
         CheckRange({"UnitData", i, "type"}, static_cast<int32_t>(u.type), 0, kUnitTypeCount);
         CheckHealth({"UnitData", i, "healthPercent"}, u.healthPercent);
-        CheckFinite({"UnitData", i, "time"}, u.time);
+        CheckClock({"UnitData", i, "time"}, u.time, false);
         CheckFinite({"UnitData", i, "posX"}, u.posX);
         CheckFinite({"UnitData", i, "posY"}, u.posY);
+        if (!limits.unitArea.Contains(u.posX, u.posY)) {
+            const WorldArea& a = limits.unitArea;
+            Fail(Field{"UnitData", i, "position"}.Text() + " (" + std::to_string(u.posX) + ", " +
+                 std::to_string(u.posY) + ") lies outside the map's area (" + std::to_string(a.minX) + ", " +
+                 std::to_string(a.minY) + ") to (" + std::to_string(a.maxX) + ", " + std::to_string(a.maxY) +
+                 ")");
+        }
         CheckInGrid({"UnitData", i, "tile"}, u.tilePosX, u.tilePosY, limits);
     }
 }

@@ -25,9 +25,12 @@
 #include "presentation/BackPlane.h"
 #include "presentation/ColorLogic.h"
 #include "presentation/ParticleLogic.h"
+#include "presentation/PresentationContent.h"
 #include "presentation/SideScrollLogic.h"
 #include "presentation/sound/ConfigAudio.h"
+#include "presentation/tile/TileTemplate.h"
 #include "resources/ResourceLogic.h"
+#include "text/ConfigTexts.h"
 #include "text/TextLogic.h"
 #include "ui/BarTemplates.h"
 #include "ui/CanvasLogic.h"
@@ -97,19 +100,7 @@ void LevelScene::Register() {
 }
 
 void LevelScene::RegisterTemplates() {
-    Templates::Register("Tile", [](GameObject* parent) {
-        GameObject* g = GameObject::Create("Tile", parent);
-        auto* sprite = g->AddComponent<SpriteRenderer>();
-        sprite->sprite = "tiles/ground";
-        auto* tile = g->AddComponent<Tile>();
-        // What a press on the map meets: the tile's diamond.
-        const ConfigUI& ui = *LevelContent::Shared().uiConfig;
-        g->AddComponent<PolygonCollider2D>()->SetDiamond(ui.tileSizeX, ui.tileSizeY);
-        GameObject* aim = GameObject::Create("BulletTarget", g);
-        aim->localPosition = {0, 0.15f, 0};
-        tile->bulletTarget = ObjRef(aim);
-        return g;
-    });
+    TileTemplate::Register(*PresentationContent::Shared().tileLayers, *LevelContent::Shared().uiConfig);
     const LevelContent& content = LevelContent::Shared();
     CombatTemplates::Register(*content.unitsConfig, *content.uiConfig);
     BarTemplates::Register(*content.uiConfig);
@@ -153,6 +144,7 @@ void LevelScene::Build() {
     auto* ui = Logic<UILogic>("UILogic", logic);
     ui->cameraLogic = Ref<LevelCameraLogic>(cameraLogic);
     ui->textLogic = Ref<TextLogic>(text);
+    ui->textConfig = &ConfigTexts::Shared();
     ui->mobileCanvas = Ref<CanvasLogic>(BuildCanvas("MobileCanvas", {1080, 1920}));
     ui->pcCanvas = Ref<CanvasLogic>(BuildCanvas("PcCanvas", {1920, 1080}));
     hub->uiLogic = Ref<UILogic>(ui);

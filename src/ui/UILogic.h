@@ -6,6 +6,7 @@
 namespace sw {
 
 class CanvasLogic;
+class ConfigTexts;
 class LevelCameraLogic;
 class TextLogic;
 
@@ -17,6 +18,8 @@ public:
     Ref<CanvasLogic> pcCanvas;
     Ref<LevelCameraLogic> cameraLogic;
     Ref<TextLogic> textLogic;
+    // Every text the interface shows (the assets' ConfigTexts).
+    const ConfigTexts* textConfig = nullptr;
     Ref<CanvasLogic> canvas;
     bool canvasSet = false;
 

@@ -42,13 +42,6 @@ protected:
         }
         return s;
     }
-    void ResetNodes() {
-        for (auto& column : grid->tiles) {
-            for (Tile* t : column) {
-                t->aSearch.Init();
-            }
-        }
-    }
 
     LevelHub* hub = nullptr;
     TileLogic* grid = nullptr;

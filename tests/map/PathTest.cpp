@@ -10,6 +10,9 @@ class PathTest : public test::GridFixture {};
 
 TEST_F(PathTest, FourWayPathsOnOpenGround) {
     MakeGrid(6, 6);
+    auto open = [](const Tile&) {
+        return false;
+    };
     struct Case {
         int tx, ty;
         const char* expected;
@@ -21,48 +24,53 @@ TEST_F(PathTest, FourWayPathsOnOpenGround) {
         {0, 0, ""},                     // from itself: an empty path
     };
     for (const auto& c : cases) {
-        ResetNodes();
-        EXPECT_EQ(Str(grid->FindPath(At(0, 0), At(c.tx, c.ty), false)), c.expected) << c.tx << "," << c.ty;
+        EXPECT_EQ(Str(grid->FindPath(At(0, 0), At(c.tx, c.ty), false, open)), c.expected)
+            << c.tx << "," << c.ty;
     }
-    // A wall on the goal does not keep the search out; walls elsewhere do.
-    ResetNodes();
-    At(3, 0)->aSearch.wall = true;
-    EXPECT_EQ(Str(grid->FindPath(At(0, 0), At(3, 0), false)), "(1,0)(2,0)(3,0)");
-    ResetNodes();
-    for (int y = 0; y < 6; ++y) {
-        At(2, y)->aSearch.wall = true;
-    }
-    EXPECT_EQ(Str(grid->FindPath(At(0, 0), At(4, 0), false)), "none");
-    EXPECT_EQ(Str(grid->FindPath(nullptr, At(4, 0), false)), "none");
+    // Walls on the start and the goal do not keep the search out; walls elsewhere do.
+    auto ends = [this](const Tile& t) {
+        return &t == At(0, 0) || &t == At(3, 0);
+    };
+    EXPECT_EQ(Str(grid->FindPath(At(0, 0), At(3, 0), false, ends)), "(1,0)(2,0)(3,0)");
+    auto column = [](const Tile& t) {
+        return t.posX == 2;
+    };
+    EXPECT_EQ(Str(grid->FindPath(At(0, 0), At(4, 0), false, column)), "none");
+    EXPECT_EQ(Str(grid->FindPath(nullptr, At(4, 0), false, open)), "none");
+    // The walls of one query never leak into the next.
+    EXPECT_EQ(Str(grid->FindPath(At(0, 0), At(3, 0), false, open)), "(1,0)(2,0)(3,0)");
 }
 
 TEST_F(PathTest, TheHeapSearchFindsTheSamePathsAsTheOpenListScan) {
     const int w = 24, h = 20;
     MakeGrid(w, h);
+    // A smaller grid over the same tiles, so that one search also meets a change of grid shape.
+    PathSearch::Grid small(11);
+    for (int x = 0; x < 11; ++x) {
+        small[static_cast<size_t>(x)].assign(grid->tiles[static_cast<size_t>(x)].begin(),
+                                             grid->tiles[static_cast<size_t>(x)].begin() + 17);
+    }
     Random::Seed(1234);
+    PathSearch search; // one search for every query: its stamps must keep them apart
     int found = 0;
     for (int trial = 0; trial < 300; ++trial) {
         bool diagonals = trial % 5 == 0;
+        const PathSearch::Grid& g = trial % 7 == 3 ? small : grid->tiles;
+        int gw = static_cast<int>(g.size());
+        int gh = static_cast<int>(g[0].size());
         std::vector<std::vector<bool>> walls(w, std::vector<bool>(h));
         for (int x = 0; x < w; ++x) {
             for (int y = 0; y < h; ++y) {
                 walls[x][y] = Random::Value() < 0.3f;
             }
         }
-        Tile* from = At(Random::Range(0, w), Random::Range(0, h));
-        Tile* to = At(Random::Range(0, w), Random::Range(0, h));
-        auto setWalls = [&] {
-            for (int x = 0; x < w; ++x) {
-                for (int y = 0; y < h; ++y) {
-                    At(x, y)->aSearch.Init();
-                    At(x, y)->aSearch.wall = walls[x][y];
-                }
-            }
+        auto wall = [&walls](const Tile& t) {
+            return walls[t.posX][t.posY];
         };
-        setWalls();
-        auto fast = PathSearch::FindPath(grid->tiles, from, to, diagonals);
-        setWalls();
-        auto reference = PathSearch::FindPathReference(grid->tiles, from, to, diagonals);
+        Tile* from = At(Random::Range(0, gw), Random::Range(0, gh));
+        Tile* to = At(Random::Range(0, gw), Random::Range(0, gh));
+        auto fast = search.FindPath(g, from, to, diagonals, wall);
+        auto reference = PathSearch::FindPathReference(g, from, to, diagonals, wall);
         ASSERT_EQ(Str(fast), Str(reference)) << "trial " << trial;
         found += fast.has_value();
     }
@@ -90,6 +98,46 @@ TEST_F(PathTest, WalkingPathsFromTheCacheEqualFreshOnesAndEndAtTheGoal) {
     auto again = grid->FindPathInRoad((*fresh)[2], At(6, 0));
     TileLogic::Path tail(fresh->begin() + 3, fresh->end());
     EXPECT_EQ(Str(again), Str(tail));
+}
+
+TEST_F(PathTest, ABrokenCacheChainIsSearchedAfreshNotAnsweredInPart) {
+    // A road one tile wide, up, across and down: one way only, so every fresh answer is known.
+    MakeGrid(8, 8, false);
+    for (int k = 0; k < 8; ++k) {
+        At(0, k)->inRoad = At(k, 7)->inRoad = At(6, k)->inRoad = true;
+    }
+    Tile* goal = At(6, 0);
+    const auto fresh = grid->FindPathInRoad(At(0, 0), goal);
+    ASSERT_TRUE(fresh);
+    ASSERT_GT(fresh->size(), 8u);
+    const TileLogic::Path& p = *fresh;
+    struct Case {
+        const char* name;
+        void (*breakIt)(const TileLogic::Path& p, Tile* goal);
+    };
+    const Case cases[] = {
+        {"a missing hop",
+         [](const TileLogic::Path& p, Tile* goal) {
+             p[4]->pathTo.erase(goal);
+         }},
+        {"a loop",
+         [](const TileLogic::Path& p, Tile* goal) {
+             p[5]->pathTo[goal] = p[2];
+         }},
+    };
+    TileLogic::Path expected(p.begin() + 2, p.end());
+    for (const auto& c : cases) {
+        grid->ResetPaths();
+        ASSERT_EQ(Str(grid->FindPathInRoad(At(0, 0), goal)), Str(fresh));
+        ASSERT_EQ(Str(grid->FindPathInRoad(p[1], goal)), Str(expected)) << c.name; // from the cache
+        c.breakIt(p, goal);
+        EXPECT_EQ(Str(grid->FindPathInRoad(p[1], goal)), Str(expected)) << c.name;
+        // The fresh hops replaced the broken ones: the chain holds from every tile on the way.
+        for (size_t i = 1; i + 1 < p.size(); ++i) {
+            TileLogic::Path tail(p.begin() + static_cast<std::ptrdiff_t>(i) + 1, p.end());
+            EXPECT_EQ(Str(grid->FindPathInRoad(p[i], goal)), Str(tail)) << c.name << ", step " << i;
+        }
+    }
 }
 
 TEST_F(PathTest, LinesOfFireTestTheTilesAroundTheLine) {

@@ -2,6 +2,8 @@
 #include "support/RunSim.h"
 
 #include "combat/UnitLogic.h"
+#include "core/LevelContent.h"
+#include "core/config/ConfigLevel.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "persistence/SaveData.h"
@@ -201,6 +203,59 @@ TEST_F(LevelSaveTest, NoSaveWhileBuildsWaitInTheQueue) {
     EXPECT_FALSE(SaveData::LastSaveFailedWriting()); // refused, not failed: the autosave retries
     Hub()->tileLogic->delayBuild.RemoveAll();
     EXPECT_TRUE(SaveData::SaveGame());
+}
+
+} // namespace
+} // namespace sw
+
+namespace sw {
+namespace {
+
+// Whatever a level writes, the next start reads back: every mode, on its own map.
+TEST_F(LevelSaveTest, EveryModesSaveResumes) {
+    for (int m = 0; m < kGameModeCount; ++m) {
+        auto mode = static_cast<GameMode>(m);
+        SCOPED_TRACE(GameModeName(mode));
+        ResetForNextLevel();
+        PlayAndSave(mode);
+        Restart();
+        ASSERT_TRUE(StepUntilMenuUp());
+        EXPECT_TRUE(State().loaded);
+        EXPECT_EQ(State().gameMode, mode);
+        EXPECT_EQ(Hub()->tileLogic->CollectTileData(), savedTiles);
+        EXPECT_EQ(SaveData::MakeLevelData().arriveOrder, savedLevel.arriveOrder);
+        EXPECT_EQ(Log::CountContaining("Error"), 0);
+    }
+}
+
+// What two games on one folder once left: a level of one mode over the tiles of another.
+TEST_F(LevelSaveTest, TilesOfAnotherModesMapAreRefused) {
+    PlayAndSave(GameMode::CLASSIC_EASY);
+    std::string tiles = ReadFile(dataFolder / "Tiles.dat");
+    std::string units = ReadFile(dataFolder / "Units.dat");
+    ResetForNextLevel();
+    PlayAndSave(GameMode::CHALLENGE_5);
+    std::ofstream(dataFolder / "Tiles.dat", std::ios::binary) << tiles;
+    std::ofstream(dataFolder / "Units.dat", std::ios::binary) << units;
+    Restart();
+    ASSERT_TRUE(StepUntilMenuUp());
+    EXPECT_FALSE(State().loaded);
+    EXPECT_EQ(Log::CountContaining("the tiles are not of this mode's 29 x 29 map"), 1);
+}
+
+// A schedule shorter than the arrival order is fine tuning; its saves must still read.
+TEST_F(LevelSaveTest, ASaveOfAModeWithFewerArrivalsThanItsOrderResumes) {
+    ConfigLevel& config = *LevelContent::Shared().levelConfig;
+    ModeData& mode = *config.GetModeData(GameMode::DEFEND_NORMAL);
+    std::vector<int32_t> arrives = mode.arrives;
+    mode.arrives.resize(2);
+    PlayAndSave(GameMode::DEFEND_NORMAL);
+    Restart();
+    bool up = StepUntilMenuUp();
+    bool loaded = State().loaded;
+    mode.arrives = arrives;
+    ASSERT_TRUE(up);
+    EXPECT_TRUE(loaded);
 }
 
 } // namespace

@@ -45,8 +45,10 @@ public:
     std::vector<uint8_t> bytes;
 };
 
+// A 20 x 16 map with 4 arrivals in an order of 4, units between (-4, -1) and (13, 8), and holes at
+// (5, 5) and (6, 5).
 inline SaveLimits TestLimits() {
-    return SaveLimits{{20, 16}, 4};
+    return SaveLimits{{20, 16}, 4, 4, {-4.f, -1.f, 13.f, 8.f}, {{5, 5}, {6, 5}}};
 }
 
 // A level in the middle of a fight: every field away from its default.
@@ -58,7 +60,7 @@ inline LevelData SampleLevel() {
     d.endStats.structuresLosts = 5;
     d.darkBarracksSpawned = 2;
     d.gameTime = 331.25f;
-    d.tutorialStep = 9;
+    d.tutorialStep = 2;
     d.spawnTime = 201.5f;
     d.gameMode = GameMode::DEFEND_HARD;
     d.availableResources = {14.5f, 120.f, 33.75f};
@@ -109,6 +111,14 @@ inline std::vector<TileData> SampleTiles() {
     named.posY = 0;
     named.name = "Tile_SEEDER_AVAILABLE_2 \xc3\xa9\xe6\x9c\xa8"; // any UTF-8 survives
     tiles.push_back(named);
+    for (int x : {5, 6}) {
+        TileData hole;
+        hole.type = TileType::VOID;
+        hole.posX = x;
+        hole.posY = 5;
+        hole.name = "Tile";
+        tiles.push_back(hole);
+    }
     return tiles;
 }
 

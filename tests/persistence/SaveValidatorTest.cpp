@@ -20,7 +20,7 @@ struct Save {
     std::vector<UnitData> units = test::SampleUnits();
 };
 
-void CheckAll(const Save& s) {
+void CheckAll(Save& s) {
     SaveValidator::CheckLevel(s.level, test::TestLimits());
     SaveValidator::CheckTiles(s.tiles, test::TestLimits());
     SaveValidator::CheckUnits(s.units, test::TestLimits());
@@ -57,7 +57,7 @@ TEST(SaveValidator, ChecksEveryValueBeforeUse) {
          [](Save& s) {
              s.level.gameMode = static_cast<GameMode>(-1);
          }},
-        {"arriveOrder holds 3 arrivals, the mode has 4",
+        {"arriveOrder holds 3 arrivals, the mode's order has 4",
          [](Save& s) {
              s.level.arriveOrder.pop_back();
          }},
@@ -165,6 +165,80 @@ TEST(SaveValidator, ChecksEveryValueBeforeUse) {
          [](Save& s) {
              s.units[3].tilePosY = 16;
          }},
+        // What later arithmetic would turn into nonsense: far positions, endless clocks, counters
+        // one step from overflowing, counts beyond the map's 320 tiles.
+        {"UnitData[2].position (1000000015047466219876688855040.000000, 0.000000) lies outside",
+         [](Save& s) {
+             s.units[2].posX = 1e30f;
+         }},
+        {"UnitData[1].position (12.000000, -1.500000) lies outside",
+         [](Save& s) {
+             s.units[1].posY = -1.5f;
+         }},
+        {"LevelData.spawnTime is 300000000549775575777803994281145270272.000000, outside [0, 1e7)",
+         [](Save& s) {
+             s.level.spawnTime = 3e38f;
+         }},
+        {"LevelData.gameTime is -1.000000, outside [0, 1e7) seconds",
+         [](Save& s) {
+             s.level.gameTime = -1.f;
+         }},
+        {"LevelData.pauseTime is 10000000.000000",
+         [](Save& s) {
+             s.level.pauseTime = 1e7f;
+         }},
+        {"LevelData.resourceTime.water is inf",
+         [](Save& s) {
+             s.level.resourceTime.water = kInf;
+         }},
+        {"LevelData.availableResources.seeds is 2000000000",
+         [](Save& s) {
+             s.level.availableResources.seeds = 2e9f;
+         }},
+        {"TileData[1].heavyInterval is 2147483647",
+         [](Save& s) {
+             s.tiles[1].heavyInterval = INT32_MAX;
+         }},
+        {"TileData[1].heavyInterval is -1",
+         [](Save& s) {
+             s.tiles[1].heavyInterval = -1;
+         }},
+        {"TileData[1].time is -10000000",
+         [](Save& s) {
+             s.tiles[1].time = -1e7f;
+         }},
+        {"UnitData[0].time is nan",
+         [](Save& s) {
+             s.units[0].time = kNaN;
+         }},
+        {"LevelData.constructed.roots is 321, outside [0, 321)",
+         [](Save& s) {
+             s.level.constructed.roots = 321;
+         }},
+        {"LevelData.constructed.altars is -1",
+         [](Save& s) {
+             s.level.constructed.altars = -1;
+         }},
+        {"LevelData.maxSeeders is 2147483647",
+         [](Save& s) {
+             s.level.maxSeeders = INT32_MAX;
+         }},
+        {"LevelData.endStats.structuresLosts is 2147483647",
+         [](Save& s) {
+             s.level.endStats.structuresLosts = INT32_MAX;
+         }},
+        {"EnemyMarkerData[0].count is 400",
+         [](Save& s) {
+             s.level.enemyMarkerData[0].count = 400;
+         }},
+        {"its hole at (6, 5) is missing",
+         [](Save& s) {
+             s.tiles.pop_back();
+         }},
+        {nullptr,
+         [](Save& s) {
+             s.level.constructed.roots = 320, s.tiles[1].heavyInterval = kMaxSavedCounter;
+         }},
     };
     for (const Case& c : cases) {
         Save s;
@@ -180,6 +254,24 @@ TEST(SaveValidator, ChecksEveryValueBeforeUse) {
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos)
                 << "got \"" << e.what() << "\"";
         }
+    }
+}
+
+// Only shown to the player: set right, and the save is kept.
+TEST(SaveValidator, SetsShownValuesRightInsteadOfRefusing) {
+    const struct {
+        int32_t color, step;
+        int32_t wantColor, wantStep;
+    } cases[] = {
+        {3, 1, 3, 1}, {4, 2, 4, 2}, {5, 3, 0, 2}, {-1, -1, 0, 2}, {INT32_MAX, INT32_MIN, 0, 2},
+    };
+    for (const auto& c : cases) {
+        Save s; // a defend game: its introduction ends at step 2
+        s.level.color = c.color;
+        s.level.tutorialStep = c.step;
+        EXPECT_NO_THROW(CheckAll(s));
+        EXPECT_EQ(s.level.color, c.wantColor) << c.color;
+        EXPECT_EQ(s.level.tutorialStep, c.wantStep) << c.step;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "support/EngineFixture.h"
+#include "support/RefusedContent.h"
 
 #include "platform/draw/AnimationClip.h"
 #include "platform/draw/Animator.h"
@@ -125,13 +126,9 @@ TEST_F(AnimatorTest, BrokenDataNamesTheFileAndField) {
         {R"({"scale": [{"t": 0, "x": 1}]})", "field scale[0].y: missing"},
     };
     for (const Case& c : clips) {
-        try {
-            AnimationClip::FromText(c.json, "bad", "clips/bad.json");
-            ADD_FAILURE() << c.json;
-        } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find("clips/bad.json"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        EXPECT_TRUE(test::RefusedNaming([&] { AnimationClip::FromText(c.json, "bad", "clips/bad.json"); },
+                                        {"clips/bad.json", c.message}))
+            << c.json;
     }
     const Case controllers[] = {
         {R"({"default": "x", "states": {"x": "missing-clip"}})", "clip \"missing-clip\" is missing"},
@@ -142,12 +139,10 @@ TEST_F(AnimatorTest, BrokenDataNamesTheFileAndField) {
          "needs a condition, a trigger or an exit time"},
     };
     for (const Case& c : controllers) {
-        try {
-            AnimatorController::FromText(c.json, "bad", "controllers/bad.json");
-            ADD_FAILURE() << c.json;
-        } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        EXPECT_TRUE(
+            test::RefusedNaming([&] { AnimatorController::FromText(c.json, "bad", "controllers/bad.json"); },
+                                {"controllers/bad.json", c.message}))
+            << c.json;
     }
     GameObject* g = GameObject::Create("x");
     auto* anim = g->AddComponent<Animator>();

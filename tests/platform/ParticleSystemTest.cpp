@@ -1,4 +1,5 @@
 #include "support/EngineFixture.h"
+#include "support/RefusedContent.h"
 
 #include "platform/draw/EmitterData.h"
 #include "platform/draw/ParticleSystem.h"
@@ -107,12 +108,9 @@ TEST_F(ParticleSystemTest, BrokenEmittersNameTheField) {
         {R"({"rate": 5, "startColor": "red"})", "field startColor: expected a colour"},
     };
     for (const Case& c : cases) {
-        try {
-            EmitterData::FromText(c.json, "bad", "emitters/bad.json");
-            ADD_FAILURE() << c.json;
-        } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        EXPECT_TRUE(test::RefusedNaming([&] { EmitterData::FromText(c.json, "bad", "emitters/bad.json"); },
+                                        {"emitters/bad.json", c.message}))
+            << c.json;
     }
 }
 

@@ -110,6 +110,66 @@ TEST(TextLayoutTest, BreaksAfterSpacesBetweenIdeographsAndAtNewlines) {
     }
 }
 
+TEST(TextLayoutTest, EachScriptBreaksWhereItsReadersExpect) {
+    FixedMeasure m;
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* language;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"Cyrillic words",
+         "Экстрактор питательных веществ",
+         "ru",
+         150,
+         {"Экстрактор", "питательных", "веществ"}},
+        {"French words", "Extracteur de nutriments", "fr", 160, {"Extracteur de", "nutriments"}},
+        {"no break before a French stop", "Prêt ? Oui !", "fr", 70, {"Prêt ?", "Oui !"}},
+        {"guillemets hold their word", "« Le sage »", "fr", 80, {"« Le", "sage »"}},
+        {"Spanish opening marks", "¿Empezar otra?", "es", 100, {"¿Empezar", "otra?"}},
+        {"a compound breaks after its hyphen", "peut-être", "fr", 60, {"peut-", "être"}},
+        {"but not a negative number", "a -12", "en", 40, {"a", "-12"}},
+        {"Korean breaks between words", "현자가 뿌리를 뻗는다", "ko", 120, {"현자가", "뿌리를", "뻗는다"}},
+        {"Japanese small kana and ー stay with the syllable before",
+         "シーダーを作ろう",
+         "ja",
+         60,
+         {"シー", "ダーを", "作ろう"}},
+        {"small kana never start a line", "ちょっと待って", "ja", 60, {"ちょっ", "と待っ", "て"}},
+        {"an opening bracket goes with what follows", "賢者「根」", "ja", 60, {"賢者", "「根」"}},
+        {"Chinese commas and stops end a line", "种子，水。养分", "zh", 60, {"种子，", "水。养", "分"}},
+        {"a Latin word inside Chinese", "建造 Seeder 吧", "zh", 80, {"建造", "Seeder", "吧"}},
+        {"a percentage is not split", "养分50％", "zh", 80, {"养分", "50％"}},
+    };
+    for (const Case& c : cases) {
+        TextBlock b = TextLayout::Lay(c.text, c.language, 10, c.width, m);
+        EXPECT_EQ(Lines(b), c.lines) << c.what;
+        for (const auto& line : b.lines) {
+            EXPECT_LE(line.width, c.width) << c.what;
+        }
+    }
+}
+
+// Like a real font: a text is not the sum of its words. Here a space on its own measures nothing
+// but is 10 wide between letters.
+class LoneSpaceMeasure : public FixedMeasure {
+public:
+    float Width(FontFace face, const std::string& utf8, int px) override {
+        return utf8.find_first_not_of(' ') == std::string::npos ? 0.f : FixedMeasure::Width(face, utf8, px);
+    }
+};
+
+TEST(TextLayoutTest, LinesAreMeasuredWholeAndNeverRunPastTheirWidth) {
+    LoneSpaceMeasure m;
+    TextBlock b = TextLayout::Lay("a b c d e", "en", 10, 40, m);
+    EXPECT_EQ(Lines(b), (std::vector<std::string>{"a b", "c d", "e"}));
+    for (const auto& line : b.lines) {
+        EXPECT_LE(line.width, 40);
+    }
+}
+
 TEST(TextLayoutTest, PiecesCarryTheirFaceAndPositionAndTrailingSpacesDoNotCount) {
     FixedMeasure m;
     TextBlock b = TextLayout::Lay("ab 根c ", "ja", 10, 0, m);
@@ -135,6 +195,11 @@ TEST(TextLayoutTest, BestFitShrinksUntilTheTextFitsButNotBelowTheFloor) {
     EXPECT_EQ(floor.pixelSize, 10);
     TextBlock kept = TextLayout::Fit("grow", "en", 20, 10, 200, 60, m);
     EXPECT_EQ(kept.pixelSize, 20);
+    // A one-line label shrinks to its width instead of wrapping.
+    TextBlock line = TextLayout::Fit("grow your roots", "en", 20, 10, 200, 0, m, false);
+    EXPECT_EQ(line.lines.size(), 1u);
+    EXPECT_LE(line.width, 200);
+    EXPECT_EQ(line.pixelSize, 13) << "150 x 13 / 10 is the first width under 200";
 }
 
 } // namespace

@@ -5,6 +5,9 @@ set -euo pipefail
 exe=$1
 out=$2
 mkdir -p "$out"
+# A data folder of its own: the player's stays untouched, and the other window tests, which may
+# run at the same time, hold theirs (one folder, one game).
+export XDG_DATA_HOME="$out/data-$(basename "$0" .sh)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 status=0
 for size in 1280x720 2560x1440; do

@@ -49,7 +49,7 @@ test("loads on a phone, runs frames at the target rate and reports the web platf
     assert.equal(later.platform, "web");
     assert.equal(later.touchInterface, true, "a touch phone asks for the touch interface");
     assert.equal(later.finePointer, false, "a phone has no mouse");
-    assert.equal(later.language, "en");
+    assert.equal(later.language, "en-US", "the region stays with the language");
     await page.screenshot({path: join(shotsDir, "headless-phone.png")});
     await context.close();
 });
@@ -110,7 +110,7 @@ test("a desktop browser without touch keeps the desktop interface and the system
     assert.equal(s.platform, "web");
     assert.equal(s.touchInterface, false);
     assert.equal(s.finePointer, true);
-    assert.equal(s.language, "ja");
+    assert.equal(s.language, "ja-JP");
     await context.close();
 });
 

@@ -1,5 +1,6 @@
 #include "core/config/ConfigLevelReader.h"
 
+#include "core/LevelGameState.h"
 #include "platform/system/Files.h"
 #include "platform/system/JsonReader.h"
 
@@ -125,8 +126,17 @@ bool IsCycleName(const std::string& name) {
            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// No tuning value comes near this: a larger one is a slip (a stray exponent, say), and the sums and
+// products of the rules stay far from overflow below it.
+constexpr double kMaxTuningValue = 1e6;
+// The save files are sized for maps up to this many cells a side.
+constexpr int kMaxMapSide = 100;
+
 template <typename T>
 void CheckBound(const JsonReader& r, const std::string& name, T value, Bound bound) {
+    if (static_cast<double>(value) > kMaxTuningValue || static_cast<double>(value) < -kMaxTuningValue) {
+        r.Fail(name, "must lie within -1000000 and 1000000");
+    }
     switch (bound) {
     case Bound::POSITIVE:
         if (!(value > 0)) {
@@ -224,7 +234,7 @@ ModeData ReadMode(const JsonReader& r, GameMode mode) {
     }
 
     auto arrives = r.Array("arrives");
-    int maxArrivals = ConfigLevelReader::ArrivalOrderLength(mode);
+    int maxArrivals = LevelGameState::ArrivalOrderLength(mode);
     if (arrives.empty()) {
         r.Fail("arrives", "at least one dark barracks must arrive");
     }
@@ -246,12 +256,15 @@ ModeData ReadMode(const JsonReader& r, GameMode mode) {
     m.tileMapSize.y = size.Int("y");
     CheckBound(size, "x", m.tileMapSize.x, Bound::POSITIVE);
     CheckBound(size, "y", m.tileMapSize.y, Bound::POSITIVE);
+    for (const char* axis : {"x", "y"}) {
+        if ((*axis == 'x' ? m.tileMapSize.x : m.tileMapSize.y) > kMaxMapSide) {
+            size.Fail(axis, "a map is at most " + std::to_string(kMaxMapSide) + " cells a side");
+        }
+    }
 
     m.expandsTime = r.Int("expandsTime");
     // The expansion clock runs in cycles of expandsTime seconds.
-    if (m.expandsTime <= 0) {
-        r.Fail("expandsTime", "a cycle must be above zero");
-    }
+    CheckBound(r, "expandsTime", m.expandsTime, Bound::POSITIVE);
     m.expandsMax = r.Int("expandsMax");
     CheckBound(r, "expandsMax", m.expandsMax, Bound::NON_NEGATIVE);
     m.bonusTime = r.Int("bonusTime");
@@ -267,21 +280,6 @@ std::string ConfigLevelReader::LevelFile(const std::string& configFolder) {
 
 std::string ConfigLevelReader::ModeFile(const std::string& configFolder, GameMode mode) {
     return Files::Join(Files::Join(configFolder, "modes"), std::string(GameModeName(mode)) + ".json");
-}
-
-int ConfigLevelReader::ArrivalOrderLength(GameMode mode) {
-    switch (GameTypeOf(mode)) {
-    case GameType::CLASSIC:
-        return mode == GameMode::CLASSIC_EASY ? 2 : 8;
-    case GameType::DEFEND:
-    case GameType::ATTACK:
-        return 4;
-    case GameType::EXPLORATION:
-        return 8;
-    case GameType::CHALLENGE:
-        return 2;
-    }
-    return 0;
 }
 
 ConfigLevel ConfigLevelReader::Load(const std::string& configFolder) {

@@ -15,9 +15,6 @@ public:
     static ConfigLevel Load(const std::string& configFolder);
     static std::string LevelFile(const std::string& configFolder);
     static std::string ModeFile(const std::string& configFolder, GameMode mode);
-
-    // How many arrivals the mode's arrival order can place: a mode may schedule no more.
-    static int ArrivalOrderLength(GameMode mode);
 };
 
 } // namespace sw

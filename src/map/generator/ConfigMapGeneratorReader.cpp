@@ -104,6 +104,27 @@ void ConfigMapGeneratorReader::CheckAgainst(const ConfigMapGenerator& maps, cons
                                     ? " tree candidates (SAGE); an attack map needs exactly four start spots"
                                     : " tree candidates (SAGE); the map needs at least one"));
         }
+        // A mode's images are painted cell for cell: one of another size was made for another map.
+        const std::string sizeText = std::to_string(size.x) + " x " + std::to_string(size.y);
+        const std::pair<const PixelImage*, std::string> images[] = {
+            {&maps.GetMapImages(mode)->landMap, LandFile(mapsFolder, mode)},
+            {&special, specialFile},
+        };
+        for (const auto& [image, file] : images) {
+            if (image->Width() != size.x || image->Height() != size.y) {
+                throw ContentError(file + ": " + std::to_string(image->Width()) + " x " +
+                                   std::to_string(image->Height()) + " pixels, but the " +
+                                   GameModeName(mode) + " map (" + modeFile + ", field tileMapSize) needs " +
+                                   sizeText);
+            }
+        }
+        // The quadrants are shared: they must cover every map.
+        const PixelImage& quadrants = maps.quadrantMap;
+        if (quadrants.Width() < size.x || quadrants.Height() < size.y) {
+            throw ContentError(QuadrantFile(mapsFolder) + ": " + std::to_string(quadrants.Width()) + " x " +
+                               std::to_string(quadrants.Height()) + " pixels, but the " + GameModeName(mode) +
+                               " map (" + modeFile + ", field tileMapSize) needs at least " + sizeText);
+        }
     }
 }
 

@@ -111,6 +111,19 @@ std::vector<std::vector<MapLandType>> MapGenerator::ReadLandMap(const PixelImage
     return ReadImage<MapLandType>(map, tileSize, MapLandTypeFromColor);
 }
 
+std::vector<Int2> MapGenerator::VoidCells(const PixelImage& land, Int2 size) {
+    std::vector<Int2> cells;
+    auto grid = ReadImage<MapLandType>(land, size, MapLandTypeFromColor);
+    for (int i = 0; i < size.x; ++i) {
+        for (int j = 0; j < size.y; ++j) {
+            if (grid[static_cast<size_t>(i)][static_cast<size_t>(j)] == MapLandType::VOID) {
+                cells.push_back({i, j});
+            }
+        }
+    }
+    return cells;
+}
+
 std::vector<std::vector<MapSpecialType>> MapGenerator::ReadSpecialMap(const PixelImage& map) const {
     return ReadImage<MapSpecialType>(map, tileSize, MapSpecialTypeFromColor);
 }

@@ -55,6 +55,8 @@ public:
 
     std::vector<std::vector<int32_t>> ReadQuadrantMap(const PixelImage& map) const;
     std::vector<std::vector<MapLandType>> ReadLandMap(const PixelImage& map) const;
+    // The cells a land image makes holes in a grid of `size`: every map of the mode has them.
+    static std::vector<Int2> VoidCells(const PixelImage& land, Int2 size);
     std::vector<std::vector<MapSpecialType>> ReadSpecialMap(const PixelImage& map) const;
     // Quadrant image colours: green 0, black 1, red 2, blue 3; anything else no quadrant (4).
     static int32_t QuadrantFromColor(std::optional<MapColor> color);

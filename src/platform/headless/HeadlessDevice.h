@@ -51,8 +51,10 @@ public:
     void Present() override;
     const DrawList& LastDrawList() const { return drawList; }
     void SetKeepDrawList(bool keep) { keepDrawList = keep; }
-    AudioDevice* Audio() override { return &audio; }
+    AudioDevice* Audio() override { return speaker != nullptr ? speaker : &audio; }
     SilentAudio& Silent() { return audio; }
+    // Real sound instead of the silent voices (a capture of what a level plays); nullptr for silence.
+    void SetSpeaker(AudioDevice* device) { speaker = device; }
 
 private:
     struct Event {
@@ -84,6 +86,7 @@ private:
     bool keepDrawList = true;
     bool touchSupported = false;
     SilentAudio audio;
+    AudioDevice* speaker = nullptr;
 };
 
 } // namespace sw

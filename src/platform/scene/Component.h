@@ -46,6 +46,9 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // False for a component with neither Update nor LateUpdate: the per-frame pass skips it
+    // without touching it (a map holds tens of thousands of sprites and layers).
+    virtual bool HasFrameHooks() const { return true; }
 
 private:
     friend class GameObject;

@@ -108,6 +108,7 @@ void Engine::RegisterComponent(Component& c) {
     }
     ComponentSlot& slot = components[index];
     slot.component = &c;
+    slot.frameHooks = c.HasFrameHooks();
     c.slotIndex = index;
     c.slotGeneration = slot.generation;
     QueueStart(c);
@@ -312,6 +313,9 @@ void Engine::StartPending() {
 void Engine::RunUpdates(bool late) {
     size_t count = components.size();
     for (size_t i = 1; i < count && i < components.size(); ++i) {
+        if (!components[i].frameHooks) {
+            continue;
+        }
         Component* c = components[i].component;
         if (c == nullptr || !c->started || c->destroying || !c->IsActiveAndEnabled()) {
             continue;

@@ -83,6 +83,8 @@ private:
     struct ComponentSlot {
         Component* component = nullptr;
         uint32_t generation = 1;
+        // The component has per-frame hooks; read without following the pointer.
+        bool frameHooks = true;
     };
 
     Time time;

@@ -85,20 +85,68 @@ std::string Application::SystemLanguage() {
     }
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
         const char* v = std::getenv(var);
-        if (v != nullptr && std::isalpha(static_cast<unsigned char>(v[0])) &&
-            std::isalpha(static_cast<unsigned char>(v[1]))) {
-            std::string code{static_cast<char>(std::tolower(v[0])), static_cast<char>(std::tolower(v[1]))};
-            if (code != "c" && code != "po") { // "C" and "POSIX" say nothing
-                return code;
-            }
+        if (v == nullptr) {
+            continue;
+        }
+        // LANGUAGE may list several, "fr_CA:fr"; the first one is preferred.
+        std::string first(v);
+        first = first.substr(0, first.find(':'));
+        std::string tag = NormalizeLanguageTag(first);
+        if (!tag.empty()) {
+            return tag;
         }
     }
     return "en";
 }
 
-void Application::SetSystemLanguage(const std::string& code) {
-    App().language = code;
+void Application::SetSystemLanguage(const std::string& tag) {
+    App().language = tag;
     App().languageSet = true;
+}
+
+std::string Application::NormalizeLanguageTag(const std::string& tag) {
+    std::string s = tag.substr(0, tag.find_first_of(".@"));
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : s + "-") {
+        if (c == '-' || c == '_') {
+            if (!part.empty()) {
+                parts.push_back(part);
+            }
+            part.clear();
+        } else if (std::isalnum(static_cast<unsigned char>(c))) {
+            part += c;
+        } else {
+            return "";
+        }
+    }
+    auto alphaOnly = [](const std::string& p) {
+        for (char c : p) {
+            if (!std::isalpha(static_cast<unsigned char>(c))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (parts.empty() || parts[0].size() < 2 || parts[0].size() > 3 || !alphaOnly(parts[0])) {
+        return ""; // "C", "POSIX" and the like name no language
+    }
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::string p = parts[i];
+        for (char& c : p) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        if (i > 0 && p.size() == 4 && alphaOnly(p)) {
+            p[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(p[0])));
+        } else if (i > 0 && p.size() == 2) {
+            for (char& c : p) {
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            }
+        }
+        out += (i > 0 ? "-" : "") + p;
+    }
+    return out;
 }
 
 std::string Application::DataFolder() {

@@ -32,9 +32,14 @@ public:
     static bool HasFinePointer();
     static void SetFinePointer(bool fine);
 
-    // Two-letter code of the system language ("en", "es", "zh", …), from the environment.
+    // The system language as a tag with its script or region when the system names one ("en-US",
+    // "zh-Hans-CN", "zh-TW", "ja"), from the environment unless the device side set it.
     static std::string SystemLanguage();
-    static void SetSystemLanguage(const std::string& code);
+    static void SetSystemLanguage(const std::string& tag);
+    // "zh_TW.UTF-8", "ZH-hant-tw" and "zh-Hant-TW" all become "zh-Hant-TW": language in lower case,
+    // script in title case, region in upper case, with the encoding and any "@modifier" dropped.
+    // Empty for "C", "POSIX" and what is not a language.
+    static std::string NormalizeLanguageTag(const std::string& tag);
 
     // The per-user data folder (created on first use).
     static std::string DataFolder();

@@ -131,7 +131,8 @@ float ToFloat(const JsonReader& r, const json& v, const std::string& name) {
         r.Fail(name, "expected a number");
     }
     double d = v.get<double>();
-    if (!std::isfinite(d)) {
+    // Past a float's range the value would read as infinity (and end in NaN arithmetic).
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
         r.Fail(name, "expected a finite number");
     }
     return static_cast<float>(d);

@@ -2,6 +2,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/TextRuns.h"
 
 #include <string>
 
@@ -24,9 +25,14 @@ public:
     bool wrap = true;
     // Shrink the font (down to half) until the text fits its rectangle.
     bool bestFit = false;
-    // "en", "es", "zh", "ja", "ru", "ko", "fr".
-    std::string language = "en";
+    // "en", "es", "zh", "ja", "ru", "ko", "fr"; empty: the interface's language, which follows
+    // the player's choice (a language's own name on the language screen sets its own).
+    std::string language;
     bool raycastTarget = false;
+
+    const std::string& ShownLanguage() const {
+        return language.empty() ? TextRuns::InterfaceLanguage() : language;
+    }
 };
 
 } // namespace sw

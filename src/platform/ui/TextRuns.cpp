@@ -12,9 +12,9 @@ bool IsKana(uint32_t cp) {
     return In(cp, 0x3040, 0x30FF) || In(cp, 0x31F0, 0x31FF) || In(cp, 0xFF66, 0xFF9F);
 }
 
-bool IsHangul(uint32_t cp) {
-    return In(cp, 0x1100, 0x11FF) || In(cp, 0x3130, 0x318F) || In(cp, 0xA960, 0xA97F) ||
-           In(cp, 0xAC00, 0xD7AF) || In(cp, 0xD7B0, 0xD7FF);
+std::string& InterfaceLanguageValue() {
+    static std::string language = "en";
+    return language;
 }
 
 } // namespace
@@ -58,6 +58,11 @@ uint32_t TextRuns::Next(const std::string& s, size_t& pos) {
     return cp;
 }
 
+bool TextRuns::IsHangul(uint32_t cp) {
+    return In(cp, 0x1100, 0x11FF) || In(cp, 0x3130, 0x318F) || In(cp, 0xA960, 0xA97F) ||
+           In(cp, 0xAC00, 0xD7AF) || In(cp, 0xD7B0, 0xD7FF);
+}
+
 bool TextRuns::NeedsCjkFace(uint32_t cp) {
     return IsKana(cp) || IsHangul(cp) || In(cp, 0x2E80, 0x2FDF) || In(cp, 0x3000, 0x303F) ||
            In(cp, 0x3200, 0x33FF) || In(cp, 0x3400, 0x4DBF) || In(cp, 0x4E00, 0x9FFF) ||
@@ -69,8 +74,16 @@ bool TextRuns::IsNeutral(uint32_t cp) {
     return cp < 0x41 || In(cp, 0x5B, 0x60) || In(cp, 0x7B, 0x7F) || cp == 0xA0 || In(cp, 0x2000, 0x206F);
 }
 
+const std::string& TextRuns::InterfaceLanguage() {
+    return InterfaceLanguageValue();
+}
+
+void TextRuns::SetInterfaceLanguage(const std::string& language) {
+    InterfaceLanguageValue() = language;
+}
+
 FontFace TextRuns::CjkFace(const std::string& language, const std::string& text) {
-    std::string l = language.substr(0, 2);
+    std::string l = (language.empty() ? InterfaceLanguage() : language).substr(0, 2);
     if (l == "ja") {
         return FontFace::CJK_JP;
     }

@@ -123,7 +123,7 @@ EM_JS(int, sw_js_fine_pointer, (), {
 
 EM_JS(char*, sw_js_browser_language, (), {
     var lang = (navigator.languages && navigator.languages[0]) || navigator.language || "en";
-    var code = String(lang).slice(0, 2).toLowerCase();
+    var code = String(lang);
     var size = lengthBytesUTF8(code) + 1;
     var ptr = _malloc(size);
     stringToUTF8(code, ptr, size);
@@ -255,9 +255,9 @@ bool WebPlatform::FinePointer() {
 
 std::string WebPlatform::BrowserLanguage() {
     char* code = sw_js_browser_language();
-    std::string out = code != nullptr ? code : "en";
+    std::string out = Application::NormalizeLanguageTag(code != nullptr ? code : "");
     std::free(code);
-    return out;
+    return out.empty() ? "en" : out;
 }
 
 WebPlatform::Insets WebPlatform::SafeAreaInsets() {

@@ -39,7 +39,7 @@ public:
     static bool TouchCapable();
     // A mouse or another fine pointer is at hand (keyboard and mouse shortcuts make sense).
     static bool FinePointer();
-    // The browser's preferred language as a two-letter code ("en", "zh", …).
+    // The browser's preferred language as a tag with its script or region ("en-US", "zh-TW").
     static std::string BrowserLanguage();
 
     // What notches, rounded corners and system bars cover at each edge of the canvas, in canvas

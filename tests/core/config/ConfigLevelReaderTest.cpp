@@ -2,6 +2,7 @@
 #include "platform/system/Assets.h"
 #include "platform/system/Files.h"
 #include "platform/system/JsonReader.h"
+#include "support/RefusedContent.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -129,21 +130,31 @@ TEST(ConfigLevelReader, BrokenTuningStopsWithOneLineNamingFileAndField) {
              t.Edit("modes/DEFEND_NORMAL.json", [](json& j) { j.erase("resources_start"); });
          },
          {"DEFEND_NORMAL.json", "resources_start", "missing"}},
+        // Numbers that would end in infinities and NaN positions, or are plain slips.
+        {"a speed past a float's range",
+         [](const TuningCopy& t) { t.Edit("level.json", [](json& j) { j["soldier_speed"] = 1e39; }); },
+         {"level.json", "soldier_speed", "finite"}},
+        {"a speed beyond any tuning",
+         [](const TuningCopy& t) { t.Edit("level.json", [](json& j) { j["darkHeavy_speed"] = 2e6; }); },
+         {"level.json", "darkHeavy_speed", "1000000"}},
+        {"a life beyond any tuning",
+         [](const TuningCopy& t) { t.Edit("level.json", [](json& j) { j["sage_life"] = 2000000000; }); },
+         {"level.json", "sage_life", "1000000"}},
+        {"a start stock beyond any tuning",
+         [](const TuningCopy& t) {
+             t.Edit("modes/CLASSIC_HARD.json", [](json& j) { j["resources_start"]["seeds"] = 5e8; });
+         },
+         {"CLASSIC_HARD.json", "resources_start.seeds", "1000000"}},
+        {"a map wider than a save can hold",
+         [](const TuningCopy& t) {
+             t.Edit("modes/EXPLORATION_NORMAL.json", [](json& j) { j["tileMapSize"]["x"] = 101; });
+         },
+         {"EXPLORATION_NORMAL.json", "tileMapSize.x", "100"}},
     };
     for (const auto& c : cases) {
         TuningCopy copy;
         c.breakIt(copy);
-        try {
-            ConfigLevelReader::Load(copy.Path());
-            ADD_FAILURE() << c.what << ": loaded";
-        } catch (const ContentError& e) {
-            std::string message = e.what();
-            for (const auto& m : c.mentions) {
-                EXPECT_NE(message.find(m), std::string::npos)
-                    << c.what << ": \"" << message << "\" lacks " << m;
-            }
-            EXPECT_EQ(message.find('\n'), std::string::npos) << c.what << ": one line";
-        }
+        EXPECT_TRUE(test::RefusedNaming([&] { ConfigLevelReader::Load(copy.Path()); }, c.mentions)) << c.what;
     }
 }
 

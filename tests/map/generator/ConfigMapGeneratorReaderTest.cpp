@@ -3,6 +3,7 @@
 #include "map/generator/MapImageSource.h"
 #include "platform/system/Assets.h"
 #include "platform/system/JsonReader.h"
+#include "support/RefusedContent.h"
 
 #include <gtest/gtest.h>
 
@@ -64,30 +65,37 @@ TEST(ConfigMapGeneratorReader, MapsThatDoNotFitTheirModeAreRefused) {
              m.GetMapImages(GameMode::DEFEND_NORMAL)->specialMap = Special({"."});
          },
          {"DEFEND_NORMAL_special.png", "0 tree candidates"}},
+        {"a land image of another map",
+         [](ConfigLevel&, ConfigMapGenerator& m) {
+             m.GetMapImages(GameMode::CLASSIC_NORMAL)->landMap =
+                 m.GetMapImages(GameMode::CLASSIC_HARD)->landMap;
+         },
+         {"CLASSIC_NORMAL_land.png", "31 x 31 pixels", "CLASSIC_NORMAL.json", "needs 27 x 27"}},
+        {"a special image of another map whose spots fit",
+         [](ConfigLevel&, ConfigMapGenerator& m) {
+             m.GetMapImages(GameMode::CHALLENGE_2)->specialMap =
+                 m.GetMapImages(GameMode::CHALLENGE_1)->specialMap;
+         },
+         {"CHALLENGE_2_special.png", "21 x 21 pixels", "needs 23 x 23"}},
+        {"quadrants smaller than a map",
+         [](ConfigLevel&, ConfigMapGenerator& m) {
+             m.quadrantMap = m.GetMapImages(GameMode::CLASSIC_EASY)->landMap;
+         },
+         {"quadrants.png", "21 x 21 pixels", "needs at least"}},
     };
     for (const auto& c : cases) {
         ConfigLevel l = level;
         ConfigMapGenerator m = maps;
         c.breakIt(l, m);
-        try {
-            ConfigMapGeneratorReader::CheckAgainst(m, l, "maps", "config");
-            ADD_FAILURE() << c.what << ": accepted";
-        } catch (const ContentError& e) {
-            for (const auto& mention : c.mentions) {
-                EXPECT_NE(std::string(e.what()).find(mention), std::string::npos)
-                    << c.what << ": " << e.what();
-            }
-        }
+        EXPECT_TRUE(test::RefusedNaming(
+            [&] { ConfigMapGeneratorReader::CheckAgainst(m, l, "maps", "config"); }, c.mentions))
+            << c.what;
     }
 }
 
 TEST(ConfigMapGeneratorReader, AMissingImageNamesItsFile) {
-    try {
-        ConfigMapGeneratorReader::Load(Assets::Path("config"));
-        ADD_FAILURE() << "loaded maps from the tuning folder";
-    } catch (const ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("quadrants.png"), std::string::npos) << e.what();
-    }
+    EXPECT_TRUE(test::RefusedNaming([] { ConfigMapGeneratorReader::Load(Assets::Path("config")); },
+                                    {"quadrants.png", "file not found"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/GameMode.h"
 #include "platform/system/Assets.h"
 #include "platform/system/JsonReader.h"
+#include "support/RefusedContent.h"
 
 #include <gtest/gtest.h>
 
@@ -79,14 +80,9 @@ TEST(MapImageSource, FaultsNameTheLineAndColumn) {
         {"no sections at all\n", "no [quadrant]"},
     };
     for (const auto& c : cases) {
-        try {
-            MapImageSource::Parse(c.text, "broken.txt");
-            ADD_FAILURE() << c.text;
-        } catch (const ContentError& e) {
-            std::string message = e.what();
-            EXPECT_NE(message.find("broken.txt"), std::string::npos) << message;
-            EXPECT_NE(message.find(c.mention), std::string::npos) << message;
-        }
+        EXPECT_TRUE(test::RefusedNaming([&] { MapImageSource::Parse(c.text, "broken.txt"); },
+                                        {"broken.txt", c.mention}))
+            << c.text;
     }
 }
 
