@@ -398,17 +398,25 @@ void Tile::StartUnlockEffect() {
 
 Routine Tile::UnlockEffect() {
     co_await Wait(1.5f);
-    TileLogic* grid = Hub()->tileLogic.Get();
-    for (int x = 0; x < grid->SizeX(); ++x) {
+    // The grid is looked up again after every wait: nothing but handles outlasts one.
+    for (int x = 0;; ++x) {
+        TileLogic* grid = Hub()->tileLogic.Get();
+        if (grid == nullptr || x >= grid->SizeX()) {
+            break;
+        }
         for (int y = 0; y < grid->SizeY(); ++y) {
             Tile* t = grid->GetTile(x, y);
             if (t != nullptr && t != this && t->type == TileType::SEEDER) {
                 CreateSeederBlast(*t, BlastKind::UNLOCK);
                 co_await Wait(1.f);
+                if ((grid = Hub()->tileLogic.Get()) == nullptr) {
+                    co_return;
+                }
             }
         }
     }
-    if (Tile* sage = grid->sageTile.Get()) {
+    TileLogic* grid = Hub()->tileLogic.Get();
+    if (Tile* sage = grid != nullptr ? grid->sageTile.Get() : nullptr) {
         CreateSeederBlast(*sage, BlastKind::UNLOCK);
     }
     co_await Wait(1.f);
