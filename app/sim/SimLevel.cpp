@@ -276,6 +276,10 @@ bool SimLevel::Run() {
                 Log::Info("Run: the level started");
                 startSeen = true;
             }
+            if (options.unlocked && !unlocked) {
+                SimAutoPlayer::OpenLesson();
+                unlocked = true;
+            }
             script.RunDue(state.gameTime);
         }
         if (!Step()) {

@@ -62,6 +62,7 @@ private:
     bool startSeen = false;
     float startGameTime = 0;
     SimWatch watch;
+    bool unlocked = false;
     long long frames = 0;
     std::string error;
     bool badInput = false;

@@ -201,6 +201,12 @@ const std::map<std::string, Option>& Table() {
               o.aiAnyMode = true;
               return true;
           }}},
+        {"--unlocked",
+         {false, "", "for measuring: what the first level's lesson opens is open from the start",
+          [](SimOptions& o, const std::string&) {
+              o.unlocked = true;
+              return true;
+          }}},
         {"--seeds",
          {true, "A-B", "play once per seed from A to B, in parallel; a line per seed and a total",
           [](SimOptions& o, const std::string& v) {

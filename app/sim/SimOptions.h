@@ -33,6 +33,9 @@ struct SimOptions {
     // normal mode, for measuring.
     bool ai = false;
     bool aiAnyMode = false;
+    // For measuring the first level before its lesson plays in the runner: the structures the
+    // lesson opens one by one are open from the start.
+    bool unlocked = false;
     // Play the same arguments once for every seed of this range (inclusive), in child runs.
     std::optional<std::pair<uint64_t, uint64_t>> seeds;
     // Child runs at once for --seeds (default: the machine's cores).
