@@ -11,12 +11,8 @@
 namespace sw {
 
 namespace detail {
-Component* ResolveComponent(uint32_t index, uint32_t generation) {
-    return Engine::Get().ResolveComponent(index, generation);
-}
-GameObject* ResolveObject(uint32_t index, uint32_t generation) {
-    return Engine::Get().ResolveObject(index, generation);
-}
+const SlotTable<Component*>* componentSlots = nullptr;
+const SlotTable<std::unique_ptr<GameObject>>* objectSlots = nullptr;
 } // namespace detail
 
 ObjRef::ObjRef(GameObject* object) {
@@ -26,14 +22,16 @@ ObjRef::ObjRef(GameObject* object) {
     }
 }
 
-Engine& Engine::Get() {
-    static Engine engine;
-    return engine;
+Engine::Engine() : scenes(std::make_unique<SceneManager>()) {
+    detail::componentSlots = &components;
+    detail::objectSlots = &objects;
 }
 
-Engine::Engine() : scenes(std::make_unique<SceneManager>()) {}
-
-Engine::~Engine() = default;
+Engine::~Engine() {
+    // Handles resolved while the rest of the program shuts down read as none.
+    detail::componentSlots = nullptr;
+    detail::objectSlots = nullptr;
+}
 
 SceneManager& Engine::Scenes() {
     return *scenes;
@@ -84,13 +82,11 @@ void Engine::RegisterComponent(Component& c) {
 }
 
 Component* Engine::ResolveComponent(uint32_t index, uint32_t generation) const {
-    const auto* c = components.Find(index, generation);
-    return c != nullptr ? *c : nullptr;
+    return detail::ResolveComponent(index, generation);
 }
 
 GameObject* Engine::ResolveObject(uint32_t index, uint32_t generation) const {
-    const auto* g = objects.Find(index, generation);
-    return g != nullptr ? g->get() : nullptr;
+    return detail::ResolveObject(index, generation);
 }
 
 void Engine::Refresh(Component& c) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/base/Handle.h"
+#include "platform/base/SlotTable.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/SlotTable.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/UpdateList.h"
 
@@ -21,7 +21,11 @@ class SceneManager;
 // The engine runtime: every scene object and component, the clock, the routines, and the frame.
 class Engine {
 public:
-    static Engine& Get();
+    // Inline: a frame asks for it thousands of times.
+    static Engine& Get() {
+        static Engine engine;
+        return engine;
+    }
 
     // Throws everything away: objects, routines, scenes, clock. Tests start from here.
     void Reset();
