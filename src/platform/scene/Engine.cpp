@@ -50,6 +50,7 @@ void Engine::Reset() {
     objects.Clear();
     components.Clear();
     updates.Clear();
+    drawables.Clear();
     pendingStart.clear();
     destroyQueue.clear();
     componentDestroyQueue.clear();
@@ -78,6 +79,7 @@ void Engine::RegisterComponent(Component& c) {
     c.slotGeneration = components.Generation(c.slotIndex);
     c.creation = nextCreation++;
     c.frameHooks = c.HasFrameHooks();
+    c.drawable = c.IsDrawable();
     QueueStart(c);
 }
 
@@ -91,14 +93,22 @@ GameObject* Engine::ResolveObject(uint32_t index, uint32_t generation) const {
 
 void Engine::Refresh(Component& c) {
     bool member = c.frameHooks && c.started && c.enabledCalled && !c.destroying && !c.retired;
-    if (member == c.listed) {
-        return;
+    if (member != c.listed) {
+        c.listed = member;
+        if (member) {
+            updates.Join(c.creation, Ref<Component>(&c));
+        } else {
+            updates.Leave(c.creation);
+        }
     }
-    c.listed = member;
-    if (member) {
-        updates.Join(c.creation, Ref<Component>(&c));
-    } else {
-        updates.Leave(c.creation);
+    bool drawn = c.drawable && c.enabledCalled && !c.retired;
+    if (drawn != c.drawn) {
+        c.drawn = drawn;
+        if (drawn) {
+            drawables.Join(c.creation, Ref<Component>(&c));
+        } else {
+            drawables.Leave(c.creation);
+        }
     }
 }
 
