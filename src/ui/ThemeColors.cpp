@@ -1,0 +1,21 @@
+#include "ui/ThemeColors.h"
+
+#include "core/LevelHub.h"
+#include "core/config/ConfigUI.h"
+#include "core/view/ColorTheme.h"
+
+namespace sw {
+
+ThemeColors ThemeColors::Current() {
+    ThemeColors c;
+    LevelHub* hub = Hub();
+    if (hub == nullptr) {
+        return c;
+    }
+    if (hub->uiConfig != nullptr) {
+        c.seeds = hub->uiConfig->seederColor;
+    }
+    return c;
+}
+
+} // namespace sw
