@@ -281,7 +281,7 @@ void BuildButtons(CanvasLogic& c, UILogic& ui, GameObject* wrapper, const Layout
     Vec2 clockAt = touch ? Vec2{-(l.margin * 2.2f + l.button), speedAt.y - (l.button - l.clock.y) * 0.5f}
                          : Vec2{-(l.margin * 2.5f + l.button * 2), -l.margin - (l.button - l.clock.y) * 0.5f};
     GameObject* clock = At("GameTime", wrapper, {1, 1}, clockAt, l.clock);
-    Image(clock, "ui/panel", Color::White(), UIImage::Type::SLICED)->raycastTarget = false;
+    Image(clock, "ui/panel", Color::White(), UIImage::Type::SLICED);
     Transition(clock, InType::fade, OutType::fade, 0.25f);
     float iconSize = l.clock.y * 0.5f;
     Decoration(At("Icon", clock, {0, 0.5f}, {l.clock.y * 0.3f, 0}, {iconSize, iconSize}), "ui/hud/clock",
@@ -292,6 +292,7 @@ void BuildButtons(CanvasLogic& c, UILogic& ui, GameObject* wrapper, const Layout
     time->wrap = false;
     time->text = "00:00";
     c.gameTime = Ref<TextLabel>(time);
+    c.gameTimePanel = ObjRef(clock);
 }
 
 BaseSimpleEffectsUI* Flashing(GameObject* g) {
@@ -443,7 +444,7 @@ void BuildBuildMenu(CanvasLogic& c, GameObject* wrapper, const Layout& l) {
 
 void BuildNotice(CanvasLogic& c, GameObject* wrapper, const Layout& l) {
     GameObject* notice = At("SaveNotice", wrapper, {0.5f, 0}, {0, l.margin}, l.notice);
-    Image(notice, "ui/hud/notice", Color::White(), UIImage::Type::SLICED)->raycastTarget = false;
+    Image(notice, "ui/hud/notice", Color::White(), UIImage::Type::SLICED);
     Transition(notice, InType::up, OutType::down, 0.3f);
     float icon = l.notice.y * 0.5f;
     Decoration(At("Icon", notice, {0, 0.5f}, {l.notice.y * 0.3f, 0}, {icon, icon}), "ui/hud/alert");
@@ -495,6 +496,12 @@ T* PlaceOf(const char* name, GameObject* wrapper) {
     return g->AddComponent<T>();
 }
 
+void EndTitle(GameObject* panel, const TextTranslation& text, const Layout& l) {
+    GameObject* box = At("Box", panel, {0.5f, 0.5f}, {0, 0}, {l.pause.x, l.pauseFont * 2.6f});
+    Image(box, "ui/panel", Color::White(), UIImage::Type::SLICED);
+    Translated(Fill("Title", box), text, l.pauseFont, kTitleColor, TextLabel::Align::CENTER, true);
+}
+
 } // namespace
 
 CanvasLogic* CanvasBuilder::Build(UILogic& ui, bool touch) {
@@ -523,6 +530,10 @@ CanvasLogic* CanvasBuilder::Build(UILogic& ui, bool touch) {
     BuildPause(*c, wrapper, l);
     c->victoryPanel = Ref<VictoryPanel>(PlaceOf<VictoryPanel>("VictoryPanel", wrapper));
     c->defeatPanel = Ref<DefeatPanel>(PlaceOf<DefeatPanel>("DefeatPanel", wrapper));
+    // Until the end screens have their scores and buttons, each says how the level ended.
+    const ConfigTexts& texts = ConfigTexts::Shared();
+    EndTitle(c->victoryPanel->gameObject(), texts.Get(TextKey::Victory_Title), l);
+    EndTitle(c->defeatPanel->gameObject(), texts.Get(TextKey::Defeat_Title), l);
     GameObject* menu = Fill("MainMenuPanel", wrapper);
     auto* mainMenu = menu->AddComponent<MainMenuPanel>();
     mainMenu->gameModePanel = Ref<GameModePanel>(Fill("GameModePanel", menu)->AddComponent<GameModePanel>());

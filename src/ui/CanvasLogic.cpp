@@ -37,6 +37,11 @@ GameObject* ObjectOf(const Ref<T>& r) {
 
 } // namespace
 
+GameObject* CanvasLogic::Clock() const {
+    GameObject* panel = gameTimePanel.Get();
+    return panel != nullptr ? panel : ObjectOf(gameTime);
+}
+
 void CanvasLogic::InitWrapper() {
     Canvas* canvas = canvasRect.Get();
     if (canvas == nullptr) {
@@ -108,7 +113,7 @@ void CanvasLogic::Init() {
     }
     Out(pauseButton.Get());
     Out(speedButton.Get());
-    Out(ObjectOf(gameTime));
+    Out(Clock());
     if (BuildMenu* menu = buildMenu.Get()) {
         menu->Hide();
     }
@@ -138,7 +143,7 @@ void CanvasLogic::ShowHud(bool show, bool showPausePanel, bool hideUI) {
             p->Show(showPausePanel);
         }
         Out(pauseButton.Get());
-        Out(ObjectOf(gameTime));
+        Out(Clock());
         Out(speedButton.Get());
         return;
     }
@@ -163,7 +168,7 @@ void CanvasLogic::ShowHud(bool show, bool showPausePanel, bool hideUI) {
         p->Show(false);
     }
     In(pauseButton.Get());
-    In(ObjectOf(gameTime));
+    In(Clock());
     In(speedButton.Get());
 }
 
@@ -176,7 +181,7 @@ std::vector<std::string> CanvasLogic::ShownPanels() const {
     };
     add(pauseButton.Get());
     add(speedButton.Get());
-    add(ObjectOf(gameTime));
+    add(Clock());
     add(ObjectOf(pausePanel));
     add(ObjectOf(defeatPanel));
     add(ObjectOf(victoryPanel));

@@ -12,6 +12,7 @@ namespace sw {
 class BuildMenu;
 class Canvas;
 class DefeatPanel;
+class GameObject;
 class MainMenuPanel;
 class NotificationPanel;
 class PausePanel;
@@ -39,6 +40,8 @@ public:
     ObjRef pauseButton;
     ObjRef speedButton;
     Ref<TextLabel> gameTime;
+    // What comes and goes with the clock (the label and its frame); the label's own object if none.
+    ObjRef gameTimePanel;
     Ref<PausePanel> pausePanel;
     Ref<DefeatPanel> defeatPanel;
     Ref<VictoryPanel> victoryPanel;
@@ -66,6 +69,7 @@ protected:
     void Update() override;
 
 private:
+    GameObject* Clock() const;
     Vec2 fittedSize;
     float fittedSafe[4] = {0, 0, 0, 0};
 };

@@ -2,6 +2,7 @@
 
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
+#include "foundation/BaseExtensionsUtilities.h"
 
 namespace sw {
 
@@ -12,6 +13,11 @@ void TutorialPanel::Init() {
 
 void TutorialPanel::Show(bool show) {
     shown = show;
+    if (show) {
+        BaseExtensionsUtilities::TransitionIn(gameObject());
+    } else {
+        BaseExtensionsUtilities::TransitionOut(gameObject());
+    }
     LevelHub* hub = Hub();
     LevelGameState& s = hub->State();
     if (!show || passed || !s.gameStarted) {

@@ -51,6 +51,7 @@ void UILogic::Init() {
         }
         canvasSet = true;
     }
+    UpdateColors();
     if (GameObject* reminders = reminderPanel.Get()) {
         reminders->SetActive(true);
     }
