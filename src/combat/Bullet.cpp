@@ -7,6 +7,7 @@
 #include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
 #include "core/config/ConfigUI.h"
+#include "core/view/ColorTheme.h"
 #include "foundation/BaseUtility.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -23,7 +24,9 @@ constexpr float kReaimTime = 0.2f;
 
 void Bullet::Init(BulletType t) {
     type = t;
-    const ConfigUI& ui = *Hub()->uiConfig;
+    LevelHub* hub = Hub();
+    const ConfigUI& ui = *hub->uiConfig;
+    const ColorTheme* theme = hub->colorLogic.Get();
     if (SpriteRenderer* sr = spriteRenderer.Get()) {
         switch (t) {
         case BulletType::DARK_SOLDIER:
@@ -34,9 +37,15 @@ void Bullet::Init(BulletType t) {
             sr->color = ui.purifyColor;
             break;
         case BulletType::SOLDIER:
+            // The player's shots wear the colours of the theme on screen.
+            if (theme != nullptr) {
+                sr->color = theme->Colors().barrakcsColor;
+            }
+            break;
         case BulletType::PROTECTOR:
-            // The theme's barracks and protector colours arrive with the colour themes; until
-            // then these shots keep the template's colour.
+            if (theme != nullptr) {
+                sr->color = theme->Colors().protectorColor;
+            }
             break;
         }
     }

@@ -4,11 +4,12 @@
 #include "combat/ConfigUnits.h"
 #include "combat/DarkHeavy.h"
 #include "combat/DarkSoldier.h"
-#include "combat/DarkTrail.h"
 #include "combat/Heavy.h"
 #include "combat/SeederBlast.h"
 #include "combat/Soldier.h"
+#include "core/SortingLayer.h"
 #include "core/config/ConfigUI.h"
+#include "platform/draw/Animator.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
@@ -19,9 +20,11 @@ namespace sw {
 
 namespace {
 
+// Units and shots stand among the structures.
 SpriteRenderer* Sprite(GameObject* g, const char* art) {
     auto* sr = g->AddComponent<SpriteRenderer>();
     sr->sprite = art;
+    sr->sortingLayer = LayerIndex(SortingLayer::OBJECTS);
     return sr;
 }
 
@@ -32,14 +35,19 @@ GameObject* AimPoint(GameObject* g, float height) {
     return aim;
 }
 
+// A unit: its sprite, animated by its controller (spawning, standing, walking, attacking, dying).
 template <class T>
-void RegisterUnit(const std::string& name, const char* tag, const char* art, float aimHeight) {
-    Templates::Register(name, [name, tag, art, aimHeight](GameObject* parent) {
+void RegisterUnit(const std::string& name, const char* tag, const char* art, const char* controller,
+                  float aimHeight) {
+    Templates::Register(name, [name, tag, art, controller, aimHeight](GameObject* parent) {
         GameObject* g = GameObject::Create(name, parent);
         g->tag = tag;
         SpriteRenderer* sr = Sprite(g, art);
+        auto* animator = g->AddComponent<Animator>();
+        animator->SetController(controller);
         auto* u = g->AddComponent<T>();
         u->spriteRenderer = Ref<SpriteRenderer>(sr);
+        u->animator = Ref<Animator>(animator);
         u->bulletTarget = ObjRef(AimPoint(g, aimHeight));
         return g;
     });
@@ -48,10 +56,11 @@ void RegisterUnit(const std::string& name, const char* tag, const char* art, flo
 } // namespace
 
 void CombatTemplates::Register(const ConfigUnits& units, const ConfigUI& ui) {
-    RegisterUnit<Soldier>(units.prefabSoldier, "Friendly", "units/soldier", 0.12f);
-    RegisterUnit<Heavy>(units.prefabHeavy, "Friendly", "units/heavy", 0.16f);
-    RegisterUnit<DarkSoldier>(units.prefabDarkSoldier, "Enemy", "units/dark_soldier", 0.12f);
-    RegisterUnit<DarkHeavy>(units.prefabDarkHeavy, "Enemy", "units/dark_heavy", 0.16f);
+    RegisterUnit<Soldier>(units.prefabSoldier, "Friendly", "units/soldier", "unit_soldier", 0.12f);
+    RegisterUnit<Heavy>(units.prefabHeavy, "Friendly", "units/heavy", "unit_heavy", 0.16f);
+    RegisterUnit<DarkSoldier>(units.prefabDarkSoldier, "Enemy", "units/dark_soldier", "unit_dark_soldier",
+                              0.12f);
+    RegisterUnit<DarkHeavy>(units.prefabDarkHeavy, "Enemy", "units/dark_heavy", "unit_dark_heavy", 0.16f);
 
     std::string bullet = units.prefabBullet;
     Templates::Register(bullet, [bullet](GameObject* parent) {
@@ -65,16 +74,6 @@ void CombatTemplates::Register(const ConfigUnits& units, const ConfigUI& ui) {
     Templates::Register(blast, [blast](GameObject* parent) {
         GameObject* g = GameObject::Create(blast, parent);
         g->AddComponent<SeederBlast>();
-        return g;
-    });
-
-    Templates::Register("DarkTrail", [](GameObject* parent) {
-        GameObject* g = GameObject::Create("DarkTrail", parent);
-        auto* trail = g->AddComponent<DarkTrail>();
-        trail->pr = Ref<SpriteRenderer>(Sprite(g, "effects/smoke"));
-        // Across a map in a few seconds; the last puffs fade within a second and a half.
-        trail->speed = 6;
-        trail->fadeTime = 1.5f;
         return g;
     });
 }

@@ -6,7 +6,7 @@
 #include "foundation/BaseUtility.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
-#include "platform/draw/SpriteRenderer.h"
+#include "platform/draw/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 
 #include <cmath>
@@ -30,7 +30,22 @@ Vec2 DarkTrail::SagePoint() const {
 void DarkTrail::Start() {
     Vec2 u = Utility::GetDirection(SagePoint(), gameObject()->Position().XY());
     direction = {std::fabs(u.x), std::fabs(u.y)};
-    fade = fadeTime;
+}
+
+bool DarkTrail::IsAlive() const {
+    for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) {
+        if (p->IsAlive(false)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DarkTrail::Stop() {
+    emitting = false;
+    for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) {
+        p->Stop(false);
+    }
 }
 
 void DarkTrail::Update() {
@@ -45,14 +60,12 @@ void DarkTrail::Update() {
             g->SetPosition({BaseUtility::StepToward(pos.x, goal.x, direction.x * speed * ui.tileSizeX * dt),
                             BaseUtility::StepToward(pos.y, goal.y, direction.y * speed * ui.tileSizeY * dt),
                             0});
-            if (pr) {
-                pr->sortingOrder = kTrailOrder;
+            for (ParticleSystem* p : g->GetComponentsInChildren<ParticleSystem>(true)) {
+                p->sortingOrder = kTrailOrder;
             }
         } else {
-            emitting = false;
+            Stop();
         }
-    } else {
-        fade -= dt;
     }
     if (!IsAlive()) {
         g->Destroy();

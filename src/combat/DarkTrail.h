@@ -6,22 +6,20 @@
 
 namespace sw {
 
-class SpriteRenderer;
+class ParticleSystem;
 
 // The smoke that flies from a newly placed dark barracks to the player's tree, showing where its
 // units will come from. Once there it stops emitting and goes when its last puff has faded.
 class DarkTrail : public Component {
 public:
-    Ref<SpriteRenderer> pr;
-    // Tiles per second; set on the template.
+    // The trail's smoke; every particle system under the trail's object stops with it.
+    Ref<ParticleSystem> ps;
+    // Tiles per second; set on the trail's template.
     float speed = 0;
     Vec2 direction;
-    // Seconds the puffs linger after the emission stops; set on the template.
-    float fadeTime = 0;
-    bool emitting = true;
 
-    // The particles are still to be seen.
-    bool IsAlive() const { return emitting || fade > 0; }
+    // Some particle of the trail is still to be seen, or still to come.
+    bool IsAlive() const;
 
 protected:
     void Start() override;
@@ -29,7 +27,8 @@ protected:
 
 private:
     Vec2 SagePoint() const;
-    float fade = 0;
+    void Stop();
+    bool emitting = true;
 };
 
 } // namespace sw

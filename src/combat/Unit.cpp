@@ -14,6 +14,7 @@
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/base/Random.h"
+#include "platform/draw/Animator.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 
@@ -37,7 +38,18 @@ void Play(const char* sound) {
 } // namespace
 
 void Unit::SetAnimState(int32_t state) {
+    // 3 is an attack: every blow is a new swing, so an attack that follows an attack plays again.
+    constexpr int32_t kAttacking = 3;
+    bool again = state == animState;
     animState = state;
+    Animator* a = animator.Get();
+    if (a == nullptr || !a->IsInitialized()) {
+        return;
+    }
+    a->SetInteger("AnimState", state);
+    if (again && state == kAttacking) {
+        a->Play(a->CurrentState());
+    }
 }
 
 bool Unit::HoldsTarget() const {

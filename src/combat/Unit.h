@@ -10,6 +10,7 @@
 
 namespace sw {
 
+class Animator;
 class SpriteRenderer;
 class Tile;
 
@@ -18,7 +19,10 @@ class Tile;
 class Unit : public GameElement {
 public:
     Ref<SpriteRenderer> spriteRenderer;
-    // What the animator is told: 0 spawning, 1 standing, 2 walking, 3 attacking, 4 dying.
+    // Plays the unit's clips by "AnimState": 0 spawning, 1 standing, 2 walking, 3 attacking,
+    // 4 dying. Set on the template.
+    Ref<Animator> animator;
+    // The last state told to the animator.
     int32_t animState = 0;
     UnitType type = UnitType::SOLDIER;
     // The barracks tile that counts this unit against its limit.

@@ -171,19 +171,23 @@ void LevelLogic::FirstZoomIn() {
 }
 
 Routine LevelLogic::WaitZoom() {
-    LevelHub* hub = Hub();
-    LevelView* ui = hub->uiLogic.Get();
-    ui->ZoomFarAndCenter(0);
+    // The hub's parts are looked up again after every wait: nothing but handles outlasts one.
+    if (LevelView* ui = Hub()->uiLogic.Get()) {
+        ui->ZoomFarAndCenter(0);
+    }
     co_await Wait(0.5f);
-    if (state.gameMode == GameMode::CLASSIC_EASY) {
-        ui->ZoomMinOnSage(2);
-    } else {
-        ui->ZoomClose(2);
-        ui->CenterOnSage(2);
+    if (LevelView* ui = Hub()->uiLogic.Get()) {
+        if (state.gameMode == GameMode::CLASSIC_EASY) {
+            ui->ZoomMinOnSage(2);
+        } else {
+            ui->ZoomClose(2);
+            ui->CenterOnSage(2);
+        }
     }
     co_await Wait(2.f);
     // The player's tree always grows, also with the interface hidden: a level without it could
     // neither be played nor saved.
+    LevelHub* hub = Hub();
     if (Tile* sage = hub->tileLogic->sageTile.Get()) {
         sage->TransformTileTo(TileType::SAGE, false);
     }

@@ -52,9 +52,10 @@ void DelayBuild::Step() {
             e.time -= dt;
             continue;
         }
-        // The tile may have changed since the order was paid (the dark side took it, another
-        // build came first): a build it no longer takes is dropped and given back.
-        if (!Tile::MayBecome(t->type, e.type)) {
+        // The tile may have changed since the order was paid (the dark side took it or darkened
+        // the ground, another build came first): a build it no longer takes is dropped and this
+        // element's payment given back.
+        if (!t->TakesBuild(e.type)) {
             Refund(e);
             done[i] = true;
             continue;

@@ -11,6 +11,7 @@
 #include "core/view/LevelView.h"
 #include "core/view/SoundCues.h"
 #include "map/TileLogic.h"
+#include "map/TileView.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -389,18 +390,26 @@ void Tile::StartUnlockEffect() {
 
 Routine Tile::UnlockEffect() {
     co_await Wait(1.5f);
-    TileLogic* grid = Hub()->tileLogic.Get();
-    for (int x = 0; x < grid->SizeX(); ++x) {
+    // The grid is looked up again after every wait: nothing but handles outlasts one.
+    for (int x = 0;; ++x) {
+        TileLogic* grid = Hub()->tileLogic.Get();
+        if (grid == nullptr || x >= grid->SizeX()) {
+            break;
+        }
         for (int y = 0; y < grid->SizeY(); ++y) {
             Tile* t = grid->GetTile(x, y);
             if (t != nullptr && t != this && t->type == TileType::SEEDER) {
-                CreateSeederBlast(*t, BlastKind::SHOW_ONLY);
+                CreateSeederBlast(*t, BlastKind::UNLOCK);
                 co_await Wait(1.f);
+                if ((grid = Hub()->tileLogic.Get()) == nullptr) {
+                    co_return;
+                }
             }
         }
     }
-    if (Tile* sage = grid->sageTile.Get()) {
-        CreateSeederBlast(*sage, BlastKind::SHOW_ONLY);
+    TileLogic* grid = Hub()->tileLogic.Get();
+    if (Tile* sage = grid != nullptr ? grid->sageTile.Get() : nullptr) {
+        CreateSeederBlast(*sage, BlastKind::UNLOCK);
     }
     co_await Wait(1.f);
     Hub()->State().unlockedStructures.barracks = true;
@@ -415,9 +424,9 @@ void Tile::CreateSeederBlast(const Tile& at, BlastKind kind) const {
     }
     blast->SetPosition(at.gameObject()->Position());
     if (auto* b = blast->GetComponent<SeederBlast>()) {
-        // The dark sage's blast hits the player's side; the show blasts only look the part.
+        // The dark sage's blast hits the player's side; the unlock blasts kill nothing.
         b->dark = kind == BlastKind::DARK;
-        if (kind == BlastKind::SHOW_ONLY) {
+        if (kind == BlastKind::UNLOCK) {
             b->kill = false;
             b->center = false;
         }
@@ -627,8 +636,12 @@ bool Tile::CanSelect() const {
     return !Hub()->tileLogic->delayBuild.ContainsTile(this) && !IsEnemyTile();
 }
 
+bool Tile::TakesBuild(TileType newType) const {
+    return !IsEnemyTile() && MayBecome(type, newType);
+}
+
 int32_t Tile::CanBuild(TileType newType, const Path* path, Tile* tileToBuild) const {
-    if (IsEnemyTile() || !MayBecome(type, newType)) {
+    if (!TakesBuild(newType)) {
         return 0;
     }
     return Hub()->resourceLogic->HaveEnoughToBuyTile(newType, path, tileToBuild) ? 2 : 1;
@@ -707,41 +720,91 @@ bool Tile::IsPurified() const {
 
 void Tile::SetOrderInLayer(int32_t newOrder) {
     order = newOrder;
-    if (auto* sr = gameObject()->GetComponent<SpriteRenderer>()) {
-        sr->sortingOrder = newOrder;
+    if (TileView* v = view.Get()) {
+        v->SetOrderInLayer(newOrder);
     }
 }
 
 Routine Tile::FadeIn() {
-    std::vector<Ref<SpriteRenderer>> sprites;
-    for (SpriteRenderer* s : gameObject()->GetComponentsInChildren<SpriteRenderer>(true)) {
-        sprites.emplace_back(s);
-    }
-    auto setAlpha = [&sprites](float a) {
-        for (const auto& r : sprites) {
-            if (SpriteRenderer* s = r.Get()) {
-                s->color.a = a;
-            }
+    // Five steps of a tenth of a second from transparent to opaque; the colours stay.
+    constexpr int kSteps = 5;
+    constexpr float kStepWait = 0.1f;
+    auto setAlpha = [this](float a) {
+        if (TileView* v = view.Get()) {
+            v->SetFadeAlpha(a);
         }
     };
-    float alpha = 0;
-    setAlpha(alpha);
-    while (alpha < 1) {
-        co_await Wait(0.1f);
-        alpha += 0.2f;
-        setAlpha(std::min(alpha, 1.f));
+    setAlpha(0);
+    for (int step = 1; step < kSteps; ++step) {
+        co_await Wait(kStepWait);
+        setAlpha(static_cast<float>(step) / kSteps);
     }
+    co_await Wait(kStepWait);
     setAlpha(1);
     fadingIn = false;
+    // A recolouring sweep passes over tiles that are fading in: this one takes the theme of now.
+    UpdateColors();
 }
 
-// The layers of the tile's look follow with the tile presentation; until then the tile is its
-// one ground sprite and these calls have nothing to update.
-void Tile::UpdateColors() {}
-void Tile::UpdateNearTerrains() {}
-void Tile::StartTransformIn(bool) {}
-void Tile::StartTransformOut(bool) {}
-void Tile::ShowBirthOrDeath(TileType, bool) {}
+void Tile::UpdateColors() {
+    if (TileView* v = view.Get()) {
+        v->UpdateColors();
+    }
+}
+
+void Tile::UpdateTerrain() {
+    if (TileView* v = view.Get()) {
+        v->UpdateTerrain();
+    }
+}
+
+void Tile::UpdateNearTerrains() {
+    TileLogic* grid = Hub()->tileLogic.Get();
+    if (grid == nullptr) {
+        return;
+    }
+    UpdateTerrain();
+    const int near[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto& d : near) {
+        if (Tile* t = grid->GetTile(posX + d[0], posY + d[1])) {
+            t->UpdateTerrain();
+        }
+    }
+    if (type != TileType::PURIFY && type != TileType::PURIFY_AVAILABLE) {
+        return;
+    }
+    // A purifier cleans the ground around it: the purifier deposits there may show their sign again.
+    int32_t reach = Hub()->levelConfig->purify_distance;
+    for (int x = posX - reach; x <= posX + reach; ++x) {
+        for (int y = posY - reach; y <= posY + reach; ++y) {
+            Tile* t = grid->GetTile(x, y);
+            if (t != nullptr && (t->type == TileType::PURIFY || t->type == TileType::PURIFY_AVAILABLE)) {
+                if (TileView* v = t->view.Get()) {
+                    v->UpdateResource();
+                }
+            }
+        }
+    }
+}
+
+void Tile::StartTransformIn(bool immediate) {
+    if (TileView* v = view.Get()) {
+        v->StartTransformIn(immediate);
+    }
+}
+
+void Tile::StartTransformOut(bool immediate) {
+    if (TileView* v = view.Get()) {
+        v->StartTransformOut(immediate);
+    }
+}
+
+void Tile::ShowBirthOrDeath(TileType oldType, bool built) {
+    if (TileView* v = view.Get()) {
+        v->ShowTransformParticles(oldType, built);
+    }
+}
+
 // The health and progress bars come with the game elements' bars.
 void Tile::RefreshBars() {
     UpdateHealthBar();

@@ -18,6 +18,7 @@ class DarkBarracks;
 class DarkProtector;
 class Protector;
 class SpriteRenderer;
+class TileView;
 class Unit;
 
 // One cell of the map and the rules that live on it: what stands there, its side, health, decay
@@ -56,6 +57,8 @@ public:
     float damageAlerted = 0;
     // The selection overlay: its sprite's alpha follows the highlight level.
     ObjRef highlightLayer;
+    // The look of the tile, which follows its rules (none without a presentation).
+    Ref<TileView> view;
 
     // True: fade the tile in; false: stop its routines and hide it.
     void Show(bool show);
@@ -66,6 +69,9 @@ public:
     bool CanSelect() const;
     // 0 not allowed, 1 allowed but not affordable, 2 allowed and affordable.
     int32_t CanBuild(TileType newType, const Path* path, Tile* tileToBuild) const;
+    // What CanBuild asks of the tile itself, price aside: no enemy ground, and a change its type
+    // allows. The build queue asks it again before each transformation.
+    bool TakesBuild(TileType newType) const;
     // Pays and builds at once (no path) or queues the roots along the path and then the structure.
     bool Build(TileType newType, const Path* path, Tile* tileToBuild);
     // true: the tile or a neighbour is connected to the tree; false: the tile or a neighbour is an
@@ -81,6 +87,8 @@ public:
     // The sorting order of the tile's sprites.
     void SetOrderInLayer(int32_t newOrder);
     void UpdateColors();
+    // The ground colour (and the deposit sign) after a change of side nearby.
+    void UpdateTerrain();
     // The clocks and counters of the structure on the tile, from and into its saved record.
     void RestoreStructureState(const TileData& d);
     void FillStructureState(TileData& d) const;
@@ -96,7 +104,9 @@ protected:
     void Update() override;
 
 private:
-    enum class BlastKind { FRIENDLY, DARK, SHOW_ONLY };
+    // An unlock blast kills nothing and keeps the camera where it is; like any friendly blast it heals
+    // the structures it reaches, shows its wave and holds the dark side back.
+    enum class BlastKind { FRIENDLY, DARK, UNLOCK };
 
     // Counters, colours, the end of the level and a new seeder's effects, before the type changes.
     void AdjustByNewType(TileType oldType, TileType newType, bool destroyed, bool immediate);

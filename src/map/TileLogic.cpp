@@ -7,6 +7,7 @@
 #include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
 #include "core/config/ConfigUI.h"
+#include "core/view/ColorTheme.h"
 #include "core/view/EffectCues.h"
 #include "core/view/LevelView.h"
 #include "foundation/BaseExtensionsUtilities.h"
@@ -24,6 +25,34 @@
 #include <stdexcept>
 
 namespace sw {
+
+namespace {
+
+// The glitter over a deposit (or the structure that works it), in the colour of its resource.
+void ShowDust(const Tile& t, TileType type) {
+    LevelHub* hub = Hub();
+    EffectCues* particles = hub->particleLogic.Get();
+    if (particles == nullptr) {
+        return;
+    }
+    const ColorTheme* theme = hub->colorLogic.Get();
+    Color color = hub->uiConfig->seederColor;
+    switch (type) {
+    case TileType::WATER_EXTRACTOR:
+    case TileType::WATER_AVAILABLE:
+        color = theme != nullptr ? theme->Colors().waterExtractorColor : Color::White();
+        break;
+    case TileType::NUTRIENT_EXTRACTOR:
+    case TileType::NUTRIENT_AVAILABLE:
+        color = theme != nullptr ? theme->Colors().nutrientsExtractorColor : Color::White();
+        break;
+    default:
+        break;
+    }
+    particles->GetDust(t.gameObject()->Position(), color, t.order + 2);
+}
+
+} // namespace
 
 TileLogic::TileLogic() : mapGenerator(std::make_unique<MapGenerator>()) {}
 TileLogic::~TileLogic() = default;
@@ -113,13 +142,14 @@ Routine TileLogic::WaitForTileGeneration() {
 }
 
 Routine TileLogic::GenerateTiles() {
-    LevelHub* hub = Hub();
-    const ConfigUI& ui = *hub->uiConfig;
-    int tilesX = hub->State().tileSize.x;
-    int tilesY = hub->State().tileSize.y;
+    int tilesX = Hub()->State().tileSize.x;
+    int tilesY = Hub()->State().tileSize.y;
+    // The tiles are this object's children: they go only with it, which ends this routine too.
     std::vector<std::vector<Tile*>> grid;
     grid.reserve(static_cast<size_t>(tilesX));
     for (int i = 0; i < tilesX; ++i) {
+        // Looked up again after every wait, as nothing but handles is kept across one.
+        const ConfigUI& ui = *Hub()->uiConfig;
         std::vector<Tile*> column;
         column.reserve(static_cast<size_t>(tilesY));
         for (int j = 0; j < tilesY; ++j) {
@@ -179,7 +209,6 @@ void TileLogic::PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles)
             t->type = info.type;
         }
     }
-    EffectCues* particles = hub->particleLogic.Get();
     for (const TileInfo& info : generatedTiles) {
         Tile* t = GetTile(info.posX, info.posY);
         if (t == nullptr || IsHiddenType(info.type) ||
@@ -195,13 +224,9 @@ void TileLogic::PlaceGeneratedTiles(const std::vector<TileInfo>& generatedTiles)
         TransformAndMakeRoad(t, info.type, true, toCentre ? centerTile.Get() : sageTile.Get());
         switch (info.type) {
         case TileType::SEEDER_AVAILABLE:
-            particles->GetDust(t, hub->uiConfig->seederColor, t->order + 2);
-            break;
         case TileType::WATER_AVAILABLE:
-            particles->GetDust(t, particles->WaterColor(), t->order + 2);
-            break;
         case TileType::NUTRIENT_AVAILABLE:
-            particles->GetDust(t, particles->NutrientsColor(), t->order + 2);
+            ShowDust(*t, info.type);
             break;
         case TileType::DARK_PROTECTOR:
             // Placement is immediate, so the transformation itself counts nothing.
@@ -222,7 +247,6 @@ void TileLogic::PlaceLoadedTiles(const std::vector<TileData>& loadedTiles) {
             hub->levelLogic->AddEnemyMarker(m.id, GetTile(m.tilePosX, m.tilePosY), m.count);
         }
     }
-    EffectCues* particles = hub->particleLogic.Get();
     for (const TileData& d : loadedTiles) {
         Tile* t = GetTile(d.posX, d.posY);
         if (t == nullptr) {
@@ -238,19 +262,15 @@ void TileLogic::PlaceLoadedTiles(const std::vector<TileData>& loadedTiles) {
         switch (d.type) {
         case TileType::SEEDER:
         case TileType::SEEDER_AVAILABLE:
-            particles->GetDust(t, hub->uiConfig->seederColor, t->order + 2);
-            break;
         case TileType::WATER_EXTRACTOR:
         case TileType::WATER_AVAILABLE:
-            particles->GetDust(t, particles->WaterColor(), t->order + 2);
-            break;
         case TileType::NUTRIENT_EXTRACTOR:
         case TileType::NUTRIENT_AVAILABLE:
-            particles->GetDust(t, particles->NutrientsColor(), t->order + 2);
+            ShowDust(*t, d.type);
             break;
         case TileType::SAGE:
             sageTile = Ref<Tile>(t);
-            particles->GetDust(t, hub->uiConfig->seederColor, t->order + 2);
+            ShowDust(*t, d.type);
             break;
         default:
             break;
@@ -376,7 +396,13 @@ void TileLogic::UpdateColors() {
     }
 }
 
-void TileLogic::UpdateTerrains() {}
+void TileLogic::UpdateTerrains() {
+    for (auto& column : tiles) {
+        for (Tile* t : column) {
+            t->UpdateTerrain();
+        }
+    }
+}
 
 void TileLogic::UpdateTerrainsOverTime() {
     StopRoutine("UpdateTerrains");
@@ -384,10 +410,14 @@ void TileLogic::UpdateTerrainsOverTime() {
 }
 
 Routine TileLogic::UpdateTerrainsCoRoutine() {
-    if (tiles.empty()) {
-        co_return;
-    }
+    // One column per frame: a change can darken or green ground far from where it happened (a
+    // purifier, a cut in the network).
     for (size_t i = 0; i < tiles.size(); ++i) {
+        for (Tile* t : tiles[i]) {
+            if (t->gameObject()->ActiveSelf()) {
+                t->UpdateTerrain();
+            }
+        }
         co_await Wait(0.001f);
     }
 }
@@ -515,7 +545,9 @@ Routine TileLogic::ShowTilesOnRoadCoroutine() {
     ShowTilesOnRoad();
     if (!hub->State().gameStarted) {
         co_await Wait(0.5f);
-        hub->levelLogic->TileReady();
+        if (LevelHub* after = Hub(); after != nullptr && after->levelLogic) {
+            after->levelLogic->TileReady();
+        }
     }
 }
 

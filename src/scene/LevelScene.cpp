@@ -24,8 +24,10 @@
 #include "presentation/BackPlane.h"
 #include "presentation/ColorLogic.h"
 #include "presentation/ParticleLogic.h"
+#include "presentation/PresentationContent.h"
 #include "presentation/SideScrollLogic.h"
 #include "presentation/sound/ConfigAudio.h"
+#include "presentation/tile/TileTemplate.h"
 #include "resources/ResourceLogic.h"
 #include "text/ConfigTexts.h"
 #include "text/TextLogic.h"
@@ -50,19 +52,7 @@ void LevelScene::Register() {
 }
 
 void LevelScene::RegisterTemplates() {
-    Templates::Register("Tile", [](GameObject* parent) {
-        GameObject* g = GameObject::Create("Tile", parent);
-        auto* sprite = g->AddComponent<SpriteRenderer>();
-        sprite->sprite = "tiles/ground";
-        auto* tile = g->AddComponent<Tile>();
-        // What a press on the map meets: the tile's diamond.
-        const ConfigUI& ui = *LevelContent::Shared().uiConfig;
-        g->AddComponent<PolygonCollider2D>()->SetDiamond(ui.tileSizeX, ui.tileSizeY);
-        GameObject* aim = GameObject::Create("BulletTarget", g);
-        aim->localPosition = {0, 0.15f, 0};
-        tile->bulletTarget = ObjRef(aim);
-        return g;
-    });
+    TileTemplate::Register(*PresentationContent::Shared().tileLayers, *LevelContent::Shared().uiConfig);
     const LevelContent& content = LevelContent::Shared();
     CombatTemplates::Register(*content.unitsConfig, *content.uiConfig);
     BarTemplates::Register(*content.uiConfig);

@@ -1,5 +1,7 @@
 #include "text/TextLanguageCodes.h"
 
+#include "platform/system/Application.h"
+
 #include <cctype>
 #include <vector>
 
@@ -91,6 +93,10 @@ std::optional<TextLanguage> TextLanguageCodes::FromSystemLanguage(const std::str
         }
     }
     return std::nullopt;
+}
+
+std::optional<TextLanguage> TextLanguageCodes::DetectSystemLanguage() {
+    return FromSystemLanguage(Application::SystemLanguage());
 }
 
 TextLanguage TextLanguageCodes::Next(TextLanguage language) {

@@ -22,6 +22,9 @@ public:
     // the system speaks none of the seven; traditional Chinese and Chinese without a script or
     // region are none, so the player chooses on the language screen.
     static std::optional<TextLanguage> FromSystemLanguage(const std::string& tag);
+    // The same for the device this runs on (Application::SystemLanguage): what the first start
+    // applies, or none to open the language screen.
+    static std::optional<TextLanguage> DetectSystemLanguage();
     // The order of the developers' language key: EN, ES, CH, JA, RU, KO, FR, then EN again.
     static TextLanguage Next(TextLanguage language);
 };

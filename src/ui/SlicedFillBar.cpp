@@ -10,8 +10,8 @@ void SlicedFillBar::SetPercent(float p) {
     percent = Clamp01(p);
     if (SpriteRenderer* bar = barSpriteRenderer.Get()) {
         GameObject* g = bar->gameObject();
-        g->localPosition.x = percent * 0.5f - 0.5f;
-        bar->size.x = percent;
+        g->localPosition.x = (percent - 1) * width * 0.5f;
+        bar->size.x = percent * width;
     }
 }
 

@@ -8,11 +8,13 @@ namespace sw {
 
 class SpriteRenderer;
 
-// A bar drawn in the world over a map element: a sliced sprite of full width 1 that shrinks
-// towards its left end.
+// A bar drawn in the world over a map element: a sliced sprite of full width `width` that
+// shrinks towards its left end.
 class SlicedFillBar : public FillBarView {
 public:
     Ref<SpriteRenderer> barSpriteRenderer;
+    // World units at full fill; set on the template.
+    float width = 1;
 
     void SetPercent(float p) override;
     float Percent() const override { return percent; }

@@ -11,6 +11,8 @@
 #include "ui/PausePanel.h"
 #include "ui/UILogic.h"
 
+#include <cmath>
+
 namespace sw {
 namespace {
 
@@ -101,10 +103,22 @@ TEST_F(LevelLogicTest, AutosaveAfterMoreThanThirtySecondsRetriedUntilItSucceeds)
     device.Step();
     EXPECT_LT(s.saveTime, 0.1f);
     EXPECT_TRUE(SaveData::IsLevelSaved());
-    // Exactly 30 s is not yet due.
-    s.saveTime = 30.f - Hub()->DeltaTime() - 1e-4f;
+    // Exactly 30 s is not yet due: start where one frame lands on 30 s to the last bit.
+    const float dt = Hub()->DeltaTime();
+    float start = 30.f - dt;
+    while (start + dt < 30.f) {
+        start = std::nextafter(start, 31.f);
+    }
+    while (start + dt > 30.f) {
+        start = std::nextafter(start, 0.f);
+    }
+    ASSERT_EQ(start + dt, 30.f);
+    s.saveTime = start;
     device.Step();
-    EXPECT_GT(s.saveTime, 29.f);
+    EXPECT_EQ(s.saveTime, 30.f);
+    // One frame later it is.
+    device.Step();
+    EXPECT_LT(s.saveTime, 0.1f);
 }
 
 TEST_F(LevelLogicTest, AFailedWriteWaitsAFullPeriodAndLogsOncePerFailure) {

@@ -206,6 +206,42 @@ TEST_F(TileBuildTest, AQueuedBuildThatTheTileNoLongerTakesIsDroppedAndGivenBack)
     ExpectStock(Stock(), {100, 200, 200});
 }
 
+TEST_F(TileBuildTest, NoRootGrowsOnGroundThatTurnedEnemyAfterThePayment) {
+    Tile* w = At(6, 4);
+    w->TransformTileTo(TileType::WATER_AVAILABLE, true);
+    ASSERT_TRUE(Order(TileType::WATER_EXTRACTOR, w));
+    DelayBuild& q = grid->delayBuild;
+    auto element = [&q](const Tile* t) {
+        return std::find_if(q.list.begin(), q.list.end(),
+                            [t](const DelayBuildElement& e) { return e.tile.Get() == t; });
+    };
+    ASSERT_NE(element(At(3, 4)), q.list.end());
+    const MapResources share = element(At(3, 4))->paid;
+    ASSERT_GT(share.seeds, 0);
+    // Paid; then the ground under the second root turns dark before the roots reach it.
+    At(3, 4)->darkTile = true;
+    ASSERT_TRUE(device.StepUntil([this] { return At(2, 4)->type == TileType::ROOTS; }, 30));
+    MapResources before = Stock();
+    ASSERT_TRUE(device.StepUntil([&] { return element(At(3, 4)) == q.list.end(); }, 30));
+    EXPECT_EQ(At(3, 4)->type, TileType::EMPTY);
+    ExpectStock(Stock(),
+                {before.seeds + share.seeds, before.water + share.water, before.nutrients + share.nutrients});
+    // A structure whose own tile turned enemy is not built either, and its part comes back.
+    q.RemoveAll();
+    Tile* n = At(3, 0);
+    n->TransformTileTo(TileType::NUTRIENT_AVAILABLE, true);
+    ASSERT_TRUE(Order(TileType::NUTRIENT_EXTRACTOR, n));
+    ASSERT_EQ(q.list.size(), 2u); // one root at (2, 0), then the extractor
+    const MapResources paid = q.list.back().paid;
+    n->darkTile = true;
+    ASSERT_TRUE(device.StepUntil([this] { return At(2, 0)->type == TileType::ROOTS; }, 30));
+    before = Stock();
+    ASSERT_TRUE(device.StepUntil([&q] { return q.list.empty(); }, 30));
+    EXPECT_EQ(n->type, TileType::NUTRIENT_AVAILABLE);
+    ExpectStock(Stock(),
+                {before.seeds + paid.seeds, before.water + paid.water, before.nutrients + paid.nutrients});
+}
+
 TEST_F(TileBuildTest, ARootBuiltInAPassConnectsTheNextElementInTheSamePass) {
     for (bool outwards : {true, false}) {
         SCOPED_TRACE(outwards ? "outwards" : "inwards");

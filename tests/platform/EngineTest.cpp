@@ -3,6 +3,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,11 +19,17 @@ public:
     std::string label;
     int updates = 0;
     std::function<void(Probe&)> onUpdate;
+    std::function<void(Probe&)> onStart;
 
 protected:
     void Awake() override { journal.push_back(label + ".Awake"); }
     void OnEnable() override { journal.push_back(label + ".OnEnable"); }
-    void Start() override { journal.push_back(label + ".Start"); }
+    void Start() override {
+        journal.push_back(label + ".Start");
+        if (onStart) {
+            onStart(*this);
+        }
+    }
     void Update() override {
         ++updates;
         if (onUpdate) {
@@ -181,6 +189,80 @@ TEST_F(EngineTest, AComponentEnabledLaterStartsBeforeItsFirstUpdate) {
     g->SetActive(true);
     device.Step();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.Start"), 1);
+}
+
+// The per-frame passes call components in the order they were created, whatever slots they took
+// after others were destroyed, and a component hidden and shown again keeps its place.
+TEST_F(EngineTest, UpdateOrderIsCreationOrderAfterDestructionAndSlotReuse) {
+    std::vector<std::string> order;
+    auto make = [&order](const std::string& label) {
+        auto* p = GameObject::Create(label)->AddComponent<Probe>(label);
+        p->onUpdate = [&order](Probe& self) {
+            order.push_back(self.label);
+        };
+        return p;
+    };
+    make("a");
+    Probe* b = make("b");
+    Probe* c = make("c");
+    Probe* d = make("d");
+    device.Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d"}));
+    b->gameObject()->Destroy();
+    c->gameObject()->Destroy();
+    device.Step();
+    // The newcomers take the freed slots, below d's.
+    make("e");
+    make("f");
+    d->gameObject()->SetActive(false);
+    device.Step();
+    d->gameObject()->SetActive(true);
+    order.clear();
+    device.Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "d", "e", "f"}));
+    // Disabled during a pass and enabled again before its turn: it keeps its place, from the next
+    // pass on.
+    Probe* e = Engine::Get().Find("e")->GetComponent<Probe>();
+    Engine::Get().Find("a")->GetComponent<Probe>()->onUpdate = [&order, e](Probe& self) {
+        order.push_back(self.label);
+        e->SetEnabled(false);
+        e->SetEnabled(true);
+        self.onUpdate = [&order](Probe& me) {
+            order.push_back(me.label);
+        };
+    };
+    order.clear();
+    device.Step();
+    device.Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "d", "f", "a", "d", "e", "f"}));
+}
+
+// One Start may end another component that waits for its own Start in the same pass: the engine
+// notices through its handles, and the ended component never starts.
+TEST_F(EngineTest, AComponentDestroyedDuringAnothersStartNeverStarts) {
+    for (bool immediate : {true, false}) {
+        journal.clear();
+        auto* first = GameObject::Create("first")->AddComponent<Probe>("first");
+        GameObject* second = GameObject::Create("second");
+        auto* victim = second->AddComponent<Probe>("second");
+        auto* sibling = second->AddComponent<Probe>("sibling");
+        first->onStart = [second, victim, immediate](Probe&) {
+            if (immediate) {
+                Engine::Get().DestroyImmediate(*second);
+            } else {
+                victim->SetEnabled(false);
+                Engine::Get().QueueDestroy(*victim);
+            }
+        };
+        (void)sibling;
+        device.Step();
+        device.Step();
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "second.Start"), 0) << immediate;
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "second.OnDestroy"), 1) << immediate;
+        // What the first Start left alone starts as usual.
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "sibling.Start"), immediate ? 0 : 1)
+            << immediate;
+    }
 }
 
 } // namespace

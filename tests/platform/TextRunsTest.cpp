@@ -152,6 +152,24 @@ TEST(TextLayoutTest, EachScriptBreaksWhereItsReadersExpect) {
     }
 }
 
+// Like a real font: a text is not the sum of its words. Here a space on its own measures nothing
+// but is 10 wide between letters.
+class LoneSpaceMeasure : public FixedMeasure {
+public:
+    float Width(FontFace face, const std::string& utf8, int px) override {
+        return utf8.find_first_not_of(' ') == std::string::npos ? 0.f : FixedMeasure::Width(face, utf8, px);
+    }
+};
+
+TEST(TextLayoutTest, LinesAreMeasuredWholeAndNeverRunPastTheirWidth) {
+    LoneSpaceMeasure m;
+    TextBlock b = TextLayout::Lay("a b c d e", "en", 10, 40, m);
+    EXPECT_EQ(Lines(b), (std::vector<std::string>{"a b", "c d", "e"}));
+    for (const auto& line : b.lines) {
+        EXPECT_LE(line.width, 40);
+    }
+}
+
 TEST(TextLayoutTest, PiecesCarryTheirFaceAndPositionAndTrailingSpacesDoNotCount) {
     FixedMeasure m;
     TextBlock b = TextLayout::Lay("ab 根c ", "ja", 10, 0, m);
@@ -177,6 +195,11 @@ TEST(TextLayoutTest, BestFitShrinksUntilTheTextFitsButNotBelowTheFloor) {
     EXPECT_EQ(floor.pixelSize, 10);
     TextBlock kept = TextLayout::Fit("grow", "en", 20, 10, 200, 60, m);
     EXPECT_EQ(kept.pixelSize, 20);
+    // A one-line label shrinks to its width instead of wrapping.
+    TextBlock line = TextLayout::Fit("grow your roots", "en", 20, 10, 200, 0, m, false);
+    EXPECT_EQ(line.lines.size(), 1u);
+    EXPECT_LE(line.width, 200);
+    EXPECT_EQ(line.pixelSize, 13) << "150 x 13 / 10 is the first width under 200";
 }
 
 } // namespace

@@ -60,8 +60,10 @@ TEST(LanguageDetectionTest, TheEnvironmentGivesTheWholeTag) {
     std::string keep = saved != nullptr ? saved : "";
     ::setenv("LC_ALL", "zh_TW.UTF-8", 1);
     EXPECT_EQ(Application::SystemLanguage(), "zh-TW");
+    EXPECT_EQ(TextLanguageCodes::DetectSystemLanguage(), std::nullopt) << "the language screen opens";
     ::setenv("LC_ALL", "fr_CA:fr", 1); // a LANGUAGE-style list: the first one counts
     EXPECT_EQ(Application::SystemLanguage(), "fr-CA");
+    EXPECT_EQ(TextLanguageCodes::DetectSystemLanguage(), TextLanguage::FR);
     if (saved != nullptr) {
         ::setenv("LC_ALL", keep.c_str(), 1);
     } else {

@@ -195,6 +195,36 @@ test("in a desktop browser a mouse click reaches the button and the desktop inte
     await context.close();
 });
 
+test("suspended sound runs again after a tap, and the button's click plays",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    const {context, page, lines} = await open(PHONE);
+    const g = await state(page, "game");
+    assert.equal(g.sound.silent, false, "the mixer found no sound device");
+    const b = await buttonOnPage(page);
+    // Headless Chromium lets sound run without a gesture. A phone's browser holds it suspended,
+    // and SDL's own listener asks to resume only once: spend that with a tap beside the button,
+    // then suspend the sound as the phone would have it.
+    await page.touchscreen.tap(b.x, b.y - 120);
+    await page.evaluate(() => Module.SDL2.audioContext.suspend());
+    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "suspended");
+    const started = (await state(page, "game")).sound.effectsStarted;
+    await page.touchscreen.tap(b.x, b.y);
+    await waitClicks(page, 1);
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", null, {timeout: 15000});
+    await page.waitForFunction((n) => Module.sagewood.state.game.sound.effectsStarted > n, started,
+                               {timeout: 15000});
+    // The context's clock moves: the mixer is asked for samples.
+    const t0 = await page.evaluate(() => Module.SDL2.audioContext.currentTime);
+    await page.waitForTimeout(300);
+    const t1 = await page.evaluate(() => Module.SDL2.audioContext.currentTime);
+    assert.ok(t1 > t0, `the sound clock stood at ${t0}`);
+    await page.waitForTimeout(200);
+    assert.ok(!lines.some((l) => l.includes("could not be decoded")), "the mixer cannot decode the clip:\n" +
+              lines.join("\n"));
+    assert.ok(!lines.some((l) => l.startsWith("[pageerror]")), lines.join("\n"));
+    await context.close();
+});
+
 test("on a slow connection the progress bar climbs with the bytes of the wasm and the data",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
     const context = await newContext(browser, PHONE);

@@ -32,6 +32,10 @@ public:
         float alpha = 1;
     };
     Pose animationPose;
+
+protected:
+    // Drawn, never updated.
+    bool HasFrameHooks() const override { return false; }
 };
 
 } // namespace sw

@@ -46,6 +46,9 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // False for a component with neither Update nor LateUpdate: the per-frame pass skips it
+    // without touching it (a map holds tens of thousands of sprites and layers).
+    virtual bool HasFrameHooks() const { return true; }
 
 private:
     friend class GameObject;
@@ -60,6 +63,10 @@ private:
     bool enabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool destroying = false;
     bool queuedForStart = false;
+    bool retired = false;   // its OnDisable and OnDestroy have run
+    bool listed = false;    // in the engine's per-frame passes
+    bool frameHooks = true; // it has an Update or a LateUpdate; without, it never joins the passes
+    uint64_t creation = 0;  // the order of creation, which is the order of the per-frame passes
 };
 
 template <class T>

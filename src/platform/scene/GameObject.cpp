@@ -14,12 +14,21 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
 GameObject::~GameObject() = default;
 
 bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* g = this; g != nullptr; g = g->Parent()) {
-        if (!g->activeSelf) {
-            return false;
+    return activeInHierarchy;
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const GameObject* p = Parent();
+    bool now = activeSelf && (p == nullptr || p->activeInHierarchy);
+    if (now == activeInHierarchy) {
+        return;
+    }
+    activeInHierarchy = now;
+    for (const ObjRef& k : children) {
+        if (GameObject* child = k.Get()) {
+            child->RefreshActiveInHierarchy();
         }
     }
-    return true;
 }
 
 void GameObject::SetActive(bool active) {
@@ -28,6 +37,7 @@ void GameObject::SetActive(bool active) {
     }
     bool was = ActiveInHierarchy();
     activeSelf = active;
+    RefreshActiveInHierarchy();
     bool now = ActiveInHierarchy();
     if (was != now) {
         PropagateActive(now);
@@ -51,6 +61,7 @@ void GameObject::PropagateActive(bool nowActive) {
             }
             if (c->enabled && !c->enabledCalled && ActiveInHierarchy()) {
                 c->enabledCalled = true;
+                Engine::Get().Refresh(*c);
                 c->OnEnable();
             }
             if (c->enabled && !c->started) {
@@ -58,6 +69,7 @@ void GameObject::PropagateActive(bool nowActive) {
             }
         } else if (c->enabledCalled) {
             c->enabledCalled = false;
+            Engine::Get().Refresh(*c);
             c->StopAllRoutines();
             c->OnDisable();
         }
@@ -104,6 +116,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
                       ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                       ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
     }
+    RefreshActiveInHierarchy();
     bool now = ActiveInHierarchy();
     if (was != now && activeSelf) {
         PropagateActive(now);

@@ -85,10 +85,15 @@ private:
 
     Component* Attach(std::unique_ptr<Component> c);
     void PropagateActive(bool nowActive);
+    void RefreshActiveInHierarchy();
     void CollectSubtree(std::vector<GameObject*>& out, bool includeInactive) const;
 
     bool activeSelf = true;
+    // activeSelf of this object and of all its parents, kept up to date by SetActive and
+    // SetParent: the per-frame pass asks it of every component.
+    bool activeInHierarchy = true;
     bool destroying = false;
+    bool tornDown = false; // its destruction has begun
     int sceneId = 0;
     ObjRef parent;
     std::vector<ObjRef> children;

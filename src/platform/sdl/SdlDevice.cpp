@@ -55,6 +55,18 @@ bool SdlDevice::Open(const Options& o) {
         Log::Error(std::string("Window: SDL video could not start: ") + SDL_GetError());
         return false;
     }
+    // Without a display SDL falls back to drawing nowhere; a window nobody sees is no game. Drawing
+    // off screen is for those who ask for it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool invisible =
+        driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && (asked == nullptr || std::strcmp(asked, driver) != 0)) {
+        Log::Error("Window: there is no display to open it on (neither DISPLAY nor WAYLAND_DISPLAY is set). "
+                   "Start the game on a desktop, or set SDL_VIDEODRIVER=offscreen to draw without one.");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -43,6 +43,8 @@ public:
     void PollInput(InputState& input) override;
     void Present() override;
     AudioDevice* Audio() override { return &audio; }
+    // No sound device was found: sounds keep time, unheard.
+    bool AudioIsSilent() const { return audio.Silent(); }
 
     // The next Present also saves its picture as PNG, before it is shown.
     void RequestScreenshot(const std::string& path);

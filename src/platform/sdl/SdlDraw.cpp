@@ -418,7 +418,7 @@ void SdlDraw::DrawLabel(const TextLabel& label) {
     Rect cr = rt->CanvasRect();
     Rect r{cr.x * scale, cr.y * scale, cr.width * scale, cr.height * scale}; // unscaled, pixels
     int px = std::max(1, static_cast<int>(std::lround(label.fontSize * scale)));
-    const SdlText::Rendered* out = text.Render(label, px, label.wrap ? r.width : 0.f, r.height);
+    const SdlText::Rendered* out = text.Render(label, px, r.width, r.height);
     if (out == nullptr) {
         return;
     }

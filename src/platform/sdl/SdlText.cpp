@@ -114,19 +114,22 @@ SDL_Surface* SdlText::RenderBlock(const TextBlock& block, bool isBold, TextLabel
     return out;
 }
 
-const SdlText::Rendered* SdlText::Render(const TextLabel& label, int pixelSize, float wrapWidth,
-                                         float fitHeight) {
+const SdlText::Rendered* SdlText::Render(const TextLabel& label, int pixelSize, float boxWidth,
+                                         float boxHeight) {
     if (renderer == nullptr || label.text.empty() || pixelSize < 1) {
         return nullptr;
     }
     uint64_t key = (static_cast<uint64_t>(label.SlotGeneration()) << 32) | label.SlotIndex();
     // The language is part of the picture: it picks the CJK face.
     const std::string& language = label.ShownLanguage();
-    std::string signature = label.text + '\x1f' + std::to_string(pixelSize) + '\x1f' +
-                            std::to_string(static_cast<int>(wrapWidth)) + '\x1f' +
-                            std::to_string(label.bestFit ? static_cast<int>(fitHeight) : -1) + '\x1f' +
-                            language + (label.bold ? "b" : "r") +
-                            std::to_string(static_cast<int>(label.align));
+    float wrapWidth = label.wrap ? boxWidth : 0.f;
+    std::string signature =
+        label.text + '\x1f' + std::to_string(pixelSize) + '\x1f' +
+        std::to_string(static_cast<int>(wrapWidth)) + '\x1f' +
+        (label.bestFit
+             ? std::to_string(static_cast<int>(boxWidth)) + "x" + std::to_string(static_cast<int>(boxHeight))
+             : std::string("-")) +
+        '\x1f' + language + (label.bold ? "b" : "r") + std::to_string(static_cast<int>(label.align));
     Entry& e = cache[key];
     e.used = true;
     if (e.signature == signature && e.rendered.texture != nullptr) {
@@ -138,9 +141,11 @@ const SdlText::Rendered* SdlText::Render(const TextLabel& label, int pixelSize, 
     }
     e.signature = signature;
     bold = label.bold;
-    TextBlock block = label.bestFit ? TextLayout::Fit(label.text, language, pixelSize,
-                                                      std::max(1, pixelSize / 2), wrapWidth, fitHeight, *this)
-                                    : TextLayout::Lay(label.text, language, pixelSize, wrapWidth, *this);
+    // Best fit shrinks a label to its box, also one that keeps to one line.
+    TextBlock block = label.bestFit
+                          ? TextLayout::Fit(label.text, language, pixelSize, std::max(1, pixelSize / 2),
+                                            boxWidth, boxHeight, *this, label.wrap)
+                          : TextLayout::Lay(label.text, language, pixelSize, wrapWidth, *this);
     SDL_Surface* s = RenderBlock(block, label.bold, label.align);
     bold = false;
     if (s == nullptr) {

@@ -35,9 +35,10 @@ public:
     float Width(FontFace face, const std::string& utf8, int pixelSize) override;
     float LineHeight(int pixelSize) override;
 
-    // The label's text at `pixelSize`, wrapped at `wrapWidth` pixels (<= 0: no wrap) and shrunk
-    // to fit `fitHeight` when it has best fit. nullptr when there is nothing to draw.
-    const Rendered* Render(const TextLabel& label, int pixelSize, float wrapWidth, float fitHeight);
+    // The label's text at `pixelSize` in a box of `boxWidth` by `boxHeight` pixels: wrapped at the
+    // width when the label wraps, and shrunk to fit the box when it has best fit (<= 0: no limit).
+    // nullptr when there is nothing to draw.
+    const Rendered* Render(const TextLabel& label, int pixelSize, float boxWidth, float boxHeight);
     // Forgets textures of labels not drawn since the last call.
     void EndFrame();
     void Clear();

@@ -186,30 +186,24 @@ TextBlock TextLayout::Lay(const std::string& text, const std::string& language, 
     std::vector<Span> lines;
     bool haveLine = false;
     Span line{0, 0};
-    size_t lineTrim = 0;
-    float lineWidth = 0; // up to the last unit's trimmed end
-    float pending = 0;   // trailing spaces after it
+    size_t lineTrim = 0; // end of the line's last unit, without its trailing spaces
     for (const Unit& u : units) {
-        float body = WidthOf(text, runs, u.begin, u.trimmed, pixelSize, m);
-        float spaces = WidthOf(text, runs, u.trimmed, u.end, pixelSize, m);
-        if (haveLine && maxWidth > 0 && lineWidth + pending + body > maxWidth && lineTrim > line.begin) {
+        // The candidate line is measured whole, as it will be drawn: the sum of its words
+        // measured one by one leaves out kerning and the spaces' own rounding, and lines then
+        // run past their box.
+        if (haveLine && maxWidth > 0 && lineTrim > line.begin && u.trimmed > u.begin &&
+            WidthOf(text, runs, line.begin, u.trimmed, pixelSize, m) > maxWidth) {
             lines.push_back({line.begin, lineTrim});
             haveLine = false;
         }
         if (!haveLine) {
             line = {u.begin, u.end};
             lineTrim = u.trimmed;
-            lineWidth = body;
-            pending = spaces;
             haveLine = true;
         } else {
             line.end = u.end;
             if (u.trimmed > u.begin) {
-                lineWidth += pending + body;
                 lineTrim = u.trimmed;
-                pending = spaces;
-            } else {
-                pending += spaces;
             }
         }
         if (u.newlineAfter) {
@@ -239,11 +233,11 @@ TextBlock TextLayout::Lay(const std::string& text, const std::string& language, 
 }
 
 TextBlock TextLayout::Fit(const std::string& text, const std::string& language, int pixelSize,
-                          int minPixelSize, float maxWidth, float maxHeight, TextMeasurer& m) {
+                          int minPixelSize, float maxWidth, float maxHeight, TextMeasurer& m, bool wrap) {
     int size = std::max(1, pixelSize);
     int floor = std::max(1, std::min(minPixelSize, size));
     while (true) {
-        TextBlock b = Lay(text, language, size, maxWidth, m);
+        TextBlock b = Lay(text, language, size, wrap ? maxWidth : 0.f, m);
         bool fits = (maxWidth <= 0 || b.width <= maxWidth + 0.5f) &&
                     (maxHeight <= 0 || b.Height() <= maxHeight + 0.5f);
         if (fits || size <= floor) {

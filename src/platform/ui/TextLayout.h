@@ -43,9 +43,11 @@ public:
     // `maxWidth` <= 0 keeps every paragraph on one line.
     static TextBlock Lay(const std::string& text, const std::string& language, int pixelSize, float maxWidth,
                          TextMeasurer& measure);
-    // Shrinks the size (down to `minPixelSize`) until the block fits both limits.
+    // Shrinks the size (down to `minPixelSize`) until the block fits both limits; the text wraps
+    // at `maxWidth` when `wrap` is set, else it stays on its lines and shrinks to the width.
     static TextBlock Fit(const std::string& text, const std::string& language, int pixelSize,
-                         int minPixelSize, float maxWidth, float maxHeight, TextMeasurer& measure);
+                         int minPixelSize, float maxWidth, float maxHeight, TextMeasurer& measure,
+                         bool wrap = true);
 };
 
 } // namespace sw

@@ -9,10 +9,13 @@
 #include "platform/sdl/demo/DemoPanel.h"
 #include "platform/sdl/demo/DemoScene.h"
 #include "platform/system/Application.h"
+#include "platform/system/JsonReader.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TextRuns.h"
 #include "platform/web/WebPlatform.h"
+#include "presentation/sound/ConfigAudio.h"
+#include "presentation/sound/SoundManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -88,6 +91,26 @@ nlohmann::json LanguageLines() {
     return lines;
 }
 
+// The demo's button clicks as the game's buttons do, so that the page can tell a sound started.
+// Its counts of effects started and whether the mixer has a device go to the page.
+nlohmann::json DemoSound(int clicks) {
+    using namespace sw;
+    static int heard = 0;
+    SoundManager* manager = SoundManager::Instance();
+    if (manager == nullptr) {
+        return nullptr;
+    }
+    if (clicks > heard) {
+        heard = clicks;
+        try {
+            manager->PlaySound(&ConfigAudio::Shared().click);
+        } catch (const ContentError& e) {
+            Log::Error(e.what());
+        }
+    }
+    return {{"effectsStarted", manager->EffectsStarted()}, {"silent", gDevice->AudioIsSilent()}};
+}
+
 void Publish() {
     using namespace sw;
     Engine& engine = Engine::Get();
@@ -108,6 +131,7 @@ void Publish() {
     }
     if (auto* panel = engine.FindObjectOfType<DemoPanel>()) {
         state["clicks"] = panel->Clicks();
+        state["sound"] = DemoSound(panel->Clicks());
     }
     // Twice a second is enough for what moves only with the screen.
     static nlohmann::json lines;
