@@ -1,6 +1,7 @@
 #include "ui/ThemeColors.h"
 
 #include "core/LevelHub.h"
+#include "core/config/ConfigColors.h"
 #include "core/config/ConfigUI.h"
 #include "core/view/ColorTheme.h"
 
@@ -14,6 +15,10 @@ ThemeColors ThemeColors::Current() {
     }
     if (hub->uiConfig != nullptr) {
         c.seeds = hub->uiConfig->seederColor;
+    }
+    if (const ColorTheme* theme = hub->colorLogic.Get()) {
+        c.water = theme->Colors().waterExtractorColor;
+        c.nutrients = theme->Colors().nutrientsExtractorColor;
     }
     return c;
 }

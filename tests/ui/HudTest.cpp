@@ -1,5 +1,7 @@
 #include "ui/HudFixture.h"
 
+#include "support/LevelParts.h"
+
 #include "core/config/ConfigLevel.h"
 #include "core/config/ConfigUI.h"
 #include "foundation/StateManager.h"
@@ -52,6 +54,21 @@ TEST_F(HudTest, TheResourcePanelShowsTheStockTheMultipliersAndTheCycles) {
                     Hub()->resourceLogic->resourceTime.water / static_cast<float>(c.waterExtractor_cycle));
     EXPECT_GT(panel.progressWater->fillAmount, 0.f);
     EXPECT_EQ(panel.seedIcon->color, Hub()->uiConfig->seederColor);
+    EXPECT_EQ(panel.waterIcon->color, Colors().Colors().waterExtractorColor);
+}
+
+TEST_F(HudTest, TheResourceColoursFollowTheThemeAsTheBattleTurns) {
+    Play(GameMode::CLASSIC_NORMAL, false);
+    ResourcePanel& panel = *Canvas().resourcePanel;
+    Color before = panel.nutrientsIcon->color;
+    ASSERT_EQ(before, Colors().Colors().nutrientsExtractorColor);
+    // The dark side gains ground: the theme moves toward a darker one, and the HUD with it.
+    State().constructed.darkBarracks = 6;
+    Hub()->colorLogic->MapChanged();
+    device.StepSeconds(8);
+    EXPECT_NE(Colors().Colors().nutrientsExtractorColor, before);
+    EXPECT_EQ(panel.nutrientsIcon->color, Colors().Colors().nutrientsExtractorColor);
+    EXPECT_EQ(panel.progressWater->color, Colors().Colors().waterExtractorColor);
 }
 
 TEST_F(HudTest, TheCountdownGoesForGoodAfterTheFirstArrivalOnlyInDefendAndAttack) {
