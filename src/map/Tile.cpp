@@ -287,9 +287,9 @@ void Tile::AdjustByNewType(TileType oldType, TileType newType, bool destroyed, b
                                 s.darkkBarracksSpawned >= static_cast<int32_t>(s.arriveList.size()) &&
                                 built.darkBarracks <= 0;
         if (oldType == TileType::SAGE) {
-            hub->levelLogic->EndLevel(false);
+            hub->levelLogic->EndLevel(false, this);
         } else if (lastDarkBarracks || oldType == TileType::DARK_SAGE) {
-            hub->levelLogic->EndLevel(true);
+            hub->levelLogic->EndLevel(true, this);
         }
     }
 

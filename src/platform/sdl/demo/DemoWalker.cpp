@@ -39,8 +39,8 @@ void DemoWalker::Update() {
     Vec2 p = from + (to - from) * t;
     gameObject()->localPosition = {p.x, p.y, 0};
     if (auto* sr = gameObject()->GetComponent<SpriteRenderer>()) {
-        // The art faces right; going left mirrors it.
-        sr->flipX = forward ? to.x < from.x : to.x > from.x;
+        // The art faces left; going right mirrors it.
+        sr->flipX = forward ? to.x > from.x : to.x < from.x;
         sr->sortingOrder = 10000 - static_cast<int>(std::floor(p.y * 10)) + 1;
     }
 }
