@@ -30,6 +30,8 @@ ConfigUI ConfigUI::Load(const std::string& path) {
     c.doublePressTime = j.Float("doublePressTime");
     c.sideScrollBorder = j.Float("sideScrollBorder");
     c.sideScrollSpeed = j.Float("sideScrollSpeed");
+    c.splashBackground = j.ColorValue("splashBackground");
+    c.splashSprite = j.String("splashSprite");
     c.dragSpeed = j.Float("dragSpeed");
     c.adjustSpeed = j.Float("adjustSpeed");
     c.interactiveSpeed = j.Float("interactiveSpeed");

@@ -38,6 +38,9 @@ public:
     // Edge scrolling: the border in pixels, and the speed in view heights per second.
     float sideScrollBorder = 0;
     float sideScrollSpeed = 0;
+    // The splash screen: its colour and the picture in its middle.
+    Color splashBackground = Color::Black();
+    std::string splashSprite;
     float dragSpeed = 0;
     float adjustSpeed = 0;
     float interactiveSpeed = 0;
