@@ -400,6 +400,10 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         bool won = canvas != nullptr && canvas->victoryPanel && canvas->victoryPanel->shown;
         bool lost = canvas != nullptr && canvas->defeatPanel && canvas->defeatPanel->shown;
         j["outcome"] = won ? "victory" : (lost ? "defeat" : "none");
+        // The panels a player would see now, by name.
+        if (UILogic* ui = UILogic::Current()) {
+            j["ui"] = ui->ShownPanels();
+        }
         j["structuresLost"] = s.endStats.structuresLosts;
         if (hub->resourceLogic) {
             j["resources"] = ResourcesSummary();

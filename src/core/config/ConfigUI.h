@@ -2,6 +2,7 @@
 
 #include "platform/base/Color.h"
 
+#include <cstdint>
 #include <string>
 
 namespace sw {
@@ -49,6 +50,9 @@ public:
     float waitDamageNotification = 0;
     float stayDamageNotification = 0;
     float stayWarning = 0;
+    // The flashes on a refused build's missing costs or requirement: how many, and seconds each.
+    int32_t refusedFlashCount = 0;
+    float refusedFlashTime = 0;
     Color healthBarColorFriendly = Color::White();
     Color healthBarColorEnemies = Color::White();
     Color progressBarColorFriendly = Color::White();
