@@ -289,6 +289,11 @@ bool SimLevel::Run() {
         ++ran;
     }
     driver->Finish(RunClock());
+    if (stopped && SaveData::CanSave()) {
+        // The window was closed: what the player did since the last autosave is kept. (A blast on
+        // screen or builds still queued wait for no save, as always.)
+        SaveData::SaveGame();
+    }
     frames = static_cast<long long>(engine.GetTime().frameCount);
     return WriteMapPicture();
 }
