@@ -267,3 +267,64 @@ TEST_F(EngineTest, AComponentDestroyedDuringAnothersStartNeverStarts) {
 
 } // namespace
 } // namespace sw
+
+namespace sw {
+namespace {
+
+// The activity of an object in its hierarchy follows every parent, through activation and moves
+// between parents, and its components hear of it.
+TEST_F(EngineTest, AnObjectsActivityFollowsItsParentsThroughActivationAndMoves) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", a);
+    GameObject* c = GameObject::Create("c", b);
+    GameObject* off = GameObject::Create("off", c);
+    off->SetActive(false);
+    auto* probe = c->AddComponent<Probe>("c");
+    GameObject* elsewhere = GameObject::Create("elsewhere");
+    elsewhere->SetActive(false);
+    auto active = [&] {
+        return std::vector<bool>{a->ActiveInHierarchy(), b->ActiveInHierarchy(), c->ActiveInHierarchy(),
+                                 off->ActiveInHierarchy()};
+    };
+    EXPECT_EQ(active(), (std::vector<bool>{true, true, true, false}));
+    a->SetActive(false);
+    EXPECT_EQ(active(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_FALSE(probe->IsActiveAndEnabled());
+    b->SetParent(elsewhere);
+    a->SetActive(true);
+    EXPECT_EQ(active(), (std::vector<bool>{true, false, false, false})) << "under an inactive parent";
+    elsewhere->SetActive(true);
+    EXPECT_EQ(active(), (std::vector<bool>{true, true, true, false}));
+    EXPECT_TRUE(probe->IsActiveAndEnabled());
+    off->SetActive(true);
+    EXPECT_TRUE(off->ActiveInHierarchy());
+    c->SetParent(nullptr);
+    elsewhere->SetActive(false);
+    EXPECT_TRUE(c->ActiveInHierarchy()) << "no longer under it";
+    EXPECT_FALSE(b->ActiveInHierarchy());
+    device.Step();
+    EXPECT_EQ(probe->updates, 1);
+}
+
+// A component without per-frame hooks is skipped by the per-frame pass.
+class Drawn : public Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+    bool HasFrameHooks() const override { return false; }
+};
+
+TEST_F(EngineTest, AComponentWithoutFrameHooksIsNeverUpdated) {
+    GameObject* g = GameObject::Create("g");
+    auto* drawn = g->AddComponent<Drawn>();
+    auto* probe = g->AddComponent<Probe>("p");
+    device.Step();
+    device.Step();
+    EXPECT_EQ(drawn->updates, 0);
+    EXPECT_EQ(probe->updates, 2);
+}
+
+} // namespace
+} // namespace sw
