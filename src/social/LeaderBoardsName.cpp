@@ -4,10 +4,21 @@ namespace sw {
 
 namespace {
 constexpr const char* kNames[kLeaderBoardCount] = {
-    "Easy",        "Normal",      "Hard",        "Invasion_Normal", "Invasion_Hard",
-    "Counterattack_Normal",       "Counterattack_Hard",             "Exploration_Normal",
-    "Exploration_Hard",           "Challenge_1", "Challenge_2",     "Challenge_3",
-    "Challenge_4", "Challenge_5", "Challenge_6",
+    "Easy",
+    "Normal",
+    "Hard",
+    "Invasion_Normal",
+    "Invasion_Hard",
+    "Counterattack_Normal",
+    "Counterattack_Hard",
+    "Exploration_Normal",
+    "Exploration_Hard",
+    "Challenge_1",
+    "Challenge_2",
+    "Challenge_3",
+    "Challenge_4",
+    "Challenge_5",
+    "Challenge_6",
 };
 } // namespace
 

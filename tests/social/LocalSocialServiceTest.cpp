@@ -21,8 +21,8 @@ protected:
     void SetUp() override {
         Log::SetEchoToStderr(false);
         Log::ClearCaptured();
-        folder = fs::temp_directory_path() / ("sagewood-social-" + std::to_string(::getpid()) + "-" +
-                                              std::to_string(counter++));
+        folder = fs::temp_directory_path() /
+                 ("sagewood-social-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -40,7 +40,9 @@ protected:
                 reply(*answer);
             }
         };
-        hooks.now = [this] { return now; };
+        hooks.now = [this] {
+            return now;
+        };
         return std::make_unique<LocalSocialService>(folder.string(), hooks);
     }
     std::optional<SignInAnswer> SignIn(LocalSocialService& s) {

@@ -69,7 +69,8 @@ TEST(SocialIdsTest, TheRegisteredIdentifiersAreAsTheStoresHaveThem) {
 TEST(SocialIdsTest, TheNamesNumberThreeMedalsPerModeInModeOrder) {
     EXPECT_EQ(AchievementOf(GameMode::DEFEND_HARD, MedalKind::TIME), AchievementsName::Invasion_HardTime);
     EXPECT_EQ(static_cast<int>(AchievementsName::Invasion_HardTime), 14);
-    EXPECT_EQ(AchievementOf(GameMode::CHALLENGE_2, MedalKind::COMPLETE), AchievementsName::Challenge2_Complete);
+    EXPECT_EQ(AchievementOf(GameMode::CHALLENGE_2, MedalKind::COMPLETE),
+              AchievementsName::Challenge2_Complete);
     EXPECT_EQ(static_cast<int>(AchievementsName::Challenge2_Complete), 30);
     EXPECT_EQ(AchievementOf(GameMode::ATTACK_NORMAL, MedalKind::ALTARS),
               AchievementsName::Counterattack_NormalAltars);

@@ -26,7 +26,8 @@ protected:
     }
     // The service the next activation takes; `fake` reads it afterwards.
     void NewService() {
-        auto made = std::make_shared<std::unique_ptr<FakeSocialService>>(std::make_unique<FakeSocialService>());
+        auto made =
+            std::make_shared<std::unique_ptr<FakeSocialService>>(std::make_unique<FakeSocialService>());
         fake = made->get();
         SocialManager::UseService([made]() -> std::unique_ptr<SocialService> { return std::move(*made); });
     }
@@ -185,12 +186,14 @@ TEST_F(SocialManagerTest, TheSynchronisationGoesBothWays) {
     s.normalCompleted = true;
     StoreSettings(s);
     // Earned on another install: Normal_Altars; known there but not completed: Hard_Complete.
-    fake->platformAchievements = {{"Normal_Altars", true}, {"Normal_Complete", true}, {"Hard_Complete", false}};
+    fake->platformAchievements = {
+        {"Normal_Altars", true}, {"Normal_Complete", true}, {"Hard_Complete", false}};
     ASSERT_TRUE(LoadToMenu());
     SettingsData after = Stored();
     EXPECT_TRUE(after.normalBonus1);
     EXPECT_FALSE(after.normalBonus2);
-    std::vector<std::string> expected = {"progress Easy_Complete", "progress Hard_Complete", "score Easy 900"};
+    std::vector<std::string> expected = {"progress Easy_Complete", "progress Hard_Complete",
+                                         "score Easy 900"};
     EXPECT_EQ(fake->calls, expected);
 }
 
@@ -216,9 +219,16 @@ TEST_F(SocialManagerTest, AVictoryReportsItsMedalsThenItsScore) {
         std::vector<std::string> reported;
     };
     const Case cases[] = {
-        {"every medal now", false, 4, 803.2f,
+        {"every medal now",
+         false,
+         4,
+         803.2f,
          {"progress Normal_Complete", "progress Normal_Altars", "progress Normal_Time"}},
-        {"the altars from before, late", true, 3, 5000.f, {"progress Normal_Complete", "progress Normal_Altars"}},
+        {"the altars from before, late",
+         true,
+         3,
+         5000.f,
+         {"progress Normal_Complete", "progress Normal_Altars"}},
         {"nothing but the win", false, 3, 5000.f, {"progress Normal_Complete"}},
     };
     for (const Case& c : cases) {

@@ -23,9 +23,9 @@ enum class SignInAnswer { SIGNED_IN, REFUSED, FAILED };
 // platform client and the local stand-in plug in alike.
 //
 // Every answer comes on a later frame on the main thread: a service posts it with Later, and the
-// owner calls DeliverAnswers once per frame. An answer that throws is logged and the next runs. An answer may never come at all (a dialog nobody
-// closes, a network that never replies); callers must not wait on one forever. An operation may
-// throw; the caller catches at its boundary.
+// owner calls DeliverAnswers once per frame. An answer that throws is logged and the next runs. An answer may
+// never come at all (a dialog nobody closes, a network that never replies); callers must not wait on one
+// forever. An operation may throw; the caller catches at its boundary.
 class SocialService {
 public:
     virtual ~SocialService() = default;
@@ -36,8 +36,10 @@ public:
     virtual void ReportProgress(const std::string& achievementId, double percent,
                                 std::function<void(bool)> answer) = 0;
     // The player's achievements, or nothing when they could not be loaded.
-    virtual void LoadAchievements(std::function<void(std::optional<std::vector<SocialAchievement>>)> answer) = 0;
-    virtual void ReportScore(const std::string& leaderboardId, int64_t score, std::function<void(bool)> answer) = 0;
+    virtual void
+    LoadAchievements(std::function<void(std::optional<std::vector<SocialAchievement>>)> answer) = 0;
+    virtual void ReportScore(const std::string& leaderboardId, int64_t score,
+                             std::function<void(bool)> answer) = 0;
     virtual void ShowAchievements() = 0;
     virtual void ShowLeaderboards() = 0;
 
