@@ -163,11 +163,7 @@ bool SimLevel::PlayFromMenu() {
         error = "the main menu never opened";
         return false;
     }
-    LevelHub* hub = Hub();
-    GameModePanel* panel = UILogic::CurrentCanvas()->mainMenuPanel->gameModePanel.Get();
-    panel->SelectGameMode(hub->State().gameMode, true);
-    panel->SelectGameModeAndPlay();
-    return true;
+    return GameStartup::PlayShownMode();
 }
 
 bool SimLevel::ContinueSaved() {
@@ -185,13 +181,7 @@ bool SimLevel::ContinueSaved() {
 }
 
 bool SimLevel::WaitForMenu() {
-    return StepUntil(
-        [] {
-            LevelHub* hub = LevelHub::Instance();
-            CanvasLogic* canvas = hub != nullptr ? UILogic::CurrentCanvas() : nullptr;
-            return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
-        },
-        static_cast<long long>(options.fps * 600));
+    return StepUntil(GameStartup::MenuUp, static_cast<long long>(options.fps * 600));
 }
 
 bool SimLevel::Run() {
@@ -318,6 +308,11 @@ bool SimLevel::Run() {
     }
     FinishSocialReport();
     driver->Finish(RunClock());
+    if (stopped && SaveData::CanSave()) {
+        // The window was closed: what the player did since the last autosave is kept. (A blast on
+        // screen or builds still queued wait for no save, as always.)
+        SaveData::SaveGame();
+    }
     frames = static_cast<long long>(engine.GetTime().frameCount);
     return WriteMapPicture();
 }
