@@ -41,6 +41,17 @@ async function waitLevel(page) {
     }, null, {timeout: 40000});
 }
 
+// From the menu, play the mode of the map on screen (as the menu's play button does), until the
+// game runs with the view at rest over the tree. The map takes no gesture under the menu.
+async function playLevel(page) {
+    assert.equal(await page.evaluate(() => Module.ccall("sw_web_play", "number", [], [])), 1);
+    await page.waitForFunction(() => {
+        const l = Module.sagewood.state.game.level;
+        return l && l.gameStarted && !l.menuUp && !l.camera.moving && l.tiles && l.tiles.centre;
+    }, null, {timeout: 40000});
+    await page.waitForTimeout(500);
+}
+
 async function open(options, before) {
     const context = await newContext(browser, options);
     const page = await context.newPage();
@@ -155,6 +166,12 @@ test("on a phone upright: the splash, then the level; a tap reaches a tile, a dr
     assert.deepEqual({width: g.screen.width, height: g.screen.height}, {width: 780, height: 1688});
     assert.equal(g.screen.dpi, 192);
     await page.screenshot({path: join(shotsDir, "phone-portrait.png")});
+    // Under the menu the map takes no tap.
+    const under = await tileOnPage(page, "centre");
+    await touches(page, [[under]]);
+    await page.waitForTimeout(200);
+    assert.equal((await level(page)).camera.tilePresses, 0, "a tap under the menu reached the map");
+    await playLevel(page);
 
     // A tap, with a finger's wobble, on the centre tile.
     const t = await tileOnPage(page, "centre");
@@ -162,17 +179,17 @@ test("on a phone upright: the splash, then the level; a tap reaches a tile, a dr
     await waitPresses(page, 1);
     assert.deepEqual((await level(page)).camera.lastPressedTile, t.tile);
 
-    // Two fingers apart to three times their distance: a third of the size, and no press.
+    // Two fingers together to a third of their distance: three times the size, and no press.
     const before = (await level(page)).camera;
     const steps = line({x: 0, y: 0}, {x: 1, y: 0}, 8).map((f) => {
-        const half = 40 + 80 * f.x;
+        const half = 120 - 80 * f.x;
         return [{x: t.x - half, y: t.y}, {x: t.x + half, y: t.y}];
     });
     await touches(page, steps);
     await page.waitForTimeout(200);
     const pinched = (await level(page)).camera;
-    assert.ok(Math.abs(pinched.size - before.size / 3) < before.size * 0.05,
-              `size ${before.size} -> ${pinched.size}, not a third`);
+    assert.ok(Math.abs(pinched.size - before.size * 3) < before.size * 0.15,
+              `size ${before.size} -> ${pinched.size}, not three times`);
     assert.equal(pinched.tilePresses, 1);
 
     // One finger to the left: the map follows it, the view goes right.
@@ -220,6 +237,7 @@ test("on a phone sideways: the canvas and the far view follow the turn and a tap
     // The map fits the wide screen by its height now: a smaller size than upright.
     assert.ok(g.level.camera.size < upright.size / 2, `far view ${upright.size} -> ${g.level.camera.size}`);
     assert.equal(g.level.camera.size, g.level.camera.zoomFar);
+    await playLevel(page);
     const t = await tileOnPage(page, "centre");
     assert.ok(t.x > 0 && t.x < 844 && t.y > 0 && t.y < 390, `tile at ${t.x}, ${t.y}`);
     await touches(page, [[t]]);
@@ -251,18 +269,20 @@ test("in a desktop browser the mouse clicks a tile, the wheel zooms and a drag m
     assert.equal(g.touchInterface, false);
     assert.equal(g.finePointer, true);
     assert.deepEqual({width: g.screen.width, height: g.screen.height}, {width: 1280, height: 720});
+    await playLevel(page);
     const t = await tileOnPage(page, "centre");
     await page.mouse.click(t.x, t.y);
     await waitPresses(page, 1);
     assert.deepEqual((await level(page)).camera.lastPressedTile, t.tile);
-    const far = (await level(page)).camera;
+    const near = (await level(page)).camera;
     await page.mouse.move(t.x, t.y);
+    // The level opens on the closest view: the wheel turned toward the user backs out.
     for (let i = 0; i < 6; ++i) {
-        await page.mouse.wheel(0, -100); // away from the user: in
+        await page.mouse.wheel(0, 100);
         await page.waitForTimeout(150);
     }
     const zoomed = (await level(page)).camera;
-    assert.ok(zoomed.size < far.size - 0.3, `the wheel left the size at ${zoomed.size} (from ${far.size})`);
+    assert.ok(zoomed.size > near.size + 0.3, `the wheel left the size at ${zoomed.size} (from ${near.size})`);
     await page.mouse.move(t.x, t.y);
     await page.mouse.down();
     for (const p of line(t, {x: t.x - 150, y: t.y}, 10)) {
@@ -286,9 +306,10 @@ test("suspended sound runs again after a tap, and a tile's click plays",
     const g = await state(page, "game");
     assert.equal(g.sound.silent, false, "the mixer found no sound device");
     // Headless Chromium lets sound run without a gesture. A phone's browser holds it suspended,
-    // and SDL's own listener asks to resume only once: spend that with a tap on the backdrop,
-    // then suspend the sound as the phone would have it.
+    // and SDL's own listener asks to resume only once: spend that with a tap under the menu (the
+    // map does not take it), then suspend the sound as the phone would have it.
     await touches(page, [[{x: 5, y: 5}]]);
+    await playLevel(page);
     await page.evaluate(() => Module.SDL2.audioContext.suspend());
     assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "suspended");
     const started = (await state(page, "game")).sound.effectsStarted;
@@ -372,6 +393,7 @@ test("without WebGL the software renderer fills the screen and a tap still reach
         assert.equal(g.renderer, "software");
         // One canvas pixel per CSS pixel here.
         assert.deepEqual({width: g.screen.width, height: g.screen.height}, {width: 390, height: 844});
+        await playLevel(page);
         const t = await tileOnPage(page, "centre");
         await touches(page, [[t]]);
         await waitPresses(page, 1);
