@@ -139,11 +139,7 @@ bool SimLevel::PlayFromMenu() {
         error = "the main menu never opened";
         return false;
     }
-    LevelHub* hub = Hub();
-    GameModePanel* panel = UILogic::CurrentCanvas()->mainMenuPanel->gameModePanel.Get();
-    panel->SelectGameMode(hub->State().gameMode, true);
-    panel->SelectGameModeAndPlay();
-    return true;
+    return GameStartup::PlayShownMode();
 }
 
 bool SimLevel::ContinueSaved() {
@@ -161,13 +157,7 @@ bool SimLevel::ContinueSaved() {
 }
 
 bool SimLevel::WaitForMenu() {
-    return StepUntil(
-        [] {
-            LevelHub* hub = LevelHub::Instance();
-            CanvasLogic* canvas = hub != nullptr ? UILogic::CurrentCanvas() : nullptr;
-            return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
-        },
-        static_cast<long long>(options.fps * 600));
+    return StepUntil(GameStartup::MenuUp, static_cast<long long>(options.fps * 600));
 }
 
 bool SimLevel::Run() {
