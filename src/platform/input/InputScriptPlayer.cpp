@@ -160,14 +160,12 @@ bool InputScriptPlayer::Advance(Gesture& g, InputState& in, double now) {
         out.done = true;
         return false;
     case Kind::KEY: {
-        auto k = static_cast<size_t>(e.key);
+        // A US keyboard: the key writes what it is named after.
         if (frame == 0) {
-            in.pressed[k] = !in.held[k];
-            in.held[k] = true;
+            in.KeyDown(e.key, e.key);
             return true;
         }
-        in.released[k] = in.held[k];
-        in.held[k] = false;
+        in.KeyUp(e.key, e.key);
         out.done = true;
         return false;
     }
