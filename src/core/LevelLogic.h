@@ -41,6 +41,8 @@ public:
     void RestartGame();
     void Pause(bool pause, bool showPausePanel);
     void ManageKeyboardInput();
+    // A new settings record, as at the very first start on this device.
+    void ResetSettings();
     void UpdateDarkBarracks();
     void SpawnDarkBarracks();
     // Stops a running level as won or lost, once: a second end signal finds it stopped. `fallen`
