@@ -143,7 +143,7 @@ void KeyboardLogic::PlayerCommands(LevelHub& hub, LevelLogic& level) {
     }
     float dt = hub.DeltaTime();
     const ConfigUI& config = *hub.uiConfig;
-    bool zoomIn = Input::GetKeyAt(KeyCode::X) || Input::GetKey(KeyCode::PAGE_UP);
+    const bool zoomIn = Input::GetKeyAt(KeyCode::X) || Input::GetKey(KeyCode::PAGE_UP);
     bool zoomOut = Input::GetKeyAt(KeyCode::Z) || Input::GetKey(KeyCode::PAGE_DOWN);
     if (zoomIn) {
         cam->ZoomIn(dt * config.keyboardZoomSpeed, 0);
@@ -158,9 +158,10 @@ void KeyboardLogic::PlayerCommands(LevelHub& hub, LevelLogic& level) {
               : Input::GetKeyAt(KeyCode::W) || Input::GetKey(KeyCode::UP_ARROW) ? 1.f
                                                                                 : 0.f;
     if (h * h + v * v >= 1e-10f) {
-        // A view height per second of game time at a speed of 1.
+        // A view height per second of game time at a speed of 1, a frame's step at a time: an
+        // eased move toward each frame's step would start from rest every frame and crawl.
         float step = 2 * cam->CurrentZoom() * dt * config.keyboardPanSpeed;
-        cam->MoveCamera(cam->CurrentPosition() + Vec2{h, v} * step, config.dragSpeed, true);
+        cam->MoveCamera(cam->CurrentPosition() + Vec2{h, v} * step, 0, true);
     }
 }
 
