@@ -298,6 +298,40 @@ test("in a desktop browser the mouse clicks a tile, the wheel zooms and a drag m
     await context.close();
 });
 
+test("in a desktop browser the game's keys play and never scroll the page",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    const {context, page} = await open(DESKTOP, null, PLAY);
+    await waitPlay(page);
+    // What the page did with each key, seen after every handler has run.
+    await page.evaluate(() => {
+        window.keysSeen = [];
+        window.addEventListener("keydown", (e) => window.keysSeen.push([e.code, e.defaultPrevented]));
+    });
+    await page.locator("#canvas").click({position: {x: 5, y: 5}});
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => Module.sagewood.state.game.level.speedUp === true, null, {timeout: 5000});
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => Module.sagewood.state.game.level.speedUp === false, null, {timeout: 5000});
+    const before = (await level(page)).camera;
+    await page.keyboard.down("ArrowDown");
+    await page.waitForTimeout(600);
+    await page.keyboard.up("ArrowDown");
+    for (const key of ["PageDown", "PageUp", "ArrowUp", "ArrowLeft", "ArrowRight"]) {
+        await page.keyboard.press(key);
+    }
+    await page.waitForTimeout(300);
+    const after = (await level(page)).camera;
+    assert.ok(after.y < before.y - 0.2, `the down arrow should move the view down (${before.y} -> ${after.y})`);
+    const seen = await page.evaluate(() => window.keysSeen);
+    for (const code of ["Space", "ArrowDown", "PageDown", "PageUp", "ArrowUp", "ArrowLeft", "ArrowRight"]) {
+        const entries = seen.filter(([c]) => c === code);
+        assert.ok(entries.length > 0 && entries.every(([, prevented]) => prevented),
+                  `${code} kept its browser meaning: ${JSON.stringify(entries)}`);
+    }
+    await pageStill(page);
+    await context.close();
+});
+
 test("suspended sound runs again after a tap, and a tile's click plays",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
     const {context, page, lines} = await open(PHONE, null, PLAY);

@@ -98,6 +98,7 @@ nlohmann::json LevelState() {
     const LevelGameState& s = hub->State();
     level["mode"] = GameModeName(s.gameMode);
     level["gameStarted"] = s.gameStarted;
+    level["speedUp"] = s.speedUp;
     CanvasLogic* canvas = ui->canvas.Get();
     level["menuUp"] = canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
     level["buildMenuOpen"] = ui->IsBuildMenuOpen();
