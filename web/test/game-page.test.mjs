@@ -307,7 +307,9 @@ test("in a desktop browser the game's keys play and never scroll the page",
         window.keysSeen = [];
         window.addEventListener("keydown", (e) => window.keysSeen.push([e.code, e.defaultPrevented]));
     });
-    await page.locator("#canvas").click({position: {x: 5, y: 5}});
+    // The pointer rests mid-screen, away from the edges that scroll the view.
+    const box = await page.locator("#canvas").boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
     await page.keyboard.press("Space");
     await page.waitForFunction(() => Module.sagewood.state.game.level.speedUp === true, null, {timeout: 5000});
     await page.keyboard.press("Space");
@@ -316,12 +318,12 @@ test("in a desktop browser the game's keys play and never scroll the page",
     await page.keyboard.down("ArrowDown");
     await page.waitForTimeout(600);
     await page.keyboard.up("ArrowDown");
-    for (const key of ["PageDown", "PageUp", "ArrowUp", "ArrowLeft", "ArrowRight"]) {
-        await page.keyboard.press(key);
-    }
     await page.waitForTimeout(300);
     const after = (await level(page)).camera;
     assert.ok(after.y < before.y - 0.2, `the down arrow should move the view down (${before.y} -> ${after.y})`);
+    for (const key of ["PageDown", "PageUp", "ArrowUp", "ArrowLeft", "ArrowRight"]) {
+        await page.keyboard.press(key);
+    }
     const seen = await page.evaluate(() => window.keysSeen);
     for (const code of ["Space", "ArrowDown", "PageDown", "PageUp", "ArrowUp", "ArrowLeft", "ArrowRight"]) {
         const entries = seen.filter(([c]) => c === code);
