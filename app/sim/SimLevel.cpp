@@ -4,6 +4,7 @@
 #include "SimAutoPlayer.h"
 #include "SimCombatSummary.h"
 #include "SimSoundSummary.h"
+#include "SimTutorialReader.h"
 
 #include "core/LevelContent.h"
 #include "core/LevelHub.h"
@@ -28,6 +29,7 @@
 #include "ui/MainMenuPanel.h"
 #include "ui/UILogic.h"
 #include "ui/VictoryPanel.h"
+#include "ui/WarningPanel.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -161,6 +163,8 @@ bool SimLevel::Run() {
         if (state.gameStarted) {
             script.RunDue(state.gameTime);
         }
+        // Nothing else plays the interface: the lessons' dialogs are read and closed.
+        SimTutorialReader::Step();
         dev.Step();
         watch.Sample();
         if (afterFrame) {
@@ -280,6 +284,16 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         bool lost = canvas != nullptr && canvas->defeatPanel && canvas->defeatPanel->shown;
         j["outcome"] = won ? "victory" : (lost ? "defeat" : "none");
         j["structuresLost"] = s.endStats.structuresLosts;
+        j["tutorialStep"] = s.tutorial.GetStep(s.gameMode);
+        int warnings = 0;
+        UILogic* ui = UILogic::Current();
+        for (const Ref<CanvasLogic>& c : {ui->mobileCanvas, ui->pcCanvas}) {
+            if (c && c->warningPanel) {
+                warnings += c->warningPanel->warningsShown;
+            }
+        }
+        j["warningsShown"] = warnings;
+        j["alertsShown"] = ui->alertsShown;
         if (hub->resourceLogic) {
             j["resources"] = ResourcesSummary();
         }

@@ -59,7 +59,7 @@ void LevelLogic::Init(bool load) {
     state.saveTime = 0;
     state.dbSpawnFactor = 1;
     state.levelEnd = LevelEnd::NONE;
-    state.tutorial.ResetSteps();
+    state.tutorial.ResetForLevel();
     ClearEnemyMarkers();
 
     if (load && SaveData::IsLevelSaved()) {
@@ -87,7 +87,10 @@ void LevelLogic::Init(bool load) {
             hub->unitLogic->Init();
             hub->particleLogic->Init();
             hub->resourceLogic->Init(&*levelData);
-            state.tutorial.SetStep(state.gameMode, levelData->tutorialStep);
+            state.tutorial.RestoreStep(state.gameMode, levelData->tutorialStep);
+            // The lessons open the first level's structures as they pass; a saved level opens
+            // what its step has reached (a save from before the lessons opened them, too).
+            state.tutorial.UnlockStructures(state.gameMode, state.unlockedStructures);
             if (AutoPlayerCues* player = ai.Get()) {
                 player->Init();
             }
@@ -305,9 +308,9 @@ void LevelLogic::SpawnDarkBarracks() {
         barracks->enemyMarker = Ref<EnemyMarker>(AddEnemyMarker(k, barracks->TileOf(), 1));
     }
     state.darkkBarracksSpawned += 1;
-    bool quietTutorial =
-        state.IsClassicGame() && state.tutorial.stepClassic <= TutorialStepClassic::PROTECTOR;
-    if (LevelView* view = hub->uiLogic.Get(); !quietTutorial && view != nullptr) {
+    // The first classic lessons show the arrival themselves.
+    if (LevelView* view = hub->uiLogic.Get();
+        view != nullptr && state.tutorial.WarnsOfArrivals(state.gameMode)) {
         view->ShowArrivalWarning();
     }
     if (barracks != nullptr) {

@@ -30,6 +30,7 @@
 #include "presentation/sound/ConfigAudio.h"
 #include "presentation/tile/TileTemplate.h"
 #include "resources/ResourceLogic.h"
+#include "scene/TutorialCanvas.h"
 #include "text/ConfigTexts.h"
 #include "text/TextLogic.h"
 #include "ui/BarTemplates.h"
@@ -39,6 +40,7 @@
 #include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
 #include "ui/NotificationPanel.h"
+#include "ui/ReminderPanel.h"
 #include "ui/ResourcePanel.h"
 #include "ui/SpawnPanel.h"
 #include "ui/TutorialPanel.h"
@@ -61,7 +63,7 @@ GameObject* Panel(const char* name, GameObject* parent) {
     return g;
 }
 
-CanvasLogic* BuildCanvas(const char* name, Vec2 referenceResolution) {
+CanvasLogic* BuildCanvas(const char* name, Vec2 referenceResolution, bool touch) {
     GameObject* root = GameObject::Create(name);
     auto* canvas = root->AddComponent<Canvas>();
     canvas->referenceResolution = referenceResolution;
@@ -75,8 +77,7 @@ CanvasLogic* BuildCanvas(const char* name, Vec2 referenceResolution) {
     logic->defeatPanel = Ref<DefeatPanel>(Panel("DefeatPanel", wrapper)->AddComponent<DefeatPanel>());
     logic->victoryPanel = Ref<VictoryPanel>(Panel("VictoryPanel", wrapper)->AddComponent<VictoryPanel>());
     logic->resourcePanel = Ref<ResourcePanel>(Panel("ResourcePanel", wrapper)->AddComponent<ResourcePanel>());
-    logic->notificationPanel =
-        Ref<NotificationPanel>(Panel("NotificationPanel", wrapper)->AddComponent<NotificationPanel>());
+    logic->notificationPanel = Ref<NotificationPanel>(TutorialCanvas::BuildNotifications(wrapper));
     logic->loadingPanel = ObjRef(Panel("LoadingPanel", wrapper));
     logic->spawnPanel = Ref<SpawnPanel>(Panel("SpawnPanel", wrapper)->AddComponent<SpawnPanel>());
     logic->buildMenu = ObjRef(Panel("BuildMenu", wrapper));
@@ -86,8 +87,8 @@ CanvasLogic* BuildCanvas(const char* name, Vec2 referenceResolution) {
     mainMenu->firstMenuPanel =
         Ref<FirstMenuPanel>(Panel("FirstMenuPanel", menu)->AddComponent<FirstMenuPanel>());
     logic->mainMenuPanel = Ref<MainMenuPanel>(mainMenu);
-    logic->tutorialPanel = Ref<TutorialPanel>(Panel("TutorialPanel", wrapper)->AddComponent<TutorialPanel>());
-    logic->warningPanel = Ref<WarningPanel>(Panel("WarningPanel", wrapper)->AddComponent<WarningPanel>());
+    logic->warningPanel = Ref<WarningPanel>(TutorialCanvas::BuildWarning(wrapper, touch));
+    logic->tutorialPanel = Ref<TutorialPanel>(TutorialCanvas::BuildTutorial(wrapper, touch));
     root->SetActive(false);
     return logic;
 }
@@ -104,6 +105,7 @@ void LevelScene::RegisterTemplates() {
     const LevelContent& content = LevelContent::Shared();
     CombatTemplates::Register(*content.unitsConfig, *content.uiConfig);
     BarTemplates::Register(*content.uiConfig);
+    TutorialCanvas::RegisterTemplates();
 }
 
 void LevelScene::Build() {
@@ -145,8 +147,9 @@ void LevelScene::Build() {
     ui->cameraLogic = Ref<LevelCameraLogic>(cameraLogic);
     ui->textLogic = Ref<TextLogic>(text);
     ui->textConfig = &ConfigTexts::Shared();
-    ui->mobileCanvas = Ref<CanvasLogic>(BuildCanvas("MobileCanvas", {1080, 1920}));
-    ui->pcCanvas = Ref<CanvasLogic>(BuildCanvas("PcCanvas", {1920, 1080}));
+    ui->mobileCanvas = Ref<CanvasLogic>(BuildCanvas("MobileCanvas", {1080, 1920}, true));
+    ui->pcCanvas = Ref<CanvasLogic>(BuildCanvas("PcCanvas", {1920, 1080}, false));
+    ui->reminderPanel = Ref<ReminderPanel>(TutorialCanvas::BuildReminder());
     hub->uiLogic = Ref<UILogic>(ui);
     Logic<SideScrollLogic>("SideScrollLogic", logic);
 

@@ -4,6 +4,7 @@
 #include "platform/ui/TextLabel.h"
 #include "ui/DefeatPanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/NotificationPanel.h"
 #include "ui/ResourcePanel.h"
 #include "ui/SpawnPanel.h"
 #include "ui/TutorialPanel.h"
@@ -22,6 +23,9 @@ void SetActive(const ObjRef& r, bool active) {
 
 void CanvasLogic::Init() {
     SetActive(loadingPanel, false);
+    if (notificationPanel) {
+        notificationPanel->Init();
+    }
     if (tutorialPanel) {
         tutorialPanel->Init();
     }
@@ -47,6 +51,12 @@ void CanvasLogic::Init() {
     if (mainMenuPanel) {
         mainMenuPanel->Show(false);
     }
+    if (notificationPanel) {
+        notificationPanel->Show(false);
+    }
+    if (warningPanel) {
+        warningPanel->Show(false);
+    }
     SetActive(pauseButton, false);
     SetActive(speedButton, false);
     if (gameTime) {
@@ -67,6 +77,12 @@ void CanvasLogic::ShowHud(bool show, bool showPausePanel, bool hideUI) {
         if (spawnPanel) {
             spawnPanel->Show(false);
         }
+        if (notificationPanel) {
+            notificationPanel->Show(false);
+        }
+        if (warningPanel) {
+            warningPanel->Show(false);
+        }
         SetActive(pausePanel, showPausePanel);
     } else {
         if (tutorialPanel) {
@@ -78,6 +94,12 @@ void CanvasLogic::ShowHud(bool show, bool showPausePanel, bool hideUI) {
             }
             if (spawnPanel) {
                 spawnPanel->Show(true);
+            }
+            if (notificationPanel) {
+                notificationPanel->Show(true);
+            }
+            if (warningPanel) {
+                warningPanel->Show(true);
             }
         }
         SetActive(pausePanel, false);

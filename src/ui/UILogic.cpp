@@ -14,6 +14,8 @@
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/NotificationPanel.h"
+#include "ui/ReminderPanel.h"
 #include "ui/ResourcePanel.h"
 #include "ui/SpawnPanel.h"
 #include "ui/TutorialPanel.h"
@@ -44,6 +46,9 @@ void UILogic::Init() {
             canvas->Init();
         }
         canvasSet = true;
+    }
+    if (ReminderPanel* r = reminderPanel.Get()) {
+        r->gameObject()->SetActive(true);
     }
     if (CanvasLogic* c = canvas.Get(); c != nullptr && c->loadingPanel) {
         c->loadingPanel->SetActive(true);
@@ -208,6 +213,17 @@ void UILogic::HideSpawnCountdown() {
 void UILogic::ShowArrivalWarning() {
     if (CanvasLogic* c = canvas.Get(); c != nullptr && c->warningPanel) {
         c->warningPanel->ShowWarning();
+    }
+}
+
+void UILogic::ShowDamageAlert(Tile& tile, bool offScreen) {
+    if (CanvasLogic* c = canvas.Get(); offScreen && c != nullptr && c->notificationPanel) {
+        if (c->notificationPanel->RaiseAlert(tile) != nullptr) {
+            ++alertsShown;
+        }
+    }
+    if (ReminderPanel* r = reminderPanel.Get()) {
+        r->PlaceDamage(tile);
     }
 }
 

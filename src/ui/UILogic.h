@@ -8,6 +8,7 @@ namespace sw {
 class CanvasLogic;
 class ConfigTexts;
 class LevelCameraLogic;
+class ReminderPanel;
 class TextLogic;
 
 // The screen interface as a whole: which canvas is in use, which gestures the map accepts, and
@@ -22,6 +23,10 @@ public:
     const ConfigTexts* textConfig = nullptr;
     Ref<CanvasLogic> canvas;
     bool canvasSet = false;
+    // The arrows on the map; shared by both canvases.
+    Ref<ReminderPanel> reminderPanel;
+    // Markers raised toward structures attacked out of view, in this run.
+    int alertsShown = 0;
 
     // The level scene's screen interface, and the canvas it uses; nullptr when there is none.
     static UILogic* Current();
@@ -51,6 +56,7 @@ public:
     void ShowSpawnCountdown(float fill) override;
     void HideSpawnCountdown() override;
     void ShowArrivalWarning() override;
+    void ShowDamageAlert(Tile& tile, bool offScreen) override;
     void ShowLevelEnd(bool won) override;
 
 protected:

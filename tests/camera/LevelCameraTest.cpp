@@ -198,6 +198,7 @@ TEST_F(LevelCameraTest, TheBackdropLiesBehindEveryTileAndUnderEveryCornerOfTheWi
 TEST_F(LevelCameraTest, TheBackdropClosesTheBuildMenuAndOtherwiseDoesNothing) {
     OpenMap(GameMode::CLASSIC_NORMAL, {1920, 1080});
     ASSERT_TRUE(PlayShownMode());
+    ASSERT_TRUE(CloseIntroduction());
     device.StepUntil([this] { return !cam->IsMoving() && !cam->IsZooming(); }, 300);
     GameObject* menu = UILogic::CurrentCanvas()->buildMenu.Get();
     const auto& played = dynamic_cast<AudioLogic*>(Hub()->audioLogic.Get())->Played();

@@ -5,6 +5,8 @@
 
 namespace sw {
 
+class Tile;
+
 // What the level's rules show on screen: the menus, the HUD, the notices and the camera moves.
 // The rules call it through the hub (`uiLogic`); the screen interface implements it. A rule that
 // must show something new gets one more call here, named for what the rules need.
@@ -40,6 +42,9 @@ public:
     virtual void ShowSpawnCountdown(float fill) = 0;
     virtual void HideSpawnCountdown() = 0;
     virtual void ShowArrivalWarning() = 0;
+    // A structure is under attack: a marker at the screen's edge points to it while it lies off
+    // screen, and an arrow blinks on it.
+    virtual void ShowDamageAlert(Tile& tile, bool offScreen) = 0;
     // The level has just ended; the rules have stopped it already.
     virtual void ShowLevelEnd(bool won) = 0;
 };
