@@ -191,13 +191,15 @@ void DarkBarracks::ShowTrail() {
 }
 
 Routine DarkBarracks::ShowTrailCoroutine(Vec3 from) {
-    EffectCues* particles = Hub()->particleLogic.Get();
-    if (particles == nullptr) {
+    if (EffectCues* particles = Hub()->particleLogic.Get()) {
+        particles->GetDarkTrail(from);
+    } else {
         co_return;
     }
-    particles->GetDarkTrail(from);
     co_await Wait(kSecondTrailDelay);
-    particles->GetDarkTrail(from);
+    if (EffectCues* particles = Hub()->particleLogic.Get()) {
+        particles->GetDarkTrail(from);
+    }
 }
 
 } // namespace sw

@@ -3,6 +3,7 @@
 #include "core/ConstructedStructures.h"
 #include "core/EndStats.h"
 #include "core/GameMode.h"
+#include "core/LevelResult.h"
 #include "core/TutorialSteps.h"
 #include "core/UnlockedStructures.h"
 #include "platform/base/Handle.h"
@@ -57,6 +58,8 @@ public:
     float saveTime = 0;
     float dbSpawnFactor = 1;
     LevelEnd levelEnd = LevelEnd::NONE;
+    // The score and medals of the level that ended; not saved.
+    LevelResult result;
     TutorialSteps tutorial;
     // One marker per arrived dark barracks group, in the order of arrival; the save keeps them.
     std::vector<Ref<EnemyMarker>> enemyMarkers;

@@ -5,6 +5,9 @@
 #include "foundation/StateManager.h"
 #include "platform/scene/Engine.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace sw {
 
 StateManager* LevelHub::GetStateManager() const {
@@ -15,12 +18,24 @@ InputManager* LevelHub::GetInputManager() const {
     return InputManager::Instance();
 }
 
+namespace {
+// The state lives in the level logic: without one there is no level to read, and going on would
+// read through nothing.
+LevelLogic& LevelOf(const Ref<LevelLogic>& levelLogic) {
+    if (!levelLogic) {
+        std::fprintf(stderr, "LevelHub: the level state was read without a level logic\n");
+        std::abort();
+    }
+    return *levelLogic;
+}
+} // namespace
+
 LevelGameState& LevelHub::State() const {
-    return levelLogic->state;
+    return LevelOf(levelLogic).state;
 }
 
 SettingsData& LevelHub::Save() const {
-    return levelLogic->save;
+    return LevelOf(levelLogic).save;
 }
 
 float LevelHub::DeltaTime() const {

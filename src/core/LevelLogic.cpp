@@ -1,9 +1,11 @@
 #include "core/LevelLogic.h"
 
 #include "combat/DarkBarracks.h"
+#include "combat/GameElement.h"
 #include "combat/UnitLogic.h"
 #include "core/EnemyMarker.h"
 #include "core/LevelHub.h"
+#include "core/LevelScore.h"
 #include "core/config/ConfigLevel.h"
 #include "core/config/ConfigUI.h"
 #include "core/view/AutoPlayerCues.h"
@@ -20,7 +22,15 @@
 #include "platform/system/Application.h"
 #include "resources/ResourceLogic.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace sw {
+
+namespace {
+// The blow every remaining element of the losing side takes when a level ends.
+constexpr float kEndBlow = 100;
+} // namespace
 
 void LevelLogic::Awake() {
     save = SaveData::GetSettingsData();
@@ -59,6 +69,7 @@ void LevelLogic::Init(bool load) {
     state.saveTime = 0;
     state.dbSpawnFactor = 1;
     state.levelEnd = LevelEnd::NONE;
+    state.result = LevelResult{};
     state.tutorial.ResetForLevel();
     ClearEnemyMarkers();
 
@@ -174,19 +185,23 @@ void LevelLogic::FirstZoomIn() {
 }
 
 Routine LevelLogic::WaitZoom() {
-    LevelHub* hub = Hub();
-    LevelView* ui = hub->uiLogic.Get();
-    ui->ZoomFarAndCenter(0);
+    // The hub's parts are looked up again after every wait: nothing but handles outlasts one.
+    if (LevelView* ui = Hub()->uiLogic.Get()) {
+        ui->ZoomFarAndCenter(0);
+    }
     co_await Wait(0.5f);
-    if (state.gameMode == GameMode::CLASSIC_EASY) {
-        ui->ZoomMinOnSage(2);
-    } else {
-        ui->ZoomClose(2);
-        ui->CenterOnSage(2);
+    if (LevelView* ui = Hub()->uiLogic.Get()) {
+        if (state.gameMode == GameMode::CLASSIC_EASY) {
+            ui->ZoomMinOnSage(2);
+        } else {
+            ui->ZoomClose(2);
+            ui->CenterOnSage(2);
+        }
     }
     co_await Wait(2.f);
     // The player's tree always grows, also with the interface hidden: a level without it could
     // neither be played nor saved.
+    LevelHub* hub = Hub();
     if (Tile* sage = hub->tileLogic->sageTile.Get()) {
         sage->TransformTileTo(TileType::SAGE, false);
     }
@@ -215,14 +230,19 @@ void LevelLogic::StartGame() {
 
 void LevelLogic::RestartGame() {
     LevelHub* hub = Hub();
+    // Only a level still running is abandoned: one that ended (Retry after a defeat) was counted
+    // when it ended.
+    bool abandoned = state.gameStarted;
     state.gameStarted = false;
     hub->uiLogic->ZoomFarAndCenter(hub->uiConfig->interactiveSpeedZoom);
     SaveData::ClearSavedGame();
     state.firstGame = false;
-    save.gamesLost += 1; // an abandoned game counts as lost
-    SaveSettings();
+    if (abandoned) {
+        SettingsData::CountOne(save.gamesLost);
+        SaveSettings();
+    }
     Init(false);
-    save.gamesStarted += 1;
+    SettingsData::CountOne(save.gamesStarted);
     SaveSettings();
 }
 
@@ -333,15 +353,50 @@ void LevelLogic::Pause(bool pause, bool showPausePanel) {
     }
 }
 
-void LevelLogic::EndLevel(bool won) {
+void LevelLogic::EndLevel(bool won, const GameElement* fallen) {
     if (!state.gameStarted) {
         return;
     }
+    LevelHub* hub = Hub();
     state.gameStarted = false;
     state.levelEnd = won ? LevelEnd::VICTORY : LevelEnd::DEFEAT;
     SaveData::ClearSavedGame();
-    if (LevelView* view = Hub()->uiLogic.Get()) {
+    DestroyLosingSide(won, fallen);
+    if (won) {
+        state.result = LevelScore::Score(*hub->levelConfig, state.gameMode, state.gameTime,
+                                         state.constructed.altars, state.endStats.structuresLosts);
+        LevelScore::RecordVictory(state.result, state.constructed.altars, save, state);
+    } else {
+        state.result = LevelResult{};
+        state.result.gameMode = state.gameMode;
+        SettingsData::CountOne(save.gamesLost);
+    }
+    SaveSettings();
+    if (LevelView* view = hub->uiLogic.Get()) {
         view->ShowLevelEnd(won);
+    }
+}
+
+void LevelLogic::DestroyLosingSide(bool won, const GameElement* fallen) {
+    UnitLogic* units = Hub()->unitLogic.Get();
+    if (units == nullptr) {
+        return;
+    }
+    // A copy: every element that falls takes itself off the list it is read from.
+    std::vector<Ref<GameElement>> losers = won ? units->activeEnemies : units->activeFriendlies;
+    for (const Ref<GameElement>& ref : losers) {
+        GameElement* e = ref.Get();
+        if (e == nullptr || e == fallen || !e->alive || !(won ? e->IsEnemy() : e->IsFriendly())) {
+            continue;
+        }
+        // The dark altars stay: in the attack modes they are what the player scores.
+        const Tile* on = e->standingTile.Get();
+        if (won && !e->isUnit && on != nullptr && on->type == TileType::DARK_ALTAR) {
+            continue;
+        }
+        // At least the whole of its health, so that nothing is left standing; and never a small
+        // blow, which would call for help over the end panel.
+        e->TakeDamage(std::max(kEndBlow, e->health));
     }
 }
 

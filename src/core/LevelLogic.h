@@ -11,6 +11,7 @@ namespace sw {
 
 class AutoPlayerCues;
 class EnemyMarker;
+class GameElement;
 struct LevelData;
 struct TileData;
 class Tile;
@@ -42,8 +43,9 @@ public:
     void ManageKeyboardInput();
     void UpdateDarkBarracks();
     void SpawnDarkBarracks();
-    // Stops a running level as won or lost, once: a second end signal finds it stopped.
-    void EndLevel(bool won);
+    // Stops a running level as won or lost, once: a second end signal finds it stopped. `fallen`
+    // is the structure whose fall ends it, in the middle of its own change.
+    void EndLevel(bool won, const GameElement* fallen = nullptr);
     // A new marker for an arrived group, kept in the state.
     EnemyMarker* AddEnemyMarker(int32_t id, Tile* tile, int32_t count);
 
@@ -59,6 +61,8 @@ private:
     Routine WaitZoom();
     void SaveSettings();
     void ClearEnemyMarkers();
+    // At the end of a level: what is left of the side that lost falls.
+    void DestroyLosingSide(bool won, const GameElement* fallen);
 };
 
 } // namespace sw

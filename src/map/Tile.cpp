@@ -131,38 +131,30 @@ MapResources Share(const MapResources& total, size_t parts) {
     return {total.seeds / n, total.water / n, total.nutrients / n};
 }
 
-// --- the build menu's side, which comes with the build menu itself -----------------------------
+// --- the build menu, which the screen interface shows -------------------------------------------
 
 bool BuildMenuOpen() {
     LevelView* view = Hub()->uiLogic.Get();
     return view != nullptr && view->IsBuildMenuOpen();
 }
 
-// The tile the menu is open on; the menu keeps it, and until it does no tile is selected.
 const Tile* BuildMenuTile() {
-    return nullptr;
+    LevelView* view = Hub()->uiLogic.Get();
+    return view != nullptr ? view->BuildMenuTile() : nullptr;
 }
 
-// Opens the menu on a tile it can reach: the roots path to an unconnected tile is offered.
 void ShowBuildMenu(Tile& tile) {
-    TileLogic* grid = Hub()->tileLogic.Get();
-    if (tile.IsConnected(true)) {
-        grid->highlightedPath.reset();
-    } else {
-        grid->highlightedPath = grid->FindPathToClosestFriendlyStructure(&tile);
-        if (!grid->highlightedPath) {
-            return;
-        }
-    }
     if (LevelView* view = Hub()->uiLogic.Get()) {
-        view->ShowBuildMenu(true);
+        view->ShowBuildMenu(tile);
     }
 }
 
+// Without a screen interface there is no menu, but the path it offered goes all the same.
 void HideBuildMenu() {
-    Hub()->tileLogic->highlightedPath.reset();
     if (LevelView* view = Hub()->uiLogic.Get()) {
-        view->ShowBuildMenu(false);
+        view->HideBuildMenu();
+    } else {
+        Hub()->tileLogic->highlightedPath.reset();
     }
 }
 
@@ -296,9 +288,9 @@ void Tile::AdjustByNewType(TileType oldType, TileType newType, bool destroyed, b
                                 s.darkkBarracksSpawned >= static_cast<int32_t>(s.arriveList.size()) &&
                                 built.darkBarracks <= 0;
         if (oldType == TileType::SAGE) {
-            hub->levelLogic->EndLevel(false);
+            hub->levelLogic->EndLevel(false, this);
         } else if (lastDarkBarracks || oldType == TileType::DARK_SAGE) {
-            hub->levelLogic->EndLevel(true);
+            hub->levelLogic->EndLevel(true, this);
         }
     }
 
@@ -399,17 +391,25 @@ void Tile::StartUnlockEffect() {
 
 Routine Tile::UnlockEffect() {
     co_await Wait(1.5f);
-    TileLogic* grid = Hub()->tileLogic.Get();
-    for (int x = 0; x < grid->SizeX(); ++x) {
+    // The grid is looked up again after every wait: nothing but handles outlasts one.
+    for (int x = 0;; ++x) {
+        TileLogic* grid = Hub()->tileLogic.Get();
+        if (grid == nullptr || x >= grid->SizeX()) {
+            break;
+        }
         for (int y = 0; y < grid->SizeY(); ++y) {
             Tile* t = grid->GetTile(x, y);
             if (t != nullptr && t != this && t->type == TileType::SEEDER) {
                 CreateSeederBlast(*t, BlastKind::UNLOCK);
                 co_await Wait(1.f);
+                if ((grid = Hub()->tileLogic.Get()) == nullptr) {
+                    co_return;
+                }
             }
         }
     }
-    if (Tile* sage = grid->sageTile.Get()) {
+    TileLogic* grid = Hub()->tileLogic.Get();
+    if (Tile* sage = grid != nullptr ? grid->sageTile.Get() : nullptr) {
         CreateSeederBlast(*sage, BlastKind::UNLOCK);
     }
     co_await Wait(1.f);

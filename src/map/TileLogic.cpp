@@ -142,13 +142,14 @@ Routine TileLogic::WaitForTileGeneration() {
 }
 
 Routine TileLogic::GenerateTiles() {
-    LevelHub* hub = Hub();
-    const ConfigUI& ui = *hub->uiConfig;
-    int tilesX = hub->State().tileSize.x;
-    int tilesY = hub->State().tileSize.y;
+    int tilesX = Hub()->State().tileSize.x;
+    int tilesY = Hub()->State().tileSize.y;
+    // The tiles are this object's children: they go only with it, which ends this routine too.
     std::vector<std::vector<Tile*>> grid;
     grid.reserve(static_cast<size_t>(tilesX));
     for (int i = 0; i < tilesX; ++i) {
+        // Looked up again after every wait, as nothing but handles is kept across one.
+        const ConfigUI& ui = *Hub()->uiConfig;
         std::vector<Tile*> column;
         column.reserve(static_cast<size_t>(tilesY));
         for (int j = 0; j < tilesY; ++j) {
@@ -544,7 +545,9 @@ Routine TileLogic::ShowTilesOnRoadCoroutine() {
     ShowTilesOnRoad();
     if (!hub->State().gameStarted) {
         co_await Wait(0.5f);
-        hub->levelLogic->TileReady();
+        if (LevelHub* after = Hub(); after != nullptr && after->levelLogic) {
+            after->levelLogic->TileReady();
+        }
     }
 }
 

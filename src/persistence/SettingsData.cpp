@@ -254,6 +254,12 @@ void SettingsData::ChangeHighscore(GameMode gameMode, int32_t score) {
     }
 }
 
+void SettingsData::CountOne(int32_t& counter) {
+    if (counter < kMaxSavedCounter) {
+        counter += 1;
+    }
+}
+
 bool SettingsData::IsAchievementCompleted(int32_t n) const {
     bool* flag = AchievementFlag(const_cast<SettingsData&>(*this), n);
     return flag != nullptr && *flag;

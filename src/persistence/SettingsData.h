@@ -102,6 +102,8 @@ struct SettingsData {
     void ChangeHighscore(GameMode gameMode, int32_t score);
     // Achievement n = 3 x mode + k mirrors the mode's completed (k 0), bonus 1 (k 1) or bonus 2 (k 2).
     bool IsAchievementCompleted(int32_t n) const;
+    // One more game started, won or lost; a counter stops where a stored one is still read back.
+    static void CountOne(int32_t& counter);
     void SetAchievementCompleted(int32_t n);
 
     std::string ToJson() const;

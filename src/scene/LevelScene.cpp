@@ -1,5 +1,7 @@
 #include "scene/LevelScene.h"
 
+#include "scene/CanvasBuilder.h"
+
 #include "autoplayer/AI.h"
 #include "camera/LevelCameraLogic.h"
 #include "combat/CombatTemplates.h"
@@ -18,9 +20,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/TextLabel.h"
 #include "presentation/AudioLogic.h"
 #include "presentation/BackPlane.h"
 #include "presentation/ColorLogic.h"
@@ -35,18 +34,8 @@
 #include "text/TextLogic.h"
 #include "ui/BarTemplates.h"
 #include "ui/CanvasLogic.h"
-#include "ui/DefeatPanel.h"
-#include "ui/FirstMenuPanel.h"
-#include "ui/GameModePanel.h"
-#include "ui/MainMenuPanel.h"
-#include "ui/NotificationPanel.h"
 #include "ui/ReminderPanel.h"
-#include "ui/ResourcePanel.h"
-#include "ui/SpawnPanel.h"
-#include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
-#include "ui/VictoryPanel.h"
-#include "ui/WarningPanel.h"
 
 namespace sw {
 
@@ -55,42 +44,6 @@ namespace {
 template <class T>
 T* Logic(const char* name, GameObject* parent) {
     return GameObject::Create(name, parent)->AddComponent<T>();
-}
-
-GameObject* Panel(const char* name, GameObject* parent) {
-    GameObject* g = GameObject::Create(name, parent);
-    g->AddComponent<RectTransform>()->Stretch();
-    return g;
-}
-
-CanvasLogic* BuildCanvas(const char* name, Vec2 referenceResolution, bool touch) {
-    GameObject* root = GameObject::Create(name);
-    auto* canvas = root->AddComponent<Canvas>();
-    canvas->referenceResolution = referenceResolution;
-    auto* logic = root->AddComponent<CanvasLogic>();
-    GameObject* wrapper = Panel("Wrapper", root);
-    logic->wrapper = ObjRef(wrapper);
-    logic->pauseButton = ObjRef(Panel("PauseButton", wrapper));
-    logic->speedButton = ObjRef(Panel("SpeedButton", wrapper));
-    logic->gameTime = Ref<TextLabel>(Panel("GameTime", wrapper)->AddComponent<TextLabel>());
-    logic->pausePanel = ObjRef(Panel("PausePanel", wrapper));
-    logic->defeatPanel = Ref<DefeatPanel>(Panel("DefeatPanel", wrapper)->AddComponent<DefeatPanel>());
-    logic->victoryPanel = Ref<VictoryPanel>(Panel("VictoryPanel", wrapper)->AddComponent<VictoryPanel>());
-    logic->resourcePanel = Ref<ResourcePanel>(Panel("ResourcePanel", wrapper)->AddComponent<ResourcePanel>());
-    logic->notificationPanel = Ref<NotificationPanel>(TutorialCanvas::BuildNotifications(wrapper));
-    logic->loadingPanel = ObjRef(Panel("LoadingPanel", wrapper));
-    logic->spawnPanel = Ref<SpawnPanel>(Panel("SpawnPanel", wrapper)->AddComponent<SpawnPanel>());
-    logic->buildMenu = ObjRef(Panel("BuildMenu", wrapper));
-    GameObject* menu = Panel("MainMenuPanel", wrapper);
-    auto* mainMenu = menu->AddComponent<MainMenuPanel>();
-    mainMenu->gameModePanel = Ref<GameModePanel>(Panel("GameModePanel", menu)->AddComponent<GameModePanel>());
-    mainMenu->firstMenuPanel =
-        Ref<FirstMenuPanel>(Panel("FirstMenuPanel", menu)->AddComponent<FirstMenuPanel>());
-    logic->mainMenuPanel = Ref<MainMenuPanel>(mainMenu);
-    logic->warningPanel = Ref<WarningPanel>(TutorialCanvas::BuildWarning(wrapper, touch));
-    logic->tutorialPanel = Ref<TutorialPanel>(TutorialCanvas::BuildTutorial(wrapper, touch));
-    root->SetActive(false);
-    return logic;
 }
 
 } // namespace
@@ -147,8 +100,8 @@ void LevelScene::Build() {
     ui->cameraLogic = Ref<LevelCameraLogic>(cameraLogic);
     ui->textLogic = Ref<TextLogic>(text);
     ui->textConfig = &ConfigTexts::Shared();
-    ui->mobileCanvas = Ref<CanvasLogic>(BuildCanvas("MobileCanvas", {1080, 1920}, true));
-    ui->pcCanvas = Ref<CanvasLogic>(BuildCanvas("PcCanvas", {1920, 1080}, false));
+    ui->mobileCanvas = Ref<CanvasLogic>(CanvasBuilder::Build(*ui, true));
+    ui->pcCanvas = Ref<CanvasLogic>(CanvasBuilder::Build(*ui, false));
     ui->reminderPanel = Ref<ReminderPanel>(TutorialCanvas::BuildReminder());
     hub->uiLogic = Ref<UILogic>(ui);
     Logic<SideScrollLogic>("SideScrollLogic", logic);

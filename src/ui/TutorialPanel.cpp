@@ -22,6 +22,9 @@
 #include "text/ConfigTexts.h"
 #include "text/TextTranslationLabel.h"
 #include "ui/BobbingArrow.h"
+#include "ui/BuildMenu.h"
+#include "ui/BuildMenuButton.h"
+#include "ui/CanvasLogic.h"
 #include "ui/ReminderPanel.h"
 #include "ui/UILogic.h"
 
@@ -658,18 +661,35 @@ bool TutorialPanel::MenuOpen() const {
     return view != nullptr && view->IsBuildMenuOpen();
 }
 
+namespace {
+BuildMenu* OpenMenu() {
+    CanvasLogic* c = UILogic::CurrentCanvas();
+    BuildMenu* menu = c != nullptr ? c->buildMenu.Get() : nullptr;
+    return menu != nullptr && menu->inScreen ? menu : nullptr;
+}
+} // namespace
+
 bool TutorialPanel::MenuButtonSelected() const {
-    return false;
+    const BuildMenu* menu = OpenMenu();
+    return menu != nullptr && menu->selectedButton;
 }
 
 RectTransform* TutorialPanel::MenuButton(TileType type) const {
-    (void)type;
-    return nullptr;
+    const BuildMenu* menu = OpenMenu();
+    if (menu == nullptr) {
+        return nullptr;
+    }
+    const Ref<BuildMenuButton>* button = type == TileType::ROOTS                ? &menu->rootButtonObject
+                                         : type == TileType::WATER_EXTRACTOR    ? &menu->waterButtonObject
+                                         : type == TileType::NUTRIENT_EXTRACTOR ? &menu->nutrientButtonObject
+                                                                                : nullptr;
+    const BuildMenuButton* b = button != nullptr ? button->Get() : nullptr;
+    return b != nullptr ? b->gameObject()->GetComponent<RectTransform>() : nullptr;
 }
 
 void TutorialPanel::HideMenu() {
     if (LevelView* view = Hub()->uiLogic.Get()) {
-        view->ShowBuildMenu(false);
+        view->HideBuildMenu();
     }
 }
 

@@ -22,6 +22,10 @@ std::string ReadAll(const fs::path& path) {
 TEST(UnreadablePrefsTest, APreferencesFileTheGameCannotReadSurvivesARun) {
     bool root = ::geteuid() == 0;
     std::string asNobody = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    if (root && test::RunSim("--frames 1", false, asNobody).exitCode != 0) {
+        // A checkout in a private folder: PrefsTest makes the same check as another user in-process.
+        GTEST_SKIP() << "the runner or its assets are out of reach of the user nobody";
+    }
     const std::string bytes = R"({"SettingsData": "{\"easyCompleted\":true,\"normalBestScore\":777}"})";
     struct Case {
         const char* what;

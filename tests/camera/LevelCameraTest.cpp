@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "presentation/AudioLogic.h"
 #include "presentation/BackPlane.h"
+#include "ui/BuildMenu.h"
 #include "ui/CanvasLogic.h"
 #include "ui/UILogic.h"
 
@@ -141,6 +142,9 @@ TEST_F(LevelCameraTest, APressReachesTheTileUnderItOnTheLargestMapAtThreeScreenS
     for (ScreenSize screen : kScreens) {
         SCOPED_TRACE(Name(screen));
         OpenMap(GameMode::EXPLORATION_HARD, screen);
+        // The camera alone: the interface withholds presses under the menu (its own tests).
+        UILogic::Current()->SetEnabled(false);
+        cam->canPressNow = true;
         const ConfigUI& ui = *Hub()->uiConfig;
         Int2 size = State().tileSize;
         int shown = 0, hidden = 0;
@@ -200,7 +204,7 @@ TEST_F(LevelCameraTest, TheBackdropClosesTheBuildMenuAndOtherwiseDoesNothing) {
     ASSERT_TRUE(PlayShownMode());
     ASSERT_TRUE(CloseIntroduction());
     device.StepUntil([this] { return !cam->IsMoving() && !cam->IsZooming(); }, 300);
-    GameObject* menu = UILogic::CurrentCanvas()->buildMenu.Get();
+    GameObject* menu = UILogic::CurrentCanvas()->buildMenu->gameObject();
     const auto& played = dynamic_cast<AudioLogic*>(Hub()->audioLogic.Get())->Played();
     // A selectable tile beside the tree opens the menu; the backdrop beyond the map closes it.
     Tile* sage = Hub()->tileLogic->sageTile.Get();
@@ -211,6 +215,8 @@ TEST_F(LevelCameraTest, TheBackdropClosesTheBuildMenuAndOtherwiseDoesNothing) {
     size_t sounds = played.size();
     cam->MoveCamera({cam->leftBound, cam->bottomBound}, 0, true);
     Tap({1, 1});
+    EXPECT_FALSE(UILogic::Current()->IsBuildMenuOpen()); // closed, on its way out
+    device.StepSeconds(0.5f);
     EXPECT_FALSE(menu->ActiveSelf());
     ASSERT_EQ(played.size(), sounds + 1);
     EXPECT_EQ(played.back(), "click");
@@ -221,6 +227,7 @@ TEST_F(LevelCameraTest, TheBackdropClosesTheBuildMenuAndOtherwiseDoesNothing) {
 TEST_F(LevelCameraTest, TheMapScrollsAtTheEdgesOnlyForAMouseInTheWindowWithTheMouseInterface) {
     OpenMap(GameMode::EXPLORATION_HARD, {1920, 1080});
     ASSERT_TRUE(PlayShownMode());
+    ASSERT_TRUE(CloseIntroduction());
     device.StepUntil([this] { return !cam->IsMoving() && !cam->IsZooming(); }, 300);
     ASSERT_FALSE(Hub()->Save().mobileInterface);
     auto scrolled = [this](Vec2 mouse, bool buttonHeld) {

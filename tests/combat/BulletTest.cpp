@@ -1,6 +1,8 @@
 #include "combat/CombatFixture.h"
 
 #include "combat/Bullet.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "presentation/ColorLogic.h"
 
 namespace sw {
 namespace {
@@ -81,6 +83,30 @@ TEST_F(BulletTest, HitsWithinATenthOfATileHeightOfTheAimPoint) {
     device.Step();
     EXPECT_FALSE(b->alive);
     EXPECT_FLOAT_EQ(target->health, target->maxHealth - 3);
+}
+
+// Each side's shots in its colours; the player's follow the theme on screen.
+TEST_F(BulletTest, ShotsTakeTheColoursOfTheirSide) {
+    auto* colors = GameObject::Create("ColorLogic")->AddComponent<ColorLogic>();
+    hub->colorLogic = Ref<ColorLogic>(colors);
+    colors->configColor.barrakcsColor = {0.1f, 0.2f, 0.3f, 1};
+    colors->configColor.protectorColor = {0.4f, 0.5f, 0.6f, 1};
+    ui.darkProtectorColor = {0.7f, 0.1f, 0.9f, 1};
+    ui.purifyColor = {0.2f, 0.9f, 0.9f, 1};
+    struct Case {
+        BulletType type;
+        Color color;
+    };
+    const Case cases[] = {{BulletType::SOLDIER, colors->configColor.barrakcsColor},
+                          {BulletType::PROTECTOR, colors->configColor.protectorColor},
+                          {BulletType::DARK_SOLDIER, ui.darkProtectorColor},
+                          {BulletType::DARK_PROTECTOR, ui.darkProtectorColor},
+                          {BulletType::PURIFY, ui.purifyColor}};
+    for (const Case& c : cases) {
+        Bullet* b = Units().GetBullet(c.type);
+        EXPECT_EQ(b->spriteRenderer->color, c.color) << static_cast<int>(c.type);
+        EXPECT_EQ(b->spriteRenderer->sprite, "units/bullet");
+    }
 }
 
 } // namespace

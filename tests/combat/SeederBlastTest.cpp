@@ -136,3 +136,50 @@ TEST_F(SeederBlastTest, TheBlastsClockStandsStillBeforeTheGameRuns) {
 
 } // namespace
 } // namespace sw
+
+namespace sw {
+namespace {
+
+// The blasts of the barracks unlock kill nothing, but heal, show their wave and hold the dark side
+// back like any friendly blast (unless the automatic player plays), and no game is saved while
+// one is on the map.
+TEST_F(SeederBlastTest, TheUnlockBlastsHealShowAndHoldTheDarkSideButKillNothing) {
+    level.barracks_seedersNeeded = 2;
+    level.darkBarracks_blastPauseTime = 12;
+    grid->sageTile = Ref<Tile>(Build(2, 2, TileType::SAGE, 300));
+    for (bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "automatic player" : "a person plays");
+        GameObject* aiObject = GameObject::Create("AI");
+        aiObject->SetActive(false);
+        auto* ai = aiObject->AddComponent<AI>();
+        ai->SetEnabled(automatic);
+        hub->levelLogic->ai = Ref<AI>(ai);
+        State().unlockedStructures.barracks = false;
+        State().pauseTime = 0;
+        Tile* wounded = Build(2, 3, TileType::PROTECTOR, 300);
+        wounded->health = 50;
+        DarkSoldier* enemy = PutAt<DarkSoldier>(At(2, 1)->gameObject()->Position());
+        int blasts = Effects("Blast");
+        // Two seeders rebuilt on their deposits: no first-seeder blast, but the unlock comes.
+        for (Tile* t : {At(0, 0), At(4, 4)}) {
+            t->firstConstructed = false;
+            t->TransformTileTo(TileType::SEEDER, false);
+        }
+        device.StepSeconds(1.6f);
+        EXPECT_FALSE(SaveData::CanSave()) << "a blast is on the map";
+        ASSERT_TRUE(StepUntil([&] { return State().unlockedStructures.barracks; }, 4));
+        EXPECT_FLOAT_EQ(wounded->health, 300);
+        EXPECT_TRUE(enemy->alive);
+        EXPECT_EQ(State().pauseTime > 0, !automatic);
+        EXPECT_EQ(Effects("Blast") > blasts, !automatic);
+        ASSERT_TRUE(StepUntil([] { return SaveData::CanSave(); }, 5));
+        for (Tile* t : {At(0, 0), At(4, 4), At(2, 3)}) {
+            t->TransformTileTo(TileType::EMPTY, true);
+        }
+        enemy->TakeDamage(1000);
+        aiObject->Destroy();
+    }
+}
+
+} // namespace
+} // namespace sw

@@ -1,6 +1,7 @@
 #include "combat/CombatFixture.h"
 
 #include "combat/Bullet.h"
+#include "platform/draw/Animator.h"
 
 namespace sw {
 namespace {
@@ -140,6 +141,32 @@ TEST_F(UnitTest, HealthBarFromTheFirstWoundHiddenAtDeath) {
         EXPECT_FALSE(e == u);
     }
     EXPECT_EQ(Units().GetDarkSoldier(false), u); // taken again from the pool
+}
+
+// A unit's animator plays its life: it springs up, walks to the fight, swings at every blow and
+// falls.
+TEST_F(UnitTest, AUnitPlaysItsClipsThroughItsLife) {
+    level.soldier_range = 2;
+    Soldier* soldier = Units().GetSoldier(false);
+    Tile* home = At(0, 0);
+    soldier->gameObject()->SetPosition(home->gameObject()->Position());
+    soldier->standingTile = Ref<Tile>(home);
+    Animator* anim = soldier->animator.Get();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(anim->ControllerName(), "unit_soldier");
+    device.Step();
+    EXPECT_EQ(anim->CurrentState(), "spawn");
+    ASSERT_TRUE(StepUntil([&] { return soldier->alive; }, 1));
+    Put<DarkSoldier>(0, 4);
+    ASSERT_TRUE(StepUntil([&] { return anim->CurrentState() == "walk"; }, 2));
+    ASSERT_TRUE(StepUntil([&] { return anim->CurrentState() == "attack"; }, 6));
+    // The next blow starts the swing again.
+    ASSERT_TRUE(StepUntil([&] { return anim->StateTime() > 0.5f; }, 1));
+    ASSERT_TRUE(StepUntil([&] { return anim->StateTime() < 0.2f; }, 1.5f));
+    EXPECT_EQ(anim->CurrentState(), "attack");
+    soldier->TakeDamage(1000);
+    device.Step();
+    EXPECT_EQ(anim->CurrentState(), "die");
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 #include "persistence/SaveData.h"
 #include "platform/draw/Camera.h"
 #include "presentation/AudioLogic.h"
+#include "ui/PausePanel.h"
 #include "ui/UILogic.h"
+
+#include <cmath>
 
 namespace sw {
 namespace {
@@ -100,10 +103,22 @@ TEST_F(LevelLogicTest, AutosaveAfterMoreThanThirtySecondsRetriedUntilItSucceeds)
     device.Step();
     EXPECT_LT(s.saveTime, 0.1f);
     EXPECT_TRUE(SaveData::IsLevelSaved());
-    // Exactly 30 s is not yet due.
-    s.saveTime = 30.f - Hub()->DeltaTime() - 1e-4f;
+    // Exactly 30 s is not yet due: start where one frame lands on 30 s to the last bit.
+    const float dt = Hub()->DeltaTime();
+    float start = 30.f - dt;
+    while (start + dt < 30.f) {
+        start = std::nextafter(start, 31.f);
+    }
+    while (start + dt > 30.f) {
+        start = std::nextafter(start, 0.f);
+    }
+    ASSERT_EQ(start + dt, 30.f);
+    s.saveTime = start;
     device.Step();
-    EXPECT_GT(s.saveTime, 29.f);
+    EXPECT_EQ(s.saveTime, 30.f);
+    // One frame later it is.
+    device.Step();
+    EXPECT_LT(s.saveTime, 0.1f);
 }
 
 TEST_F(LevelLogicTest, AFailedWriteWaitsAFullPeriodAndLogsOncePerFailure) {
@@ -149,7 +164,7 @@ TEST_F(LevelLogicTest, PausingWithThePausePanelSavesAndWithoutDoesNot) {
     EXPECT_FALSE(SaveData::IsLevelSaved());
     Level().Pause(true, true);
     EXPECT_TRUE(SaveData::IsLevelSaved());
-    EXPECT_TRUE(UILogic::CurrentCanvas()->pausePanel->ActiveSelf());
+    EXPECT_TRUE(UILogic::CurrentCanvas()->pausePanel->gameObject()->ActiveSelf());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/draw/Camera.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Canvas.h"
+#include "support/Bounded.h"
 
 #include <map>
 
@@ -75,10 +76,15 @@ TEST(RandomizerTest, RandomDivisionsGiveEachOncePerGroupAndRoundRobinNeverRepeat
         ASSERT_NE(next, last) << "repeat at call " << i;
         last = next;
     }
-    BaseRandomizer single(1);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(single.GetRoundRobin(), 0); // one division: it must still answer
-    }
+    // One division: it must still answer, although the only answer repeats the last one.
+    test::ExpectReturns(
+        [] {
+            BaseRandomizer single(1);
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_EQ(single.GetRoundRobin(), 0);
+            }
+        },
+        10, "a round robin over one division");
     BaseRandomizer none(0);
     EXPECT_EQ(none.GetRandomDivision(), 0);
     EXPECT_TRUE(none.AllUsed());

@@ -3,6 +3,8 @@
 #include "support/EngineFixture.h"
 
 #include "core/LevelHub.h"
+#include "core/LevelLogic.h"
+#include "core/config/ConfigLevel.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "platform/scene/GameObject.h"
@@ -11,11 +13,17 @@
 
 namespace sw::test {
 
-// A bare tile grid without the level around it: enough for paths, roads and connection.
+// A bare tile grid with the little of the level the tile rules read: the state (in a level logic
+// that sleeps on an inactive object) and a default tuning. Enough for paths, roads and connection.
 class GridFixture : public EngineFixture {
 protected:
     void MakeGrid(int w, int h, bool allInRoad = true) {
         hub = GameObject::Create("LevelHub")->AddComponent<LevelHub>();
+        hub->levelConfig = &config;
+        GameObject* dormant = GameObject::Create("Dormant");
+        dormant->SetActive(false);
+        hub->levelLogic =
+            Ref<LevelLogic>(GameObject::Create("LevelLogic", dormant)->AddComponent<LevelLogic>());
         GameObject* g = GameObject::Create("TileLogic");
         grid = g->AddComponent<TileLogic>();
         hub->tileLogic = Ref<TileLogic>(grid);
@@ -43,6 +51,7 @@ protected:
         return s;
     }
 
+    ConfigLevel config;
     LevelHub* hub = nullptr;
     TileLogic* grid = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "map/PathSearch.h"
 #include "platform/base/Random.h"
+#include "support/Bounded.h"
 
 namespace sw {
 namespace {
@@ -155,8 +156,25 @@ TEST_F(PathTest, LinesOfFireTestTheTilesAroundTheLine) {
     EXPECT_TRUE(grid->FindDirectPathInRoad(At(4, 4), At(4, 4)));
     At(4, 4)->inRoad = false;
     EXPECT_FALSE(grid->FindDirectPathInRoad(At(4, 4), At(4, 4)));
-    // A line along the edge: positions outside the grid do not block.
-    EXPECT_TRUE(grid->FindDirectPathInRoad(At(0, 4), At(3, 4)) || !At(3, 4)->inRoad);
+    // A line along the edge is tested like any other.
+    for (auto& column : grid->tiles) {
+        for (Tile* t : column) {
+            t->inRoad = true;
+        }
+    }
+    EXPECT_TRUE(grid->FindDirectPathInRoad(At(0, 4), At(3, 4)));
+    At(2, 4)->inRoad = false;
+    EXPECT_FALSE(grid->FindDirectPathInRoad(At(0, 4), At(3, 4)));
+    At(2, 4)->inRoad = true;
+    // Positions outside the grid do not block: from a tile two columns beyond the edge, the line
+    // crosses (-2, 4) and (-1, 4), where there is no tile, before the grid's own (0, 3) to (2, 3).
+    Tile* beyond = GameObject::Create("Beyond")->AddComponent<Tile>();
+    beyond->posX = -2;
+    beyond->posY = 4;
+    beyond->inRoad = true;
+    EXPECT_TRUE(grid->FindDirectPathInRoad(beyond, At(2, 3)));
+    At(1, 3)->inRoad = false; // and the grid's tiles on that line still count
+    EXPECT_FALSE(grid->FindDirectPathInRoad(beyond, At(2, 3)));
 }
 
 TEST_F(PathTest, RoadsWidenOnceAndNeverCoverHoles) {
@@ -203,29 +221,44 @@ TEST_F(PathTest, OpeningACorridorByTheSpotsName) {
 }
 
 TEST_F(PathTest, ConnectionStopsAtAltarsAndSurvivesLongChains) {
-    MakeGrid(400, 3, false);
+    // A serpentine of roots through every even row, joined at alternate ends: one chain of 3,240
+    // tiles, far deeper than a recursive fill could follow on a small stack.
+    const int w = 80, h = 80;
+    MakeGrid(w, h, false);
     auto friendly = [](Tile* t, TileType type) {
         t->type = type;
         t->gameObject()->tag = "Friendly";
     };
-    for (int x = 0; x < 400; ++x) {
-        friendly(At(x, 1), TileType::ROOTS);
+    std::vector<Tile*> chain;
+    for (int y = 0; y < h; y += 2) {
+        bool right = (y / 2) % 2 == 0;
+        for (int k = 0; k < w; ++k) {
+            chain.push_back(At(right ? k : w - 1 - k, y));
+        }
+        if (y + 1 < h) {
+            chain.push_back(At(right ? w - 1 : 0, y + 1));
+        }
     }
-    friendly(At(0, 1), TileType::SAGE);
-    grid->sageTile = Ref<Tile>(At(0, 1));
-    friendly(At(10, 0), TileType::ALTAR);
-    grid->UpdateConnection();
-    EXPECT_TRUE(At(399, 1)->connectedToSeeder);
-    EXPECT_FALSE(At(10, 0)->connectedToSeeder); // next to the network, never part of it
-    // Cut the chain: past the cut nothing is connected, also not through an altar.
-    At(200, 1)->type = TileType::EMPTY;
-    At(200, 1)->gameObject()->tag = "Untagged";
-    friendly(At(199, 0), TileType::ALTAR);
-    friendly(At(200, 0), TileType::ALTAR);
-    friendly(At(201, 0), TileType::ALTAR);
-    grid->UpdateConnection();
-    EXPECT_TRUE(At(199, 1)->connectedToSeeder);
-    EXPECT_FALSE(At(201, 1)->connectedToSeeder);
+    for (Tile* t : chain) {
+        friendly(t, TileType::ROOTS);
+    }
+    friendly(chain.front(), TileType::SAGE);
+    grid->sageTile = Ref<Tile>(chain.front());
+    friendly(At(10, 1), TileType::ALTAR);
+    test::OnSmallStack([this] { grid->UpdateConnection(); });
+    EXPECT_TRUE(chain.back()->connectedToSeeder);
+    EXPECT_FALSE(At(10, 1)->connectedToSeeder); // next to the network, never part of it
+    // Cut the chain in row 2: past the cut nothing is connected, also not through the altars that
+    // join both sides of the cut to row 0.
+    At(40, 2)->type = TileType::EMPTY;
+    At(40, 2)->gameObject()->tag = "Untagged";
+    for (int x : {39, 40, 41}) {
+        friendly(At(x, 1), TileType::ALTAR);
+    }
+    test::OnSmallStack([this] { grid->UpdateConnection(); });
+    EXPECT_TRUE(At(41, 2)->connectedToSeeder);
+    EXPECT_FALSE(At(39, 2)->connectedToSeeder);
+    EXPECT_FALSE(chain.back()->connectedToSeeder);
 }
 
 } // namespace

@@ -1,10 +1,24 @@
+#include "core/LevelContent.h"
+#include "core/LevelHub.h"
+#include "core/config/ConfigUI.h"
+#include "platform/base/Log.h"
 #include "platform/draw/AnimationClip.h"
+#include "platform/draw/Animator.h"
 #include "platform/draw/AnimatorController.h"
 #include "platform/draw/EmitterData.h"
+#include "platform/draw/ParticleSystem.h"
 #include "platform/draw/SpriteCatalog.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
 #include "platform/system/Assets.h"
 #include "platform/system/Files.h"
 #include "platform/system/JsonReader.h"
+#include "presentation/ParticleLogic.h"
+#include "presentation/PresentationContent.h"
+#include "presentation/tile/ConfigTileLayers.h"
+#include "scene/LevelScene.h"
 #include "support/RefusedContent.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +125,81 @@ TEST(ArtContentTest, EveryClipControllerAndEmitterLoadsAndNamesOnlyExistingArt) 
         // An empty sprite draws the soft dot; any other name must be art that exists.
         EXPECT_TRUE(e->sprite.empty() || SpriteCatalog::Exists(e->sprite)) << n << " names " << e->sprite;
     }
+}
+
+// Every sprite, controller and emitter a template of the level names is art that exists: each
+// template is made once, and so is every particle effect, and every building a tile can show.
+TEST(ArtContentTest, EveryTemplateOfTheLevelNamesOnlyExistingArt) {
+    Log::SetEchoToStderr(false);
+    Engine::Get().Reset();
+    LevelContent& content = LevelContent::Shared();
+    GameObject* hubObject = GameObject::Create("LevelHub");
+    auto* hub = hubObject->AddComponent<LevelHub>();
+    hub->levelConfig = content.levelConfig.get();
+    hub->uiConfig = content.uiConfig.get();
+    hub->unitsConfig = content.unitsConfig.get();
+    LevelScene::RegisterTemplates();
+    GameObject* root = GameObject::Create("Templates");
+    std::vector<std::string> names = Templates::Names();
+    ASSERT_GE(names.size(), 8u);
+    for (const std::string& name : names) {
+        ASSERT_NE(Templates::Instantiate(name, root), nullptr) << name;
+    }
+    auto* effects = GameObject::Create("ParticleLogic", root)->AddComponent<ParticleLogic>();
+    effects->GetBlast({});
+    effects->GetDarkBlast({});
+    effects->GetTreeBirth({}, Color::White(), 0);
+    effects->GetTreeDeath({}, Color::White(), 0);
+    effects->GetDarkTreeBirth({}, 0);
+    effects->GetDarkTreeDeath({}, 0);
+    effects->GetDust({}, Color::White(), 0);
+    effects->GetDarkTrail({});
+    effects->GetWinLight({}, 0);
+    effects->InitStars();
+
+    int sprites = 0, animators = 0, systems = 0;
+    for (SpriteRenderer* s : root->GetComponentsInChildren<SpriteRenderer>(true)) {
+        EXPECT_TRUE(s->sprite.empty() || SpriteCatalog::Exists(s->sprite))
+            << s->gameObject()->name << " names " << s->sprite;
+        sprites += !s->sprite.empty();
+    }
+    auto controllerOk = [](const std::string& name) {
+        const AnimatorController* c = AnimatorController::Load(name);
+        if (c == nullptr) {
+            return false;
+        }
+        for (const auto& [state, entry] : c->states) {
+            const AnimationClip* clip = AnimationClip::Load(entry.clip);
+            if (clip == nullptr) {
+                return false;
+            }
+            for (const auto& frame : clip->frames) {
+                if (!SpriteCatalog::Exists(frame)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    for (Animator* a : root->GetComponentsInChildren<Animator>(true)) {
+        EXPECT_TRUE(a->ControllerName().empty() || controllerOk(a->ControllerName()))
+            << a->gameObject()->name << " runs " << a->ControllerName();
+        animators += !a->ControllerName().empty();
+    }
+    for (ParticleSystem* p : root->GetComponentsInChildren<ParticleSystem>(true)) {
+        EXPECT_FALSE(p->data.name.empty()) << p->gameObject()->name << " has no emitter";
+        EXPECT_TRUE(p->data.sprite.empty() || SpriteCatalog::Exists(p->data.sprite)) << p->data.name;
+        ++systems;
+    }
+    // The buildings a tile shows are chosen by its type: every one of them.
+    for (const auto& [type, look] : PresentationContent::Shared().tileLayers->structures) {
+        EXPECT_TRUE(SpriteCatalog::Exists(look.sprite)) << TileTypeName(type);
+        EXPECT_TRUE(controllerOk(look.controller)) << TileTypeName(type);
+    }
+    EXPECT_GT(sprites, 10);
+    EXPECT_GT(animators, 8);
+    EXPECT_GT(systems, 10);
+    Engine::Get().Reset();
 }
 
 TEST(ArtContentTest, SvgRootAttributesAreReadAndCheckedStrictly) {

@@ -3,6 +3,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,11 +19,17 @@ public:
     std::string label;
     int updates = 0;
     std::function<void(Probe&)> onUpdate;
+    std::function<void(Probe&)> onStart;
 
 protected:
     void Awake() override { journal.push_back(label + ".Awake"); }
     void OnEnable() override { journal.push_back(label + ".OnEnable"); }
-    void Start() override { journal.push_back(label + ".Start"); }
+    void Start() override {
+        journal.push_back(label + ".Start");
+        if (onStart) {
+            onStart(*this);
+        }
+    }
     void Update() override {
         ++updates;
         if (onUpdate) {
@@ -181,6 +189,141 @@ TEST_F(EngineTest, AComponentEnabledLaterStartsBeforeItsFirstUpdate) {
     g->SetActive(true);
     device.Step();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.Start"), 1);
+}
+
+// The per-frame passes call components in the order they were created, whatever slots they took
+// after others were destroyed, and a component hidden and shown again keeps its place.
+TEST_F(EngineTest, UpdateOrderIsCreationOrderAfterDestructionAndSlotReuse) {
+    std::vector<std::string> order;
+    auto make = [&order](const std::string& label) {
+        auto* p = GameObject::Create(label)->AddComponent<Probe>(label);
+        p->onUpdate = [&order](Probe& self) {
+            order.push_back(self.label);
+        };
+        return p;
+    };
+    make("a");
+    Probe* b = make("b");
+    Probe* c = make("c");
+    Probe* d = make("d");
+    device.Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d"}));
+    b->gameObject()->Destroy();
+    c->gameObject()->Destroy();
+    device.Step();
+    // The newcomers take the freed slots, below d's.
+    make("e");
+    make("f");
+    d->gameObject()->SetActive(false);
+    device.Step();
+    d->gameObject()->SetActive(true);
+    order.clear();
+    device.Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "d", "e", "f"}));
+    // Disabled during a pass and enabled again before its turn: it keeps its place, from the next
+    // pass on.
+    Probe* e = Engine::Get().Find("e")->GetComponent<Probe>();
+    Engine::Get().Find("a")->GetComponent<Probe>()->onUpdate = [&order, e](Probe& self) {
+        order.push_back(self.label);
+        e->SetEnabled(false);
+        e->SetEnabled(true);
+        self.onUpdate = [&order](Probe& me) {
+            order.push_back(me.label);
+        };
+    };
+    order.clear();
+    device.Step();
+    device.Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "d", "f", "a", "d", "e", "f"}));
+}
+
+// One Start may end another component that waits for its own Start in the same pass: the engine
+// notices through its handles, and the ended component never starts.
+TEST_F(EngineTest, AComponentDestroyedDuringAnothersStartNeverStarts) {
+    for (bool immediate : {true, false}) {
+        journal.clear();
+        auto* first = GameObject::Create("first")->AddComponent<Probe>("first");
+        GameObject* second = GameObject::Create("second");
+        auto* victim = second->AddComponent<Probe>("second");
+        auto* sibling = second->AddComponent<Probe>("sibling");
+        first->onStart = [second, victim, immediate](Probe&) {
+            if (immediate) {
+                Engine::Get().DestroyImmediate(*second);
+            } else {
+                victim->SetEnabled(false);
+                Engine::Get().QueueDestroy(*victim);
+            }
+        };
+        (void)sibling;
+        device.Step();
+        device.Step();
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "second.Start"), 0) << immediate;
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "second.OnDestroy"), 1) << immediate;
+        // What the first Start left alone starts as usual.
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "sibling.Start"), immediate ? 0 : 1)
+            << immediate;
+    }
+}
+
+} // namespace
+} // namespace sw
+
+namespace sw {
+namespace {
+
+// The activity of an object in its hierarchy follows every parent, through activation and moves
+// between parents, and its components hear of it.
+TEST_F(EngineTest, AnObjectsActivityFollowsItsParentsThroughActivationAndMoves) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", a);
+    GameObject* c = GameObject::Create("c", b);
+    GameObject* off = GameObject::Create("off", c);
+    off->SetActive(false);
+    auto* probe = c->AddComponent<Probe>("c");
+    GameObject* elsewhere = GameObject::Create("elsewhere");
+    elsewhere->SetActive(false);
+    auto active = [&] {
+        return std::vector<bool>{a->ActiveInHierarchy(), b->ActiveInHierarchy(), c->ActiveInHierarchy(),
+                                 off->ActiveInHierarchy()};
+    };
+    EXPECT_EQ(active(), (std::vector<bool>{true, true, true, false}));
+    a->SetActive(false);
+    EXPECT_EQ(active(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_FALSE(probe->IsActiveAndEnabled());
+    b->SetParent(elsewhere);
+    a->SetActive(true);
+    EXPECT_EQ(active(), (std::vector<bool>{true, false, false, false})) << "under an inactive parent";
+    elsewhere->SetActive(true);
+    EXPECT_EQ(active(), (std::vector<bool>{true, true, true, false}));
+    EXPECT_TRUE(probe->IsActiveAndEnabled());
+    off->SetActive(true);
+    EXPECT_TRUE(off->ActiveInHierarchy());
+    c->SetParent(nullptr);
+    elsewhere->SetActive(false);
+    EXPECT_TRUE(c->ActiveInHierarchy()) << "no longer under it";
+    EXPECT_FALSE(b->ActiveInHierarchy());
+    device.Step();
+    EXPECT_EQ(probe->updates, 1);
+}
+
+// A component without per-frame hooks is skipped by the per-frame pass.
+class Drawn : public Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+    bool HasFrameHooks() const override { return false; }
+};
+
+TEST_F(EngineTest, AComponentWithoutFrameHooksIsNeverUpdated) {
+    GameObject* g = GameObject::Create("g");
+    auto* drawn = g->AddComponent<Drawn>();
+    auto* probe = g->AddComponent<Probe>("p");
+    device.Step();
+    device.Step();
+    EXPECT_EQ(drawn->updates, 0);
+    EXPECT_EQ(probe->updates, 2);
 }
 
 } // namespace

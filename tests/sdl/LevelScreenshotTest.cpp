@@ -248,7 +248,8 @@ TEST_P(LevelScreenshotTest, ALevelInPlayShowsItsStructuresRootsAndBothSides) {
     })) << "the dark barracks";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LevelScreenshotTest, ::testing::Values(Size{1280, 720}, Size{390, 844}),
+INSTANTIATE_TEST_SUITE_P(Screens, LevelScreenshotTest,
+                         ::testing::Values(Size{1280, 720}, Size{1920, 1080}, Size{390, 844}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

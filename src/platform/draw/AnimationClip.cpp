@@ -50,6 +50,25 @@ std::vector<AnimationClip::Key1> ReadKeys1(const JsonReader& r, const std::strin
     return keys;
 }
 
+// Linear between the keys around `t`, the first key's value before it and the last's after.
+template <class Key, class Value>
+Value SampleKeys(const std::vector<Key>& keys, float t, Value fallback) {
+    if (keys.empty()) {
+        return fallback;
+    }
+    if (t <= keys.front().t) {
+        return keys.front().v;
+    }
+    for (size_t i = 1; i < keys.size(); ++i) {
+        if (t < keys[i].t) {
+            float span = keys[i].t - keys[i - 1].t;
+            float u = span > 0 ? (t - keys[i - 1].t) / span : 1.f;
+            return keys[i - 1].v + (keys[i].v - keys[i - 1].v) * u;
+        }
+    }
+    return keys.back().v;
+}
+
 template <class Key>
 float LastTime(const std::vector<Key>& keys) {
     return keys.empty() ? 0.f : keys.back().t;
@@ -82,37 +101,11 @@ const std::string& AnimationClip::FrameAt(float t) const {
 }
 
 float AnimationClip::Sample(const std::vector<Key1>& keys, float t, float fallback) {
-    if (keys.empty()) {
-        return fallback;
-    }
-    if (t <= keys.front().t) {
-        return keys.front().v;
-    }
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (t < keys[i].t) {
-            float span = keys[i].t - keys[i - 1].t;
-            float u = span > 0 ? (t - keys[i - 1].t) / span : 1.f;
-            return keys[i - 1].v + (keys[i].v - keys[i - 1].v) * u;
-        }
-    }
-    return keys.back().v;
+    return SampleKeys(keys, t, fallback);
 }
 
 Vec2 AnimationClip::Sample(const std::vector<Key2>& keys, float t, Vec2 fallback) {
-    if (keys.empty()) {
-        return fallback;
-    }
-    if (t <= keys.front().t) {
-        return keys.front().v;
-    }
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (t < keys[i].t) {
-            float span = keys[i].t - keys[i - 1].t;
-            float u = span > 0 ? (t - keys[i - 1].t) / span : 1.f;
-            return keys[i - 1].v + (keys[i].v - keys[i - 1].v) * u;
-        }
-    }
-    return keys.back().v;
+    return SampleKeys(keys, t, fallback);
 }
 
 AnimationClip AnimationClip::FromText(const std::string& text, const std::string& name,

@@ -13,8 +13,7 @@ RoutineScheduler::~RoutineScheduler() {
     Clear();
 }
 
-RoutineHandle RoutineScheduler::Start(Component& owner, const std::string& name, Routine routine,
-                                      const Time& time) {
+RoutineHandle RoutineScheduler::Start(Component& owner, const std::string& name, Routine routine) {
     if (!routine.Valid()) {
         return {};
     }
@@ -25,10 +24,9 @@ RoutineHandle RoutineScheduler::Start(Component& owner, const std::string& name,
     entry->name = name;
     entry->stack.push_back(routine.Release());
     RoutineEntry& e = *entry;
-    byId[e.id] = &e;
-    byOwner[e.ownerIndex].push_back(&e);
-    entries.push_back(std::move(entry));
-    clock = &time;
+    byOwner[e.ownerIndex].push_back(e.id);
+    order.push_back(e.id);
+    byId.emplace(e.id, std::move(entry));
     RoutineHandle handle(e.id);
     Step(e);
     return handle;
@@ -81,46 +79,58 @@ void RoutineScheduler::DestroyFrames(RoutineEntry& e) {
 void RoutineScheduler::Kill(RoutineEntry& e) {
     e.killed = true;
     if (e.running) {
-        return; // it finishes its current step first; Step destroys it then
+        return; // it finishes its current step first; Step ends it then
     }
     DestroyFrames(e);
     Forget(e);
 }
 
 void RoutineScheduler::Forget(RoutineEntry& e) {
-    byId.erase(e.id);
     auto it = byOwner.find(e.ownerIndex);
     if (it != byOwner.end()) {
         auto& list = it->second;
-        list.erase(std::remove(list.begin(), list.end(), &e), list.end());
+        list.erase(std::remove(list.begin(), list.end(), e.id), list.end());
         if (list.empty()) {
             byOwner.erase(it);
         }
     }
+    byId.erase(e.id); // the entry itself goes here: nothing may touch `e` after this
+}
+
+const std::vector<uint64_t>* RoutineScheduler::OwnedBy(const Component& owner) const {
+    auto it = byOwner.find(owner.SlotIndex());
+    return it != byOwner.end() ? &it->second : nullptr;
 }
 
 void RoutineScheduler::StopByName(const Component& owner, const std::string& name) {
-    auto it = byOwner.find(owner.SlotIndex());
-    if (it == byOwner.end()) {
+    const std::vector<uint64_t>* owned = OwnedBy(owner);
+    if (owned == nullptr) {
         return;
     }
-    std::vector<RoutineEntry*> list = it->second; // Kill edits the owner's list
-    for (RoutineEntry* e : list) {
-        if (!e->killed && e->ownerGeneration == owner.SlotGeneration() && e->name == name) {
-            Kill(*e);
+    std::vector<uint64_t> ids = *owned; // Kill edits the owner's list
+    for (uint64_t id : ids) {
+        auto it = byId.find(id);
+        if (it == byId.end()) {
+            continue;
+        }
+        RoutineEntry& e = *it->second;
+        if (!e.killed && e.ownerGeneration == owner.SlotGeneration() && e.name == name) {
+            Kill(e);
         }
     }
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    auto it = byOwner.find(owner.SlotIndex());
-    if (it == byOwner.end()) {
+    const std::vector<uint64_t>* owned = OwnedBy(owner);
+    if (owned == nullptr) {
         return;
     }
-    std::vector<RoutineEntry*> list = it->second;
-    for (RoutineEntry* e : list) {
-        if (!e->killed && e->ownerGeneration == owner.SlotGeneration()) {
-            Kill(*e);
+    std::vector<uint64_t> ids = *owned;
+    for (uint64_t id : ids) {
+        auto it = byId.find(id);
+        if (it != byId.end() && !it->second->killed &&
+            it->second->ownerGeneration == owner.SlotGeneration()) {
+            Kill(*it->second);
         }
     }
 }
@@ -131,12 +141,14 @@ bool RoutineScheduler::IsRunning(uint64_t id) const {
 }
 
 bool RoutineScheduler::IsRunning(const Component& owner, const std::string& name) const {
-    auto it = byOwner.find(owner.SlotIndex());
-    if (it == byOwner.end()) {
+    const std::vector<uint64_t>* owned = OwnedBy(owner);
+    if (owned == nullptr) {
         return false;
     }
-    for (const RoutineEntry* e : it->second) {
-        if (!e->killed && e->ownerGeneration == owner.SlotGeneration() && e->name == name) {
+    for (uint64_t id : *owned) {
+        auto it = byId.find(id);
+        if (it != byId.end() && !it->second->killed &&
+            it->second->ownerGeneration == owner.SlotGeneration() && it->second->name == name) {
             return true;
         }
     }
@@ -161,45 +173,46 @@ bool RoutineScheduler::IsDue(const RoutineEntry& e, const Time& time) const {
 }
 
 void RoutineScheduler::Tick(const Time& time) {
-    clock = &time;
-    ticking = true;
     // Routines started during this pass already ran their first step; they wait for the next frame.
-    size_t count = entries.size();
+    size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
-        RoutineEntry* e = entries[i].get();
-        if (e == nullptr || e->killed) {
+        auto it = byId.find(order[i]);
+        if (it == byId.end() || it->second->killed) {
             continue;
         }
-        Component* owner = detail::ResolveComponent(e->ownerIndex, e->ownerGeneration);
-        if (owner == nullptr) {
-            Kill(*e);
+        RoutineEntry& e = *it->second;
+        if (detail::ResolveComponent(e.ownerIndex, e.ownerGeneration) == nullptr) {
+            Kill(e);
             continue;
         }
-        if (IsDue(*e, time)) {
-            Step(*e);
+        if (IsDue(e, time)) {
+            Step(e);
         }
     }
-    ticking = false;
-    // Drop finished entries, keeping the start order of the rest.
-    size_t out = 0;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i] && !entries[i]->killed) {
-            entries[out++] = std::move(entries[i]);
-        }
-    }
-    entries.resize(out);
+    // Drop the ended ones, keeping the start order of the rest.
+    order.erase(
+        std::remove_if(order.begin(), order.end(), [this](uint64_t id) { return byId.count(id) == 0; }),
+        order.end());
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& e : entries) {
-        if (e) {
-            DestroyFrames(*e);
+    // A routine that is executing right now (a reset from inside one) ends when its step returns.
+    for (auto it = byId.begin(); it != byId.end();) {
+        RoutineEntry& e = *it->second;
+        if (e.running) {
+            e.killed = true;
+            ++it;
+            continue;
         }
+        DestroyFrames(e);
+        it = byId.erase(it);
     }
-    entries.clear();
-    byId.clear();
+    order.clear();
     byOwner.clear();
-    current = nullptr;
+    for (const auto& [id, e] : byId) {
+        order.push_back(id);
+        byOwner[e->ownerIndex].push_back(id);
+    }
 }
 
 } // namespace sw

@@ -25,11 +25,13 @@ struct RoutineEntry {
 };
 
 // Resumes every routine once per frame, in the order they were started, after the per-frame hooks.
+// Routines are known by their ids only, and their owners by handles, so that nothing kept from one
+// frame to the next can point at what has gone meanwhile.
 class RoutineScheduler {
 public:
     ~RoutineScheduler();
 
-    RoutineHandle Start(Component& owner, const std::string& name, Routine routine, const Time& time);
+    RoutineHandle Start(Component& owner, const std::string& name, Routine routine);
     void StopByName(const Component& owner, const std::string& name);
     void StopAll(const Component& owner);
     bool IsRunning(uint64_t id) const;
@@ -37,9 +39,8 @@ public:
     void Tick(const Time& time);
     void Clear();
 
-    // The entry whose routine is executing right now (for the awaiters).
+    // The entry whose routine is executing right now (for the awaiters); none between steps.
     RoutineEntry* Current() const { return current; }
-    const Time* Clock() const { return clock; }
     size_t Count() const { return byId.size(); }
 
 private:
@@ -47,17 +48,17 @@ private:
     void Kill(RoutineEntry& e);
     void DestroyFrames(RoutineEntry& e);
     bool IsDue(const RoutineEntry& e, const Time& time) const;
-
-    std::vector<std::unique_ptr<RoutineEntry>> entries;
-    std::unordered_map<uint64_t, RoutineEntry*> byId;
-    // The live routines of each component (by its slot), so that stopping them does not walk
-    // every routine of the game.
-    std::unordered_map<uint32_t, std::vector<RoutineEntry*>> byOwner;
     void Forget(RoutineEntry& e);
+    // The live routine ids of a component, oldest first.
+    const std::vector<uint64_t>* OwnedBy(const Component& owner) const;
+
+    std::unordered_map<uint64_t, std::unique_ptr<RoutineEntry>> byId;
+    std::vector<uint64_t> order; // ids in start order; ended ones leave at the end of a tick
+    // The routines of each component (by its slot), so that stopping them does not walk every
+    // routine of the game.
+    std::unordered_map<uint32_t, std::vector<uint64_t>> byOwner;
     RoutineEntry* current = nullptr;
-    const Time* clock = nullptr;
     uint64_t nextId = 1;
-    bool ticking = false;
 };
 
 } // namespace sw

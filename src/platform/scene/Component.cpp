@@ -23,11 +23,13 @@ void Component::SetEnabled(bool value) {
         }
         if (!enabledCalled) {
             enabledCalled = true;
+            Engine::Get().Refresh(*this);
             OnEnable();
         }
         Engine::Get().QueueStart(*this);
     } else if (enabledCalled) {
         enabledCalled = false;
+        Engine::Get().Refresh(*this);
         StopAllRoutines();
         OnDisable();
     }
@@ -43,7 +45,7 @@ RoutineHandle Component::StartRoutine(const std::string& name, Routine routine) 
         return {};
     }
     Engine& e = Engine::Get();
-    return e.Routines().Start(*this, name, std::move(routine), e.GetTime());
+    return e.Routines().Start(*this, name, std::move(routine));
 }
 
 void Component::StopRoutine(const std::string& name) {

@@ -63,6 +63,10 @@ private:
     bool enabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool destroying = false;
     bool queuedForStart = false;
+    bool retired = false;   // its OnDisable and OnDestroy have run
+    bool listed = false;    // in the engine's per-frame passes
+    bool frameHooks = true; // it has an Update or a LateUpdate; without, it never joins the passes
+    uint64_t creation = 0;  // the order of creation, which is the order of the per-frame passes
 };
 
 template <class T>

@@ -31,11 +31,7 @@ Engine& Engine::Get() {
     return engine;
 }
 
-Engine::Engine() : scenes(std::make_unique<SceneManager>()) {
-    // Slot 0 stays empty so that a zero handle is none.
-    objects.emplace_back();
-    components.emplace_back();
-}
+Engine::Engine() : scenes(std::make_unique<SceneManager>()) {}
 
 Engine::~Engine() = default;
 
@@ -53,18 +49,9 @@ void Engine::Reset() {
         DestroyNow(*g);
     }
     // Slots keep their generations, so that no handle from before the reset ever resolves again.
-    freeObjects.clear();
-    for (uint32_t i = static_cast<uint32_t>(objects.size()); i-- > 1;) {
-        objects[i].object.reset();
-        ++objects[i].generation;
-        freeObjects.push_back(i);
-    }
-    freeComponents.clear();
-    for (uint32_t i = static_cast<uint32_t>(components.size()); i-- > 1;) {
-        components[i].component = nullptr;
-        ++components[i].generation;
-        freeComponents.push_back(i);
-    }
+    objects.Clear();
+    components.Clear();
+    updates.Clear();
     pendingStart.clear();
     destroyQueue.clear();
     componentDestroyQueue.clear();
@@ -76,20 +63,11 @@ void Engine::Reset() {
 }
 
 GameObject* Engine::NewObject(const std::string& name, GameObject* parent) {
-    uint32_t index;
-    if (!freeObjects.empty()) {
-        index = freeObjects.back();
-        freeObjects.pop_back();
-    } else {
-        index = static_cast<uint32_t>(objects.size());
-        objects.emplace_back();
-    }
-    ObjectSlot& slot = objects[index];
-    slot.object.reset(new GameObject());
-    GameObject* g = slot.object.get();
+    auto owned = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* g = owned.get();
+    g->slotIndex = objects.Take(std::move(owned));
+    g->slotGeneration = objects.Generation(g->slotIndex);
     g->name = name;
-    g->slotIndex = index;
-    g->slotGeneration = slot.generation;
     g->sceneId = activeSceneId;
     if (parent != nullptr) {
         g->SetParent(parent);
@@ -98,36 +76,34 @@ GameObject* Engine::NewObject(const std::string& name, GameObject* parent) {
 }
 
 void Engine::RegisterComponent(Component& c) {
-    uint32_t index;
-    if (!freeComponents.empty()) {
-        index = freeComponents.back();
-        freeComponents.pop_back();
-    } else {
-        index = static_cast<uint32_t>(components.size());
-        components.emplace_back();
-    }
-    ComponentSlot& slot = components[index];
-    slot.component = &c;
-    slot.frameHooks = c.HasFrameHooks();
-    c.slotIndex = index;
-    c.slotGeneration = slot.generation;
+    c.slotIndex = components.Take(&c);
+    c.slotGeneration = components.Generation(c.slotIndex);
+    c.creation = nextCreation++;
+    c.frameHooks = c.HasFrameHooks();
     QueueStart(c);
 }
 
 Component* Engine::ResolveComponent(uint32_t index, uint32_t generation) const {
-    if (index == 0 || index >= components.size()) {
-        return nullptr;
-    }
-    const ComponentSlot& s = components[index];
-    return s.generation == generation ? s.component : nullptr;
+    const auto* c = components.Find(index, generation);
+    return c != nullptr ? *c : nullptr;
 }
 
 GameObject* Engine::ResolveObject(uint32_t index, uint32_t generation) const {
-    if (index == 0 || index >= objects.size()) {
-        return nullptr;
+    const auto* g = objects.Find(index, generation);
+    return g != nullptr ? g->get() : nullptr;
+}
+
+void Engine::Refresh(Component& c) {
+    bool member = c.frameHooks && c.started && c.enabledCalled && !c.destroying && !c.retired;
+    if (member == c.listed) {
+        return;
     }
-    const ObjectSlot& s = objects[index];
-    return s.generation == generation ? s.object.get() : nullptr;
+    c.listed = member;
+    if (member) {
+        updates.Join(c.creation, Ref<Component>(&c));
+    } else {
+        updates.Leave(c.creation);
+    }
 }
 
 void Engine::QueueDestroy(GameObject& g) {
@@ -147,6 +123,7 @@ void Engine::QueueDestroy(Component& c) {
         return;
     }
     c.destroying = true;
+    Refresh(c);
     componentDestroyQueue.push_back(Ref<Component>(&c));
 }
 
@@ -154,7 +131,32 @@ void Engine::DestroyImmediate(GameObject& g) {
     DestroyNow(g);
 }
 
+void Engine::Retire(Component& c) {
+    if (c.retired) {
+        return;
+    }
+    c.retired = true;
+    if (c.enabledCalled) {
+        c.enabledCalled = false;
+        c.OnDisable();
+    }
+    Refresh(c);
+    routines.StopAll(c);
+    if (c.awoken) {
+        c.OnDestroy();
+    }
+}
+
+void Engine::Release(Component& c) {
+    components.Free(c.slotIndex);
+}
+
 void Engine::DestroyNow(GameObject& g) {
+    if (g.tornDown) {
+        return; // a hook of its own ending asked again
+    }
+    g.tornDown = true;
+    ObjRef self(&g);
     // Children first, last child first, so that parents still exist while children shut down.
     std::vector<ObjRef> kids = g.children;
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
@@ -163,31 +165,17 @@ void Engine::DestroyNow(GameObject& g) {
         }
     }
     g.destroying = true;
-    for (auto& c : g.components) {
-        if (c->enabledCalled) {
-            c->enabledCalled = false;
-            c->OnDisable();
-        }
-        routines.StopAll(*c);
-        if (c->awoken) {
-            c->OnDestroy();
-        }
+    // By index: a hook may add a component to the dying object.
+    for (size_t i = 0; i < g.components.size(); ++i) {
+        Retire(*g.components[i]);
     }
-    for (auto& c : g.components) {
-        ComponentSlot& slot = components[c->slotIndex];
-        slot.component = nullptr;
-        ++slot.generation;
-        freeComponents.push_back(c->slotIndex);
+    for (const auto& c : g.components) {
+        Release(*c);
     }
     if (GameObject* p = g.Parent()) {
-        ObjRef self(&g);
         p->children.erase(std::remove(p->children.begin(), p->children.end(), self), p->children.end());
     }
-    uint32_t index = g.slotIndex;
-    ObjectSlot& slot = objects[index];
-    ++slot.generation;
-    std::unique_ptr<GameObject> dying = std::move(slot.object);
-    freeObjects.push_back(index);
+    std::unique_ptr<GameObject> dying = objects.Free(g.slotIndex);
     dying.reset();
 }
 
@@ -201,19 +189,14 @@ void Engine::FlushDestroyed() {
             if (c == nullptr) {
                 continue;
             }
-            GameObject* g = c->gameObject();
-            if (c->enabledCalled) {
-                c->enabledCalled = false;
-                c->OnDisable();
+            ObjRef owner(c->gameObject());
+            Retire(*c);
+            // Its hooks may have ended the whole object, and the component with it.
+            GameObject* g = owner.Get();
+            if (g == nullptr || r.Get() != c) {
+                continue;
             }
-            routines.StopAll(*c);
-            if (c->awoken) {
-                c->OnDestroy();
-            }
-            ComponentSlot& slot = components[c->slotIndex];
-            slot.component = nullptr;
-            ++slot.generation;
-            freeComponents.push_back(c->slotIndex);
+            Release(*c);
             auto& list = g->components;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                        list.end());
@@ -230,9 +213,10 @@ void Engine::FlushDestroyed() {
 
 std::vector<GameObject*> Engine::AllObjects() const {
     std::vector<GameObject*> out;
-    for (const auto& s : objects) {
-        if (s.object) {
-            out.push_back(s.object.get());
+    out.reserve(objects.Count());
+    for (size_t i = 1; i < objects.Span(); ++i) {
+        if (GameObject* g = objects.At(i).get()) {
+            out.push_back(g);
         }
     }
     return out;
@@ -240,17 +224,18 @@ std::vector<GameObject*> Engine::AllObjects() const {
 
 std::vector<GameObject*> Engine::RootObjects() const {
     std::vector<GameObject*> out;
-    for (const auto& s : objects) {
-        if (s.object && s.object->Parent() == nullptr) {
-            out.push_back(s.object.get());
+    for (size_t i = 1; i < objects.Span(); ++i) {
+        GameObject* g = objects.At(i).get();
+        if (g != nullptr && g->Parent() == nullptr) {
+            out.push_back(g);
         }
     }
     return out;
 }
 
 GameObject* Engine::Find(const std::string& name) const {
-    for (const auto& s : objects) {
-        GameObject* g = s.object.get();
+    for (size_t i = 1; i < objects.Span(); ++i) {
+        GameObject* g = objects.At(i).get();
         if (g != nullptr && !g->destroying && g->ActiveInHierarchy() && g->name == name) {
             return g;
         }
@@ -267,10 +252,10 @@ void Engine::DestroySceneObjects() {
 }
 
 size_t Engine::ObjectCount() const {
-    return objects.size() - 1 - freeObjects.size();
+    return objects.Count();
 }
 size_t Engine::ComponentCount() const {
-    return components.size() - 1 - freeComponents.size();
+    return components.Count();
 }
 
 void Engine::QueueStart(Component& c) {
@@ -287,45 +272,38 @@ void Engine::StartPending() {
     for (int round = 0; round < 16 && !pendingStart.empty(); ++round) {
         std::vector<Ref<Component>> batch;
         batch.swap(pendingStart);
-        std::vector<std::pair<int, Component*>> ordered;
+        std::vector<std::pair<int, Ref<Component>>> ordered;
         for (const auto& r : batch) {
             if (Component* c = r.Get()) {
                 c->queuedForStart = false;
                 if (!c->started) {
-                    ordered.emplace_back(c->gameObject()->Depth(), c);
+                    ordered.emplace_back(c->gameObject()->Depth(), r);
                 }
             }
         }
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (auto& [depth, raw] : ordered) {
-            Ref<Component> ref(raw);
+        // Through handles: one Start may destroy a component that is still waiting for its own.
+        for (const auto& [depth, ref] : ordered) {
             Component* c = ref.Get();
             if (c == nullptr || c->started || c->destroying || !c->IsActiveAndEnabled()) {
                 continue;
             }
             c->started = true;
+            Refresh(*c);
             c->Start();
         }
     }
 }
 
 void Engine::RunUpdates(bool late) {
-    size_t count = components.size();
-    for (size_t i = 1; i < count && i < components.size(); ++i) {
-        if (!components[i].frameHooks) {
-            continue;
-        }
-        Component* c = components[i].component;
-        if (c == nullptr || !c->started || c->destroying || !c->IsActiveAndEnabled()) {
-            continue;
-        }
+    updates.Pass([late](Component& c) {
         if (late) {
-            c->LateUpdate();
+            c.LateUpdate();
         } else {
-            c->Update();
+            c.Update();
         }
-    }
+    });
 }
 
 void Engine::Frame(double realSeconds) {

@@ -3,7 +3,9 @@
 #include "platform/base/Handle.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SlotTable.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/UpdateList.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +44,9 @@ public:
     void RegisterComponent(Component& c);
     // Starts the component before its next Update once it is active and enabled.
     void QueueStart(Component& c);
+    // Puts the component in the per-frame passes or takes it out, after its started, enabled or
+    // active state changed.
+    void Refresh(Component& c);
     void QueueDestroy(GameObject& g);
     void QueueDestroy(Component& c);
     void DestroyImmediate(GameObject& g);
@@ -50,7 +55,7 @@ public:
     Component* ResolveComponent(uint32_t index, uint32_t generation) const;
     GameObject* ResolveObject(uint32_t index, uint32_t generation) const;
 
-    // Every live object, in creation-slot order (objects queued for destruction included).
+    // Every live object, in slot order (objects queued for destruction included).
     std::vector<GameObject*> AllObjects() const;
     std::vector<GameObject*> RootObjects() const;
     GameObject* Find(const std::string& name) const;
@@ -75,26 +80,19 @@ private:
     void StartPending();
     void RunUpdates(bool late);
     void DestroyNow(GameObject& g);
-
-    struct ObjectSlot {
-        std::unique_ptr<GameObject> object;
-        uint32_t generation = 1;
-    };
-    struct ComponentSlot {
-        Component* component = nullptr;
-        uint32_t generation = 1;
-        // The component has per-frame hooks; read without following the pointer.
-        bool frameHooks = true;
-    };
+    // A component's end, in two steps so that the components of one object can still reach each
+    // other in their OnDestroy: first its hooks run and its routines stop, then its slot is freed.
+    void Retire(Component& c);
+    void Release(Component& c);
 
     Time time;
     RoutineScheduler routines;
     std::unique_ptr<SceneManager> scenes;
     Device* device = nullptr;
-    std::vector<ObjectSlot> objects;
-    std::vector<uint32_t> freeObjects;
-    std::vector<ComponentSlot> components;
-    std::vector<uint32_t> freeComponents;
+    SlotTable<std::unique_ptr<GameObject>> objects;
+    SlotTable<Component*> components;
+    UpdateList updates;
+    uint64_t nextCreation = 1;
     std::vector<Ref<Component>> pendingStart;
     std::vector<ObjRef> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;
@@ -103,8 +101,8 @@ private:
 
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) const {
-    for (const auto& slot : objects) {
-        GameObject* g = slot.object.get();
+    for (size_t i = 1; i < objects.Span(); ++i) {
+        GameObject* g = objects.At(i).get();
         if (g == nullptr || g->IsDestroying() || (!includeInactive && !g->ActiveInHierarchy())) {
             continue;
         }
@@ -118,8 +116,8 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (const auto& slot : objects) {
-        GameObject* g = slot.object.get();
+    for (size_t i = 1; i < objects.Span(); ++i) {
+        GameObject* g = objects.At(i).get();
         if (g == nullptr || g->IsDestroying() || (!includeInactive && !g->ActiveInHierarchy())) {
             continue;
         }

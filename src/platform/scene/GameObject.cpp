@@ -61,6 +61,7 @@ void GameObject::PropagateActive(bool nowActive) {
             }
             if (c->enabled && !c->enabledCalled && ActiveInHierarchy()) {
                 c->enabledCalled = true;
+                Engine::Get().Refresh(*c);
                 c->OnEnable();
             }
             if (c->enabled && !c->started) {
@@ -68,6 +69,7 @@ void GameObject::PropagateActive(bool nowActive) {
             }
         } else if (c->enabledCalled) {
             c->enabledCalled = false;
+            Engine::Get().Refresh(*c);
             c->StopAllRoutines();
             c->OnDisable();
         }

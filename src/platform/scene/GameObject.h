@@ -93,6 +93,7 @@ private:
     // SetParent: the per-frame pass asks it of every component.
     bool activeInHierarchy = true;
     bool destroying = false;
+    bool tornDown = false; // its destruction has begun
     int sceneId = 0;
     ObjRef parent;
     std::vector<ObjRef> children;

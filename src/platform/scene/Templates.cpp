@@ -30,6 +30,14 @@ GameObject* Templates::Instantiate(const std::string& name, GameObject* parent) 
     return it->second(parent);
 }
 
+std::vector<std::string> Templates::Names() {
+    std::vector<std::string> out;
+    for (const auto& [name, builder] : Registry()) {
+        out.push_back(name);
+    }
+    return out;
+}
+
 void Templates::Clear() {
     Registry().clear();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace sw {
 
@@ -15,6 +16,8 @@ public:
 
     static void Register(const std::string& name, Builder builder);
     static bool Has(const std::string& name);
+    // Every registered template, by name.
+    static std::vector<std::string> Names();
     // nullptr and a log line for an unknown template.
     static GameObject* Instantiate(const std::string& name, GameObject* parent = nullptr);
     static void Clear();

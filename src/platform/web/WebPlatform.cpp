@@ -151,6 +151,14 @@ EM_JS(void, sw_js_set_canvas_pixels, (int w, int h), {
     }
 });
 
+EM_JS(int, sw_js_cancelled_touches, (double* out, int most), {
+    var list = (Module.sagewood && Module.sagewood.cancelledTouches) || [];
+    var n = Math.min(list.length, most);
+    for (var i = 0; i < n; ++i) HEAPF64[(out >> 3) + i] = list[i];
+    list.splice(0, n);
+    return n;
+});
+
 EM_JS(void, sw_js_started, (), {
     if (Module.sagewood && typeof Module.sagewood.started === "function") Module.sagewood.started();
 });
@@ -271,6 +279,16 @@ void WebPlatform::CanvasSize(int& width, int& height) {
     sw_js_canvas_size(v);
     width = v[0];
     height = v[1];
+}
+
+std::vector<long long> WebPlatform::TakeCancelledTouches() {
+    double ids[16];
+    int n = sw_js_cancelled_touches(ids, 16);
+    std::vector<long long> out;
+    for (int i = 0; i < n; ++i) {
+        out.push_back(static_cast<long long>(ids[i]));
+    }
+    return out;
 }
 
 void WebPlatform::ShowError(const std::string& message) {

@@ -244,6 +244,7 @@ protected:
 
     // Fades the music on the player out from where its volume stands (its own element's volume,
     // not the next track's), then stops it.
+    // The player is looked up again after every frame's wait: nothing but handles outlasts one.
     Routine FadeOutMusic() {
         AudioSource* player = musicAudioSource.Get();
         if (player == nullptr) {
@@ -256,6 +257,9 @@ protected:
             float own = playerAudioElement != nullptr ? playerAudioElement->volume : 0.f;
             player->SetVolume(Clamp01(own * f * musicVolume));
             co_await NextFrame();
+            if ((player = musicAudioSource.Get()) == nullptr) {
+                co_return;
+            }
         }
         player->SetVolume(0);
         player->Stop();
@@ -278,6 +282,9 @@ protected:
             f += musicFadeSpeed * Engine::Get().GetTime().unscaledDeltaTime;
             player->SetVolume(Clamp01(newMusic->volume * f * musicVolume));
             co_await NextFrame();
+            if ((player = musicAudioSource.Get()) == nullptr) {
+                co_return;
+            }
         }
         player->SetVolume(musicVolume * newMusic->volume);
     }

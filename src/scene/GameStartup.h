@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace sw {
+
+// The start shared by the window, the browser's page and the headless runner: the content is
+// read and checked, the scenes are registered and the first one is loaded.
+class GameStartup {
+public:
+    enum class First { SPLASH, LEVEL };
+
+    // False with `error` naming the file and field when the content cannot be used.
+    static bool Begin(First first, std::string& error);
+};
+
+} // namespace sw
