@@ -363,6 +363,19 @@ nlohmann::ordered_json SimLevel::MapSummary() const {
         }
     }
     m["named"] = named;
+    // The tiles the first lessons point at, and what stands on them now.
+    nlohmann::ordered_json lessons = nlohmann::ordered_json::object();
+    for (auto [name, tile] : {std::pair{"tutorialRoot", &grid.tutorialRoot},
+                              {"tutorialWater", &grid.tutorialWater},
+                              {"tutorialRoot2", &grid.tutorialRoot2},
+                              {"tutorialNutrients", &grid.tutorialNutrients}}) {
+        if (const Tile* t = tile->Get()) {
+            lessons[name] = {{"at", pos(t)},
+                             {"type", TileTypeName(t->type)},
+                             {"shown", t->gameObject()->ActiveInHierarchy()}};
+        }
+    }
+    m["lessons"] = lessons;
     m["types"] = types;
     m["inRoad"] = inRoad;
     m["darkTiles"] = dark;

@@ -55,16 +55,28 @@ struct Layout {
     float warningFont;
     // The keyboard's Return shown beside the buttons.
     bool returnKey;
+    // Cards run across the screen between the margins.
+    bool stretch;
 };
 
 // Mouse and keyboard: a 1920 x 1080 screen seen from arm's length.
-const Layout kDesk{24,        {1080, 150}, 108,         30, {1080, 300}, 140, 31,
-                   {380, 92}, 34,          {1040, 470}, 96, {820, 112},  36,  true};
+const Layout kDesk{24, {1080, 150}, 108, 30,         {1080, 300}, 140,  31,   {380, 92},
+                   34, {1040, 420}, 128, {820, 112}, 36,          true, false};
 // Touch: a 1080 x 1920 phone held upright; text and targets sized for a hand.
-const Layout kTouch{28,         {1020, 250}, 150,         40,  {1020, 520}, 170, 40,
-                    {560, 140}, 48,          {1020, 860}, 128, {1020, 150}, 42,  false};
+const Layout kTouch{28, {1020, 250}, 150, 40,          {1020, 520}, 170,   40,  {560, 140},
+                    48, {1020, 760}, 160, {1020, 150}, 42,          false, true};
 
-const Color kText{0.914f, 1.f, 0.878f, 1};        // #e9ffe0
+const Color kText{0.914f, 1.f, 0.878f, 1};     // #e9ffe0
+const Color kSage{1.f, 0.827f, 0.361f, 1};     // #ffd35c, the tree's gold
+const Color kDark{0.647f, 0.541f, 0.839f, 1};  // #a58ad6, the dark side's violet
+const Color kPurifier{0.788f, 0.969f, 1.f, 1}; // #c9f7ff
+
+// A card's picture: the build menu's own button for a structure the lesson asks for, so that the
+// player finds it again in the menu.
+struct Icon {
+    const char* sprite;
+    Color tint = Color::White();
+};
 const Color kWarningText{0.902f, 0.839f, 1.f, 1}; // #e6d6ff
 
 GameObject* UiObject(const std::string& name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
@@ -123,20 +135,31 @@ const TextTranslation& Text(TextKey key) {
     return ConfigTexts::Shared().Get(key);
 }
 
-// A card with a picture on the left and a text beside it; `label` receives the text label.
-GameObject* Card(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 at, Vec2 size, float iconSize,
-                 const std::string& icon, const TextTranslation& text, float font, float textHeight,
-                 TextLabel** label, const char* back = "ui/panel") {
-    GameObject* card = At(name, parent, anchor, at, size);
+// A card's rectangle: as wide as given, or on touch across the screen between the margins (phones
+// differ in width more than in anything else).
+GameObject* CardRect(const std::string& name, GameObject* parent, const Layout& l, Vec2 anchor, Vec2 at,
+                     Vec2 size) {
+    if (!l.stretch) {
+        return At(name, parent, anchor, at, size);
+    }
+    float inset = size.x >= l.hint.x ? l.margin : (l.hint.x - size.x) / 2 + l.margin;
+    return UiObject(name, parent, {0, anchor.y}, {1, anchor.y}, {0.5f, anchor.y}, at, {-2 * inset, size.y});
+}
+
+// A card with a picture on the left and a text beside it; `label` receives the text label. The
+// text and the picture share a band `textHeight` high from `top` below the card's top edge.
+GameObject* Card(const std::string& name, GameObject* parent, const Layout& l, Vec2 anchor, Vec2 at,
+                 Vec2 size, float iconSize, const Icon& icon, const TextTranslation& text, float font,
+                 float top, float textHeight, TextLabel** label, const char* back = "ui/panel") {
+    GameObject* card = CardRect(name, parent, l, anchor, at, size);
     Image(card, back, true, UIImage::Type::SLICED);
     float pad = iconSize * 0.22f;
-    GameObject* picture =
-        At("Icon", card, {0, 1}, {pad, -(size.y - textHeight) / 2 - (textHeight - iconSize) / 2},
-           {iconSize, iconSize});
-    Image(picture, icon, false);
+    GameObject* picture = UiObject("Icon", card, {0, 1}, {0, 1}, {0, 0.5f}, {pad, -(top + textHeight / 2)},
+                                   {iconSize, iconSize});
+    Image(picture, icon.sprite, false)->color = icon.tint;
     float left = pad * 2 + iconSize;
-    GameObject* words = UiObject("Text", card, {0, 1}, {1, 1}, {0, 1}, {left, -(size.y - textHeight) / 2},
-                                 {-(left + pad * 1.4f), textHeight});
+    GameObject* words =
+        UiObject("Text", card, {0, 1}, {1, 1}, {0, 1}, {left, -top}, {-(left + pad * 1.4f), textHeight});
     TextLabel* t = Translated(words, text, font, kText);
     t->verticalAlign = TextLabel::VAlign::MIDDLE;
     if (label != nullptr) {
@@ -146,10 +169,10 @@ GameObject* Card(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 
 }
 
 // A hint of a lesson at the foot of the screen.
-GameObject* Hint(const std::string& name, GameObject* tutorial, const Layout& l, const std::string& icon,
+GameObject* Hint(const std::string& name, GameObject* tutorial, const Layout& l, const Icon& icon,
                  const TextTranslation& text, TextLabel** label = nullptr) {
-    GameObject* card = Card(name, tutorial, {0.5f, 0}, {0, l.margin * 1.5f}, l.hint, l.hintIcon, icon, text,
-                            l.hintFont, l.hint.y - l.margin, label);
+    GameObject* card = Card(name, tutorial, l, {0.5f, 0}, {0, l.margin * 1.5f}, l.hint, l.hintIcon, icon,
+                            text, l.hintFont, l.margin / 2, l.hint.y - l.margin, label);
     Transition(card, InType::grow, OutType::shrink, 0.3f);
     card->SetActive(false);
     return card;
@@ -157,13 +180,12 @@ GameObject* Hint(const std::string& name, GameObject* tutorial, const Layout& l,
 
 // A dialog with its button; the button's name is what the test scripts tap.
 GameObject* Dialog(const std::string& name, GameObject* tutorial, const Layout& l, Vec2 anchor, Vec2 at,
-                   Vec2 size, const std::string& icon, const TextTranslation& text,
-                   const TextTranslation& button, const std::string& buttonName,
-                   std::function<void()> onClick, TextLabel** label = nullptr,
+                   Vec2 size, const Icon& icon, const TextTranslation& text, const TextTranslation& button,
+                   const std::string& buttonName, std::function<void()> onClick, TextLabel** label = nullptr,
                    GameObject** buttonOut = nullptr) {
-    float textHeight = size.y - l.button.y - l.margin * 2.5f;
-    GameObject* card = Card(name, tutorial, anchor, at, size, l.dialogIcon, icon, text, l.dialogFont,
-                            textHeight, label, "ui/tutorial/dialog");
+    float textHeight = size.y - l.button.y - l.margin * 3.4f;
+    GameObject* card = Card(name, tutorial, l, anchor, at, size, l.dialogIcon, icon, text, l.dialogFont,
+                            l.margin, textHeight, label, "ui/tutorial/dialog");
     GameObject* b = At(buttonName, card, {0.5f, 0}, {0, l.margin * 1.2f}, l.button);
     Image(b, "ui/button", true, UIImage::Type::SLICED);
     b->AddComponent<Button>()->AddListener(std::move(onClick));
@@ -189,8 +211,10 @@ GameObject* Dialog(const std::string& name, GameObject* tutorial, const Layout& 
 // A goal's flash: a glow around the hint and a badge on its corner, shown only while it flashes.
 GameObject* Alert(const std::string& name, GameObject* tutorial, const Layout& l) {
     float grow = l.margin * 0.9f;
-    GameObject* alert =
-        At(name, tutorial, {0.5f, 0}, {0, l.margin * 1.5f - grow}, l.hint + Vec2{2 * grow, 2 * grow});
+    Layout wider = l;
+    wider.margin = l.margin - grow;
+    GameObject* alert = CardRect(name, tutorial, wider, {0.5f, 0}, {0, l.margin * 1.5f - grow},
+                                 l.hint + Vec2{2 * grow, 2 * grow});
     Image(alert, "ui/tutorial/glow", false, UIImage::Type::SLICED);
     float badge = l.hintIcon * 0.62f;
     Image(At("Badge", alert, {0, 1}, {-badge * 0.15f, badge * 0.15f}, {badge, badge}), "ui/tutorial/goal",
@@ -205,7 +229,8 @@ GameObject* Alert(const std::string& name, GameObject* tutorial, const Layout& l
 // An arrow with a swinging part; the rectangle's pivot is the arrow's tip.
 GameObject* Arrow(const std::string& name, GameObject* tutorial, float size) {
     GameObject* arrow = UiObject(name, tutorial, {0, 0}, {0, 0}, {0.5f, 0}, {0, 0}, {size, size * 1.25f});
-    GameObject* swing = Fill("Swing", arrow);
+    // Each rectangle turns about its own pivot: the art's as well is its tip.
+    GameObject* swing = UiObject("Swing", arrow, {0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, 0});
     Image(swing, "ui/tutorial/arrow", false);
     swing->AddComponent<BobbingArrow>()->amplitude = size * 0.18f;
     Transition(arrow, InType::fade, OutType::fade, 0.25f);
@@ -276,31 +301,35 @@ TutorialPanel* TutorialCanvas::BuildTutorial(GameObject* wrapper, bool touch) {
     p->waterArrow = ObjRef(Arrow("WaterArrow", root, l.arrow * 0.8f));
     p->nutrientsArrow = ObjRef(Arrow("NutrientsArrow", root, l.arrow * 0.8f));
 
-    p->roots1Panel = ObjRef(Hint("Roots1Panel", root, l, "roots/center", Text(TextKey::Tutorial_Roots1)));
-    p->roots2Panel = ObjRef(Hint("Roots2Panel", root, l, "roots/center", Text(TextKey::Tutorial_Roots2)));
-    p->roots3Panel = ObjRef(Hint("Roots3Panel", root, l, "roots/center", Text(TextKey::Tutorial_Roots3)));
+    p->roots1Panel =
+        ObjRef(Hint("Roots1Panel", root, l, Icon{"ui/build/roots"}, Text(TextKey::Tutorial_Roots1)));
+    p->roots2Panel =
+        ObjRef(Hint("Roots2Panel", root, l, Icon{"ui/build/roots"}, Text(TextKey::Tutorial_Roots2)));
+    p->roots3Panel =
+        ObjRef(Hint("Roots3Panel", root, l, Icon{"ui/build/roots"}, Text(TextKey::Tutorial_Roots3)));
     p->waterPanel =
-        ObjRef(Hint("WaterPanel", root, l, "structures/water_extractor", Text(TextKey::Tutorial_Water)));
-    p->nutrientsPanel = ObjRef(
-        Hint("NutrientsPanel", root, l, "structures/nutrient_extractor", Text(TextKey::Tutorial_Nutrients)));
-    p->gatherPanel = ObjRef(Hint("GatherPanel", root, l, "ui/icon_seeds", Text(TextKey::Tutorial_Gather)));
-    p->protectorPanel =
-        ObjRef(Hint("ProtectorPanel", root, l, "structures/protector", Text(TextKey::Tutorial_Protector)));
+        ObjRef(Hint("WaterPanel", root, l, Icon{"ui/build/water_extractor"}, Text(TextKey::Tutorial_Water)));
+    p->nutrientsPanel = ObjRef(Hint("NutrientsPanel", root, l, Icon{"ui/build/nutrient_extractor"},
+                                    Text(TextKey::Tutorial_Nutrients)));
+    p->gatherPanel =
+        ObjRef(Hint("GatherPanel", root, l, Icon{"ui/hud/seeds"}, Text(TextKey::Tutorial_Gather)));
+    p->protectorPanel = ObjRef(
+        Hint("ProtectorPanel", root, l, Icon{"ui/build/protector"}, Text(TextKey::Tutorial_Protector)));
     TextLabel* seederText = nullptr;
     const ConfigTexts& texts = ConfigTexts::Shared();
-    p->seederPanel =
-        ObjRef(Hint("SeederPanel", root, l, "structures/seeder", texts.TutorialSeeder_Message, &seederText));
+    p->seederPanel = ObjRef(
+        Hint("SeederPanel", root, l, Icon{"ui/build/seeder"}, texts.TutorialSeeder_Message, &seederText));
     p->seederMessage = Ref<TextLabel>(seederText);
     p->barracksPanel =
-        ObjRef(Hint("BarracksPanel", root, l, "structures/barracks", Text(TextKey::Tutorial_Barracks)));
-    p->purifyPanel =
-        ObjRef(Hint("PurifyPanel", root, l, "structures/purifier", Text(TextKey::Tutorial_Purify)));
-    p->darkSagePanel =
-        ObjRef(Hint("DarkSagePanel", root, l, "structures/dark_sage", Text(TextKey::Tutorial_DarkSage)));
+        ObjRef(Hint("BarracksPanel", root, l, Icon{"ui/build/barracks"}, Text(TextKey::Tutorial_Barracks)));
+    p->purifyPanel = ObjRef(
+        Hint("PurifyPanel", root, l, Icon{"structures/purifier", kPurifier}, Text(TextKey::Tutorial_Purify)));
+    p->darkSagePanel = ObjRef(Hint("DarkSagePanel", root, l, Icon{"structures/dark_sage", kDark},
+                                   Text(TextKey::Tutorial_DarkSage)));
     p->explorePanel =
-        ObjRef(Hint("ExplorePanel", root, l, "structures/altar", Text(TextKey::Tutorial_Explore)));
+        ObjRef(Hint("ExplorePanel", root, l, Icon{"ui/tutorial/explore"}, Text(TextKey::Tutorial_Explore)));
     p->challengePanel =
-        ObjRef(Hint("ChallengePanel", root, l, "ui/tutorial/goal", Text(TextKey::Tutorial_Challenge)));
+        ObjRef(Hint("ChallengePanel", root, l, Icon{"ui/tutorial/goal"}, Text(TextKey::Tutorial_Challenge)));
 
     for (auto [field, name] : {std::pair{&p->protectorAlert, "ProtectorAlert"},
                                {&p->seederAlert, "SeederAlert"},
@@ -316,30 +345,31 @@ TutorialPanel* TutorialCanvas::BuildTutorial(GameObject* wrapper, bool touch) {
     Vec2 low{0, l.margin * 1.5f};
     Vec2 bottom{0.5f, 0};
     p->protectorDialogPanel =
-        ObjRef(Dialog("ProtectorDialogPanel", root, l, bottom, low, l.dialog, "structures/dark_barracks",
+        ObjRef(Dialog("ProtectorDialogPanel", root, l, bottom, low, l.dialog, Icon{"ui/alerts/dark_barracks"},
                       Text(TextKey::Tutorial_ProtectorDialog), cont, "DialogButton", next));
     TextLabel* seederDialogText = nullptr;
     p->seederDialogPanel =
-        ObjRef(Dialog("SeederDialogPanel", root, l, bottom, low, l.dialog, "structures/seeder",
+        ObjRef(Dialog("SeederDialogPanel", root, l, bottom, low, l.dialog, Icon{"ui/build/seeder"},
                       texts.TutorialSeeder_Dialog_Message, cont, "DialogButton", next, &seederDialogText));
     p->seederDialogMessage = Ref<TextLabel>(seederDialogText);
     p->barracksDialogPanel =
-        ObjRef(Dialog("BarracksDialogPanel", root, l, bottom, low, l.dialog, "structures/barracks",
+        ObjRef(Dialog("BarracksDialogPanel", root, l, bottom, low, l.dialog, Icon{"ui/build/barracks"},
                       Text(TextKey::Tutorial_BarracksDialog), cont, "DialogButton", next));
-    p->purifyDialogPanel =
-        ObjRef(Dialog("PurifyDialogPanel", root, l, bottom, low, l.dialog, "structures/purifier",
-                      Text(TextKey::Tutorial_PurifyDialog), cont, "DialogButton", next));
-    p->darkSageDialogPanel =
-        ObjRef(Dialog("DarkSageDialogPanel", root, l, bottom, low, l.dialog, "structures/dark_sage",
-                      Text(TextKey::Tutorial_DarkSageDialog), cont, "DialogButton", next));
+    p->purifyDialogPanel = ObjRef(Dialog("PurifyDialogPanel", root, l, bottom, low, l.dialog,
+                                         Icon{"structures/purifier", kPurifier},
+                                         Text(TextKey::Tutorial_PurifyDialog), cont, "DialogButton", next));
+    p->darkSageDialogPanel = ObjRef(
+        Dialog("DarkSageDialogPanel", root, l, bottom, low, l.dialog, Icon{"structures/dark_sage", kDark},
+               Text(TextKey::Tutorial_DarkSageDialog), cont, "DialogButton", next));
 
     // The introduction in the middle, over a map that waits for it.
     TextLabel* introText = nullptr;
     GameObject* introButton = nullptr;
     const ModeTexts* mode = texts.GetModeText(GameMode::CLASSIC_EASY);
-    p->introPanel = ObjRef(Dialog("IntroPanel", root, l, {0.5f, 0.5f}, {0, 0}, l.intro, "structures/sage",
-                                  mode != nullptr ? mode->tutorialIntro : cont, Text(TextKey::Tutorial_Begin),
-                                  "IntroButton", begin, &introText, &introButton));
+    p->introPanel =
+        ObjRef(Dialog("IntroPanel", root, l, {0.5f, 0.5f}, {0, 0}, l.intro, Icon{"structures/sage", kSage},
+                      mode != nullptr ? mode->tutorialIntro : cont, Text(TextKey::Tutorial_Begin),
+                      "IntroButton", begin, &introText, &introButton));
     p->intro1Text = Ref<TextLabel>(introText);
     p->introButton = ObjRef(introButton);
     root->SetActive(false);
@@ -362,7 +392,7 @@ WarningPanel* TutorialCanvas::BuildWarning(GameObject* wrapper, bool touch) {
     const Layout& l = touch ? kTouch : kDesk;
     // Under the HUD's top row, in the middle.
     float top = touch ? 330.f : 150.f;
-    GameObject* g = At("WarningPanel", wrapper, {0.5f, 1}, {0, -top}, l.warning);
+    GameObject* g = CardRect("WarningPanel", wrapper, l, {0.5f, 1}, {0, -top}, l.warning);
     Image(g, "ui/alerts/warning", false, UIImage::Type::SLICED);
     float icon = l.warning.y * 0.78f;
     Image(At("Icon", g, {0, 0.5f}, {l.warning.y * 0.14f, 0}, {icon, icon}), "ui/alerts/dark_barracks", false);

@@ -640,9 +640,20 @@ void TutorialPanel::PlaceBuildArrow(const ObjRef& arrowRef, TileType type) {
             }
         }
     }
-    float reach = b.height / 2 + rt->sizeDelta.y / 2;
+    // The arrow's pivot is its tip, just off the button's edge; it reaches its length beyond.
+    float gap = b.height / 2;
+    float length = rt->sizeDelta.y;
+    auto onScreen = [&p](Vec2 q) {
+        return q.x >= p.x && q.y >= p.y && q.x <= p.x + p.width && q.y <= p.y + p.height;
+    };
+    Vec2 tail{centre.x + out.x * (gap + length), centre.y + out.y * (gap + length)};
+    if (!onScreen(tail)) {
+        // By the screen's edge: from inside the ring instead, pointing out at the button.
+        out = {-out.x, -out.y};
+    }
     rt->anchorMin = rt->anchorMax = {0, 0};
-    rt->anchoredPosition = {centre.x + out.x * reach - p.x, centre.y + out.y * reach - p.y};
+    rt->pivot = {0.5f, 0};
+    rt->anchoredPosition = {centre.x + out.x * gap - p.x, centre.y + out.y * gap - p.y};
     // The art points down: turned so that it points against `out`.
     float degrees = std::atan2(-out.x, out.y) * 180.f / 3.14159265f;
     arrow->localEulerAngles = {0, 0, degrees};
