@@ -65,6 +65,11 @@ int main(int argc, char** argv) {
     win.fullScreen = options.fullScreen;
     win.software = options.software;
     if (!device.Open(win)) {
+        Log::SetFile("");
+        lock.Release();
+        if (ownFolder) {
+            RunFolder::Remove(dataFolder);
+        }
         return 1;
     }
     WindowFrames frames(device, options);

@@ -10,6 +10,7 @@
 #include "core/config/ConfigUI.h"
 #include "core/view/ColorTheme.h"
 #include "core/view/LevelView.h"
+#include "core/view/SocialCues.h"
 #include "core/view/SoundCues.h"
 #include "map/TileLogic.h"
 #include "map/TileView.h"
@@ -163,9 +164,6 @@ bool CameraAcceptsPress() {
     return true;
 }
 
-// The analytics hooks come with the social services.
-void AnalyticsBuildSeeder() {}
-
 } // namespace
 
 // --- sides and the build table -----------------------------------------------------------------
@@ -275,7 +273,9 @@ void Tile::AdjustByNewType(TileType oldType, TileType newType, bool destroyed, b
         }
         if (newType == TileType::SEEDER && built.seeders > s.maxSeeders) {
             s.maxSeeders = built.seeders;
-            AnalyticsBuildSeeder();
+            if (SocialCues* social = hub->socialManager.Get()) {
+                social->SeederRecord();
+            }
         }
     }
     if ((ChangesColours(oldType) || ChangesColours(newType)) && hub->colorLogic) {

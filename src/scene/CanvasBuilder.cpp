@@ -525,10 +525,11 @@ CanvasLogic* CanvasBuilder::Build(UILogic& ui, bool touch) {
     BuildButtons(*c, ui, wrapper, l, touch);
     c->notificationPanel = Ref<NotificationPanel>(TutorialCanvas::BuildNotifications(wrapper));
     c->warningPanel = Ref<WarningPanel>(TutorialCanvas::BuildWarning(wrapper, touch));
+    GameObject* hints = TutorialCanvas::BuildHintLayer(wrapper);
     BuildBuildMenu(*c, wrapper, l);
     BuildNotice(*c, wrapper, l);
     // Over the build menu: its arrows point at the menu's buttons.
-    c->tutorialPanel = Ref<TutorialPanel>(TutorialCanvas::BuildTutorial(wrapper, touch));
+    c->tutorialPanel = Ref<TutorialPanel>(TutorialCanvas::BuildTutorial(wrapper, hints, touch));
     BuildPause(*c, wrapper, l);
     c->victoryPanel = Ref<VictoryPanel>(PlaceOf<VictoryPanel>("VictoryPanel", wrapper));
     c->defeatPanel = Ref<DefeatPanel>(PlaceOf<DefeatPanel>("DefeatPanel", wrapper));

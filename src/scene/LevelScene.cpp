@@ -30,6 +30,7 @@
 #include "presentation/tile/TileTemplate.h"
 #include "resources/ResourceLogic.h"
 #include "scene/TutorialCanvas.h"
+#include "social/SocialManager.h"
 #include "text/ConfigTexts.h"
 #include "text/TextLogic.h"
 #include "ui/BarTemplates.h"
@@ -105,6 +106,8 @@ void LevelScene::Build() {
     ui->reminderPanel = Ref<ReminderPanel>(TutorialCanvas::BuildReminder());
     hub->uiLogic = Ref<UILogic>(ui);
     Logic<SideScrollLogic>("SideScrollLogic", logic);
+    // Its service is the one the start-up chose (SocialManager::UseService); none in tests.
+    hub->socialManager = Ref<SocialManager>(Logic<SocialManager>("SocialManager", logic));
 
     auto* ai = Logic<AI>("AI", logic);
     // The player plays; the automatic player is switched on by a developer command.

@@ -173,6 +173,8 @@ GameObject* Hint(const std::string& name, GameObject* tutorial, const Layout& l,
                  const TextTranslation& text, TextLabel** label = nullptr) {
     GameObject* card = Card(name, tutorial, l, {0.5f, 0}, {0, l.margin * 1.5f}, l.hint, l.hintIcon, icon,
                             text, l.hintFont, l.margin / 2, l.hint.y - l.margin, label);
+    // A hint only tells: presses go through it to the map and the build menu, drawn over it.
+    card->GetComponent<UIImage>()->raycastTarget = false;
     Transition(card, InType::grow, OutType::shrink, 0.3f);
     card->SetActive(false);
     return card;
@@ -278,10 +280,17 @@ SpriteRenderer* WorldArrow(GameObject* arrow, Color tint, float lift) {
 
 } // namespace
 
-TutorialPanel* TutorialCanvas::BuildTutorial(GameObject* wrapper, bool touch) {
+GameObject* TutorialCanvas::BuildHintLayer(GameObject* wrapper) {
+    GameObject* layer = Fill("TutorialHints", wrapper);
+    layer->SetActive(false);
+    return layer;
+}
+
+TutorialPanel* TutorialCanvas::BuildTutorial(GameObject* wrapper, GameObject* hints, bool touch) {
     const Layout& l = touch ? kTouch : kDesk;
     GameObject* root = Fill("TutorialPanel", wrapper);
     auto* p = root->AddComponent<TutorialPanel>();
+    p->hintLayer = ObjRef(hints);
     Ref<TutorialPanel> self(p);
     auto begin = [self] {
         if (TutorialPanel* t = self.Get()) {
@@ -302,34 +311,34 @@ TutorialPanel* TutorialCanvas::BuildTutorial(GameObject* wrapper, bool touch) {
     p->nutrientsArrow = ObjRef(Arrow("NutrientsArrow", root, l.arrow * 0.8f));
 
     p->roots1Panel =
-        ObjRef(Hint("Roots1Panel", root, l, Icon{"ui/build/roots"}, Text(TextKey::Tutorial_Roots1)));
+        ObjRef(Hint("Roots1Panel", hints, l, Icon{"ui/build/roots"}, Text(TextKey::Tutorial_Roots1)));
     p->roots2Panel =
-        ObjRef(Hint("Roots2Panel", root, l, Icon{"ui/build/roots"}, Text(TextKey::Tutorial_Roots2)));
+        ObjRef(Hint("Roots2Panel", hints, l, Icon{"ui/build/roots"}, Text(TextKey::Tutorial_Roots2)));
     p->roots3Panel =
-        ObjRef(Hint("Roots3Panel", root, l, Icon{"ui/build/roots"}, Text(TextKey::Tutorial_Roots3)));
+        ObjRef(Hint("Roots3Panel", hints, l, Icon{"ui/build/roots"}, Text(TextKey::Tutorial_Roots3)));
     p->waterPanel =
-        ObjRef(Hint("WaterPanel", root, l, Icon{"ui/build/water_extractor"}, Text(TextKey::Tutorial_Water)));
-    p->nutrientsPanel = ObjRef(Hint("NutrientsPanel", root, l, Icon{"ui/build/nutrient_extractor"},
+        ObjRef(Hint("WaterPanel", hints, l, Icon{"ui/build/water_extractor"}, Text(TextKey::Tutorial_Water)));
+    p->nutrientsPanel = ObjRef(Hint("NutrientsPanel", hints, l, Icon{"ui/build/nutrient_extractor"},
                                     Text(TextKey::Tutorial_Nutrients)));
     p->gatherPanel =
-        ObjRef(Hint("GatherPanel", root, l, Icon{"ui/hud/seeds"}, Text(TextKey::Tutorial_Gather)));
+        ObjRef(Hint("GatherPanel", hints, l, Icon{"ui/hud/seeds"}, Text(TextKey::Tutorial_Gather)));
     p->protectorPanel = ObjRef(
-        Hint("ProtectorPanel", root, l, Icon{"ui/build/protector"}, Text(TextKey::Tutorial_Protector)));
+        Hint("ProtectorPanel", hints, l, Icon{"ui/build/protector"}, Text(TextKey::Tutorial_Protector)));
     TextLabel* seederText = nullptr;
     const ConfigTexts& texts = ConfigTexts::Shared();
     p->seederPanel = ObjRef(
-        Hint("SeederPanel", root, l, Icon{"ui/build/seeder"}, texts.TutorialSeeder_Message, &seederText));
+        Hint("SeederPanel", hints, l, Icon{"ui/build/seeder"}, texts.TutorialSeeder_Message, &seederText));
     p->seederMessage = Ref<TextLabel>(seederText);
     p->barracksPanel =
-        ObjRef(Hint("BarracksPanel", root, l, Icon{"ui/build/barracks"}, Text(TextKey::Tutorial_Barracks)));
-    p->purifyPanel = ObjRef(
-        Hint("PurifyPanel", root, l, Icon{"structures/purifier", kPurifier}, Text(TextKey::Tutorial_Purify)));
-    p->darkSagePanel = ObjRef(Hint("DarkSagePanel", root, l, Icon{"structures/dark_sage", kDark},
+        ObjRef(Hint("BarracksPanel", hints, l, Icon{"ui/build/barracks"}, Text(TextKey::Tutorial_Barracks)));
+    p->purifyPanel = ObjRef(Hint("PurifyPanel", hints, l, Icon{"structures/purifier", kPurifier},
+                                 Text(TextKey::Tutorial_Purify)));
+    p->darkSagePanel = ObjRef(Hint("DarkSagePanel", hints, l, Icon{"structures/dark_sage", kDark},
                                    Text(TextKey::Tutorial_DarkSage)));
     p->explorePanel =
-        ObjRef(Hint("ExplorePanel", root, l, Icon{"ui/tutorial/explore"}, Text(TextKey::Tutorial_Explore)));
+        ObjRef(Hint("ExplorePanel", hints, l, Icon{"ui/tutorial/explore"}, Text(TextKey::Tutorial_Explore)));
     p->challengePanel =
-        ObjRef(Hint("ChallengePanel", root, l, Icon{"ui/tutorial/goal"}, Text(TextKey::Tutorial_Challenge)));
+        ObjRef(Hint("ChallengePanel", hints, l, Icon{"ui/tutorial/goal"}, Text(TextKey::Tutorial_Challenge)));
 
     for (auto [field, name] : {std::pair{&p->protectorAlert, "ProtectorAlert"},
                                {&p->seederAlert, "SeederAlert"},
@@ -338,7 +347,7 @@ TutorialPanel* TutorialCanvas::BuildTutorial(GameObject* wrapper, bool touch) {
                                {&p->darkSageAlert, "DarkSageAlert"},
                                {&p->explorationAlert, "ExplorationAlert"},
                                {&p->challengeAlert, "ChallengeAlert"}}) {
-        *field = ObjRef(Alert(name, root, l));
+        *field = ObjRef(Alert(name, hints, l));
     }
 
     // The dialogs stand low, above where the hints come: the map's middle stays in view.

@@ -13,8 +13,12 @@ class WarningPanel;
 // map are built once, for both canvases.
 class TutorialCanvas {
 public:
-    // `touch`: the canvas laid out for fingers (a phone held upright), else for a mouse.
-    static TutorialPanel* BuildTutorial(GameObject* wrapper, bool touch);
+    // The layer of the lessons' hints, under the build menu so that the menu stays whole over
+    // them; built before the menu.
+    static GameObject* BuildHintLayer(GameObject* wrapper);
+    // `touch`: the canvas laid out for fingers (a phone held upright), else for a mouse. Its
+    // dialogs and arrows lie over everything of the HUD; its hints go into `hints`.
+    static TutorialPanel* BuildTutorial(GameObject* wrapper, GameObject* hints, bool touch);
     static NotificationPanel* BuildNotifications(GameObject* wrapper);
     static WarningPanel* BuildWarning(GameObject* wrapper, bool touch);
     static ReminderPanel* BuildReminder();

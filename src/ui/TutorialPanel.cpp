@@ -108,6 +108,9 @@ void TutorialPanel::Init() {
 
 void TutorialPanel::Show(bool show) {
     gameObject()->SetActive(show);
+    if (GameObject* hints = hintLayer.Get()) {
+        hints->SetActive(show);
+    }
     if (!show) {
         DeactivatePanels();
     }

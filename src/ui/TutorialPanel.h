@@ -22,6 +22,8 @@ class Tile;
 // presses and the map holds still (BlocksMap); the introduction also stops presses (IntroUp).
 class TutorialPanel : public Component {
 public:
+    // Where the hints and their alerts lie (under the build menu); shown and hidden with the panel.
+    ObjRef hintLayer;
     ObjRef tileArrow;
     ObjRef introPanel;
     Ref<TextLabel> intro1Text;

@@ -308,6 +308,9 @@ void UILogic::ShowLevelEnd(bool won) {
     }
     if (won && c->victoryPanel) {
         c->victoryPanel->Show(true);
+        // The medals' reveal reports when it ends; until it has its steps, the panel reports as
+        // it opens.
+        c->victoryPanel->SaveSocialAchievements();
     } else if (!won && c->defeatPanel) {
         c->defeatPanel->Show(true);
     }

@@ -45,6 +45,21 @@ TEST(SimInputTest, TapsDragsWheelAndPinchReachTheCameraAndTheTilesWithFingersOrT
     std::filesystem::remove(input);
 }
 
+TEST(SimInputTest, ATapOnANamedInterfaceElementPressesIt) {
+    // The pause button, 2.4 s into play: the game clock stops there while the frames go on.
+    std::string input = WriteInput("pause.txt", "at 6.5 tap-ui IntroButton\nat 8 tap-ui PauseButton\n");
+    for (const char* source : {"--touch", ""}) {
+        SCOPED_TRACE(*source ? "touch" : "mouse");
+        auto run = test::RunSim(std::string(kLevel) + "--frames 400 " + source + " --input " + input);
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        auto j = nlohmann::json::parse(run.out);
+        EXPECT_EQ(j["input"]["done"], 2) << j["input"].dump();
+        EXPECT_LT(j["gameTime"].get<double>(), 3.0);
+        EXPECT_NE(j["ui"].dump().find("PausePanel"), std::string::npos) << j["ui"].dump();
+    }
+    std::filesystem::remove(input);
+}
+
 TEST(SimInputTest, EventsComeBeforeTheGameStartsAndTapsOnWhatIsNotThereAreReported) {
     std::string input = WriteInput("early.txt", "at 1 tap-tile 13 13     # the map is not placed yet\n"
                                                 "at 3 tap-ui NoSuchPanel\n"

@@ -33,6 +33,8 @@ namespace {
 
 sw::SdlDevice* gDevice = nullptr;
 bool gFailed = false;
+// A direct start waits for the menu over the map, then plays.
+bool gPlay = false;
 
 // The device reads the safe area from SAGEWOOD_SAFE_AREA ("left,top,right,bottom" in pixels).
 void ShareSafeArea() {
@@ -59,10 +61,22 @@ bool Start() {
         return false;
     }
     Engine::Get().SetDevice(gDevice);
+    // As the window's command line does: `?play` starts the level directly and plays the mode of its
+    // map (`mode=NAME` picks it, `seed=N` fixes the map); without it the splash comes first.
+    std::optional<std::string> mode = WebPlatform::QueryParameter("mode");
+    std::optional<std::string> seed = WebPlatform::QueryParameter("seed");
+    gPlay = WebPlatform::QueryParameter("play").has_value();
+    if (seed) {
+        Random::Seed(std::strtoull(seed->c_str(), nullptr, 10));
+    }
     std::string error;
-    if (!GameStartup::Begin(GameStartup::First::SPLASH, error)) {
+    bool direct = gPlay || mode.has_value();
+    if (!GameStartup::Begin(direct ? GameStartup::First::LEVEL : GameStartup::First::SPLASH, error)) {
         Log::Error(error);
         return false;
+    }
+    if (mode && GameModeFromName(*mode)) {
+        Hub()->levelLogic->startMode = GameModeFromName(*mode);
     }
     return true;
 }
@@ -172,6 +186,9 @@ void Frame(double seconds) {
     // reads it, so that it never counts as a tap.
     gDevice->CancelFingers(sw::WebPlatform::TakeCancelledTouches());
     sw::Engine::Get().Frame(seconds);
+    if (gPlay && sw::GameStartup::PlayShownMode()) {
+        gPlay = false;
+    }
     Publish();
 }
 
