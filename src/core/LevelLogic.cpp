@@ -47,6 +47,11 @@ void LevelLogic::Awake() {
     state.pc = Application::IsDesktop() || (Application::IsWeb() && Application::HasFinePointer());
 }
 
+void LevelLogic::OnDestroy() {
+    // Quitting (or any end of the level scene) lets a save being written finish its switch.
+    SaveData::WaitForSaving();
+}
+
 void LevelLogic::Start() {
     Engine::Get().GetTime().targetFrameRate = 30;
     state.SetNextGameMode();
@@ -72,7 +77,7 @@ void LevelLogic::Init(bool load) {
     state.dbSpawnFactor = 1;
     state.levelEnd = LevelEnd::NONE;
     state.result = LevelResult{};
-    state.tutorial.ResetSteps();
+    state.tutorial.ResetForLevel();
     // The engine runs at its own speed between levels: a developer's speed of 0 must not stop the
     // next level's opening waits. The level's speed (state.timeScale) applies again once it plays.
     if (StateManager* sm = hub->GetStateManager()) {
@@ -110,7 +115,10 @@ void LevelLogic::Init(bool load) {
             hub->unitLogic->Init();
             hub->particleLogic->Init();
             hub->resourceLogic->Init(&*levelData);
-            state.tutorial.SetStep(state.gameMode, levelData->tutorialStep);
+            state.tutorial.RestoreStep(state.gameMode, levelData->tutorialStep);
+            // The lessons open the first level's structures as they pass; a saved level opens
+            // what its step has reached (a save from before the lessons opened them, too).
+            state.tutorial.UnlockStructures(state.gameMode, state.unlockedStructures);
             if (AutoPlayerCues* player = ai.Get()) {
                 player->Init();
             }
@@ -231,7 +239,7 @@ void LevelLogic::StartGame() {
         state.SetArriveOrder();
     }
     state.gameStarted = true;
-    SaveData::SaveGame();
+    SaveData::StartSave();
     if (LevelView* view = hub->uiLogic.Get()) {
         view->ShowTutorial();
     }
@@ -260,6 +268,7 @@ void LevelLogic::RestartGame() {
 
 void LevelLogic::Update() {
     LevelHub* hub = Hub();
+    SaveData::TakeSaveResults();
     StateManager* sm = hub->GetStateManager();
     bool paused = sm != nullptr && sm->IsPaused();
     if (paused || !state.gameStarted) {
@@ -272,10 +281,9 @@ void LevelLogic::Update() {
             view->SetGameTime(state.gameTime);
         }
         state.saveTime += dt;
-        // A refused save (a blast on screen, builds pending) is retried every frame; a save that
-        // failed to write waits a full period before the next try.
-        if (state.saveTime > kAutosaveSeconds &&
-            (SaveData::SaveGame() || SaveData::LastSaveFailedWriting())) {
+        // A refused save (a blast on screen, builds pending) is retried every frame; a save taken
+        // (written off the frame, after one still being written) or failed waits a full period.
+        if (state.saveTime > kAutosaveSeconds && SaveData::StartSave() != SaveData::Started::REFUSED) {
             state.saveTime = 0;
         }
         if (state.pauseTime > 0) {
@@ -353,9 +361,9 @@ void LevelLogic::SpawnDarkBarracks() {
     if (SocialCues* social = hub->socialManager.Get()) {
         social->DarkBarracksArrived();
     }
-    bool quietTutorial =
-        state.IsClassicGame() && state.tutorial.stepClassic <= TutorialStepClassic::PROTECTOR;
-    if (LevelView* view = hub->uiLogic.Get(); !quietTutorial && view != nullptr) {
+    // The first classic lessons show the arrival themselves.
+    if (LevelView* view = hub->uiLogic.Get();
+        view != nullptr && state.tutorial.WarnsOfArrivals(state.gameMode)) {
         view->ShowArrivalWarning();
     }
     if (barracks != nullptr) {
@@ -368,7 +376,7 @@ void LevelLogic::Pause(bool pause, bool showPausePanel) {
     LevelView* view = hub->uiLogic.Get();
     if (pause) {
         if (showPausePanel) {
-            SaveData::SaveGame();
+            SaveData::StartSave();
         }
         if (view != nullptr) {
             view->ShowHud(false, showPausePanel, state.hideUI);

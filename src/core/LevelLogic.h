@@ -55,6 +55,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     Routine WaitToInit(bool load);

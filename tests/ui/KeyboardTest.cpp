@@ -26,6 +26,8 @@ protected:
         Level().developerMode = developer;
         Hub()->Save().mobileInterface = false;
         ASSERT_TRUE(PlayShownMode());
+        // The level opens on its introduction, which holds the view: Return closes it.
+        ASSERT_TRUE(CloseIntroduction());
         Settle();
     }
     // A key pressed and let go, and the second it takes the panels to come and go.
@@ -301,11 +303,12 @@ TEST_F(KeyboardTest, TabGrowsTheTreeOnlyOnceThereIsAMap) {
 TEST_F(KeyboardTest, F10WipesWhatIsKeptAndTheRecordInMemory) {
     SettingsData s;
     s.firstPlay = false;
-    s.normalCompleted = true;
-    s.normalBestScore = 4000;
+    s.easyCompleted = true;
+    s.hardCompleted = true;
+    s.hardBestScore = 4000;
     SaveData::SaveSettingsData(s);
     Prefs::Reload();
-    PlayWithKeys(true, GameMode::CLASSIC_EASY);
+    PlayWithKeys(true);
     ASSERT_TRUE(SaveData::IsLevelSaved());
     Tap(KeyCode::F10);
     EXPECT_FALSE(SaveData::IsLevelSaved());
@@ -313,9 +316,9 @@ TEST_F(KeyboardTest, F10WipesWhatIsKeptAndTheRecordInMemory) {
     EXPECT_FALSE(Hub()->Save().mobileInterface); // this device still starts with the mouse
     Tap(KeyCode::F1);                            // a victory saves the record
     SettingsData after = Stored();
-    EXPECT_TRUE(after.easyCompleted);
-    EXPECT_FALSE(after.normalCompleted);
-    EXPECT_EQ(after.normalBestScore, 0);
+    EXPECT_TRUE(after.normalCompleted);
+    EXPECT_FALSE(after.hardCompleted);
+    EXPECT_EQ(after.hardBestScore, 0);
 }
 
 } // namespace
