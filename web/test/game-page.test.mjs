@@ -59,8 +59,23 @@ const PLAY = "?play&mode=CLASSIC_NORMAL&seed=7";
 async function waitPlay(page) {
     await page.waitForFunction(() => {
         const g = Module.sagewood.state.game;
-        return g && g.level && g.level.gameStarted && g.level.tiles && g.level.tiles.sage && !g.level.camera.moving;
+        return g && g.level && g.level.gameStarted && g.level.tiles && g.level.tiles.sage;
     }, null, {timeout: 40000});
+    // The level opens on its introduction, which holds the map: a desk player presses Return, a
+    // finger taps its button once it rests.
+    await page.waitForFunction(() => Module.sagewood.state.game.level.dialogButton, null, {timeout: 20000});
+    const g = await state(page, "game");
+    if (g.touchInterface) {
+        const k = await cssScale(page);
+        const b = g.level.dialogButton;
+        await touches(page, [[{x: b.x * k, y: b.y * k}]]);
+    } else {
+        await page.keyboard.press("Enter");
+    }
+    await page.waitForFunction(() => {
+        const l = Module.sagewood.state.game.level;
+        return !l.introUp && !l.camera.moving;
+    }, null, {timeout: 20000});
 }
 
 async function level(page) {
