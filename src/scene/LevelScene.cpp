@@ -35,9 +35,11 @@
 #include "ui/BarTemplates.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
-#include "ui/FirstMenuPanel.h"
-#include "ui/GameModePanel.h"
+#include "ui/LevelScreens.h"
+#include "ui/LoadingPanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/MainMenuScreens.h"
+#include "ui/MenuKit.h"
 #include "ui/NotificationPanel.h"
 #include "ui/ResourcePanel.h"
 #include "ui/SpawnPanel.h"
@@ -61,33 +63,30 @@ GameObject* Panel(const char* name, GameObject* parent) {
     return g;
 }
 
-CanvasLogic* BuildCanvas(const char* name, Vec2 referenceResolution) {
+CanvasLogic* BuildCanvas(const char* name, Vec2 referenceResolution, bool touch) {
     GameObject* root = GameObject::Create(name);
     auto* canvas = root->AddComponent<Canvas>();
     canvas->referenceResolution = referenceResolution;
     auto* logic = root->AddComponent<CanvasLogic>();
+    MenuKit::SetTouch(touch);
     GameObject* wrapper = Panel("Wrapper", root);
     logic->wrapper = ObjRef(wrapper);
     logic->pauseButton = ObjRef(Panel("PauseButton", wrapper));
     logic->speedButton = ObjRef(Panel("SpeedButton", wrapper));
     logic->gameTime = Ref<TextLabel>(Panel("GameTime", wrapper)->AddComponent<TextLabel>());
     logic->pausePanel = ObjRef(Panel("PausePanel", wrapper));
-    logic->defeatPanel = Ref<DefeatPanel>(Panel("DefeatPanel", wrapper)->AddComponent<DefeatPanel>());
-    logic->victoryPanel = Ref<VictoryPanel>(Panel("VictoryPanel", wrapper)->AddComponent<VictoryPanel>());
     logic->resourcePanel = Ref<ResourcePanel>(Panel("ResourcePanel", wrapper)->AddComponent<ResourcePanel>());
     logic->notificationPanel =
         Ref<NotificationPanel>(Panel("NotificationPanel", wrapper)->AddComponent<NotificationPanel>());
-    logic->loadingPanel = ObjRef(Panel("LoadingPanel", wrapper));
     logic->spawnPanel = Ref<SpawnPanel>(Panel("SpawnPanel", wrapper)->AddComponent<SpawnPanel>());
     logic->buildMenu = ObjRef(Panel("BuildMenu", wrapper));
-    GameObject* menu = Panel("MainMenuPanel", wrapper);
-    auto* mainMenu = menu->AddComponent<MainMenuPanel>();
-    mainMenu->gameModePanel = Ref<GameModePanel>(Panel("GameModePanel", menu)->AddComponent<GameModePanel>());
-    mainMenu->firstMenuPanel =
-        Ref<FirstMenuPanel>(Panel("FirstMenuPanel", menu)->AddComponent<FirstMenuPanel>());
-    logic->mainMenuPanel = Ref<MainMenuPanel>(mainMenu);
     logic->tutorialPanel = Ref<TutorialPanel>(Panel("TutorialPanel", wrapper)->AddComponent<TutorialPanel>());
     logic->warningPanel = Ref<WarningPanel>(Panel("WarningPanel", wrapper)->AddComponent<WarningPanel>());
+    // The screens around play, drawn over the HUD in this order.
+    logic->victoryPanel = Ref<VictoryPanel>(LevelScreens::BuildVictory(wrapper));
+    logic->defeatPanel = Ref<DefeatPanel>(LevelScreens::BuildDefeat(wrapper));
+    logic->mainMenuPanel = Ref<MainMenuPanel>(MainMenuScreens::Build(wrapper));
+    logic->loadingPanel = Ref<LoadingPanel>(LevelScreens::BuildLoading(wrapper));
     root->SetActive(false);
     return logic;
 }
@@ -145,8 +144,8 @@ void LevelScene::Build() {
     ui->cameraLogic = Ref<LevelCameraLogic>(cameraLogic);
     ui->textLogic = Ref<TextLogic>(text);
     ui->textConfig = &ConfigTexts::Shared();
-    ui->mobileCanvas = Ref<CanvasLogic>(BuildCanvas("MobileCanvas", {1080, 1920}));
-    ui->pcCanvas = Ref<CanvasLogic>(BuildCanvas("PcCanvas", {1920, 1080}));
+    ui->mobileCanvas = Ref<CanvasLogic>(BuildCanvas("MobileCanvas", {1080, 1920}, true));
+    ui->pcCanvas = Ref<CanvasLogic>(BuildCanvas("PcCanvas", {1920, 1080}, false));
     hub->uiLogic = Ref<UILogic>(ui);
     Logic<SideScrollLogic>("SideScrollLogic", logic);
 

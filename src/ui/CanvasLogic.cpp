@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/DefeatPanel.h"
+#include "ui/LoadingPanel.h"
 #include "ui/MainMenuPanel.h"
 #include "ui/ResourcePanel.h"
 #include "ui/SpawnPanel.h"
@@ -21,7 +22,9 @@ void SetActive(const ObjRef& r, bool active) {
 } // namespace
 
 void CanvasLogic::Init() {
-    SetActive(loadingPanel, false);
+    if (LoadingPanel* loading = loadingPanel.Get()) {
+        loading->Show(false);
+    }
     if (tutorialPanel) {
         tutorialPanel->Init();
     }

@@ -6,6 +6,7 @@
 namespace sw {
 
 class DefeatPanel;
+class LoadingPanel;
 class MainMenuPanel;
 class NotificationPanel;
 class ResourcePanel;
@@ -27,7 +28,7 @@ public:
     Ref<VictoryPanel> victoryPanel;
     Ref<ResourcePanel> resourcePanel;
     Ref<NotificationPanel> notificationPanel;
-    ObjRef loadingPanel;
+    Ref<LoadingPanel> loadingPanel;
     Ref<SpawnPanel> spawnPanel;
     ObjRef buildMenu;
     Ref<MainMenuPanel> mainMenuPanel;

@@ -13,6 +13,7 @@
 #include "presentation/AudioLogic.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
+#include "ui/LoadingPanel.h"
 #include "ui/MainMenuPanel.h"
 #include "ui/ResourcePanel.h"
 #include "ui/SpawnPanel.h"
@@ -46,7 +47,7 @@ void UILogic::Init() {
         canvasSet = true;
     }
     if (CanvasLogic* c = canvas.Get(); c != nullptr && c->loadingPanel) {
-        c->loadingPanel->SetActive(true);
+        c->loadingPanel->Show(true);
     }
     if (cameraLogic) {
         cameraLogic->ResetCamera();
@@ -76,6 +77,7 @@ void UILogic::SetCanvas(bool change) {
         c->gameObject()->SetActive(true);
         if (c->mainMenuPanel) {
             c->mainMenuPanel->Show(true);
+            c->mainMenuPanel->ShowSettingsPanel(false);
         }
     }
 }
@@ -145,8 +147,13 @@ void UILogic::ShowCloseUp(Vec2 at, float zoomSpeed, float moveSpeed) {
 
 void UILogic::HideLoading() {
     if (CanvasLogic* c = canvas.Get(); c != nullptr && c->loadingPanel) {
-        c->loadingPanel->SetActive(false);
+        c->loadingPanel->Show(false);
     }
+}
+
+bool UILogic::IsLoadingShown() const {
+    CanvasLogic* c = canvas.Get();
+    return c != nullptr && c->loadingPanel && c->loadingPanel->IsShown();
 }
 
 void UILogic::ShowMainMenu() {
@@ -221,9 +228,6 @@ void UILogic::ShowLevelEnd(bool won) {
     } else if (!won && c->defeatPanel) {
         c->defeatPanel->Show(true);
     }
-    if (AudioLogic* audio = AudioLogic::Of(Hub())) {
-        audio->PlaySound(won ? "win" : "lose");
-    }
 }
 
 void UILogic::Update() {
@@ -232,7 +236,7 @@ void UILogic::Update() {
     CanvasLogic* c = canvas.Get();
     bool menuUp = c != nullptr && c->mainMenuPanel && c->mainMenuPanel->IsUp();
     bool pausePanel = c != nullptr && c->pausePanel && c->pausePanel->ActiveSelf();
-    bool pauseWanted = s.gameStarted && (menuUp || pausePanel);
+    bool pauseWanted = s.gameStarted && (menuUp || pausePanel || quitting);
     if (s.pc) {
         Input::SetCursorLock(pauseWanted || !s.gameStarted ? CursorLockMode::NONE : CursorLockMode::CONFINED);
     }

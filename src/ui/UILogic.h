@@ -8,6 +8,7 @@ namespace sw {
 class CanvasLogic;
 class ConfigTexts;
 class LevelCameraLogic;
+class SocialLink;
 class TextLogic;
 
 // The screen interface as a whole: which canvas is in use, which gestures the map accepts, and
@@ -22,6 +23,10 @@ public:
     const ConfigTexts* textConfig = nullptr;
     Ref<CanvasLogic> canvas;
     bool canvasSet = false;
+    // The platform's social service; none until one is set up.
+    Ref<SocialLink> social;
+    // The player chose to leave: the game stays paused until the window closes.
+    bool quitting = false;
 
     // The level scene's screen interface, and the canvas it uses; nullptr when there is none.
     static UILogic* Current();
@@ -41,6 +46,7 @@ public:
     void ShowCloseUp(Vec2 at, float zoomSpeed, float moveSpeed) override;
 
     void HideLoading() override;
+    bool IsLoadingShown() const override;
     void ShowMainMenu() override;
     void ShowTutorial() override;
     void ShowBuildMenu(bool show) override;

@@ -141,6 +141,9 @@ TEST_F(LevelCameraTest, APressReachesTheTileUnderItOnTheLargestMapAtThreeScreenS
     for (ScreenSize screen : kScreens) {
         SCOPED_TRACE(Name(screen));
         OpenMap(GameMode::EXPLORATION_HARD, screen);
+        // The menu's cards would catch the presses where they lie over the map.
+        UILogic::CurrentCanvas()->mainMenuPanel->Show(false);
+        device.StepSeconds(1);
         const ConfigUI& ui = *Hub()->uiConfig;
         Int2 size = State().tileSize;
         int shown = 0, hidden = 0;

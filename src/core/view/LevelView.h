@@ -24,7 +24,10 @@ public:
     virtual void ShowCloseUp(Vec2 at, float zoomSpeed, float moveSpeed) = 0;
 
     // --- menus and HUD ---
+    // Asks the loading screen to go; it leaves once its cycle is through.
     virtual void HideLoading() = 0;
+    // The loading screen is up or still on its way out.
+    virtual bool IsLoadingShown() const = 0;
     virtual void ShowMainMenu() = 0;
     virtual void ShowTutorial() = 0;
     virtual void ShowBuildMenu(bool show) = 0;
