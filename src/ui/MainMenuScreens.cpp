@@ -296,8 +296,8 @@ GameModePanel* BuildGameModes(GameObject* menu, MainMenuPanel* main) {
                                 &panel->gameModeObjective3Text};
     for (int i = 0; i < 3; ++i) {
         float top = 0.74f - 0.25f * static_cast<float>(i);
-        MenuKit::Picture(std::string("Medal") + std::to_string(i), description, {0, top - 0.22f, 0.07f, top},
-                         medals[i]);
+        MenuKit::Picture(std::string("ObjectiveMedal") + std::to_string(i), description,
+                         {0, top - 0.22f, 0.07f, top}, medals[i]);
         TextLabel* line = MenuKit::Label(std::string("Objective") + std::to_string(i + 1), description,
                                          {0.09f, top - 0.24f, 1, top}, TextKey::GameMode_Objectives, 32);
         line->align = TextLabel::Align::LEFT;
@@ -386,8 +386,8 @@ ControlsPanel* BuildControls(GameObject* menu, MainMenuPanel* main) {
         (c.mobile ? panel->controlsMobileButtonImage : panel->controlsPcButtonImage) =
             Ref<UIImage>(background);
     }
-    TextLabel* description =
-        MenuKit::Label("Description", card, MenuBox::Row(0.57f, 0.85f, 44), TextKey::Controls_Title, 30);
+    TextLabel* description = MenuKit::Label("ControlsDescription", card, MenuBox::Row(0.57f, 0.85f, 44),
+                                            TextKey::Controls_Title, 30);
     description->color = look.dimColor;
     MenuKit::AddTransition(description->gameObject(), In::fade, Out::fade, 0.3f)->transitionInWait = 0.2f;
     panel->controlsDescription = Ref<TextLabel>(description);
