@@ -1,48 +1,62 @@
-// The windowed game. Until the level exists it opens the demo scene.
+// The windowed game. Without options: the splash, then the level with its map behind the menu.
+// With the runner's options it plays the level exactly as the headless runner does, in the window.
 #include "GameOptions.h"
+#include "RunFolder.h"
+#include "SimLevel.h"
+#include "WindowFrames.h"
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlDevice.h"
-#include "platform/sdl/demo/DemoScene.h"
 #include "platform/system/Application.h"
 #include "platform/system/DataFolderLock.h"
 #include "platform/system/Files.h"
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
 
 int main(int argc, char** argv) {
     using namespace sw;
     GameOptions options = GameOptions::Parse(argc, argv);
     if (options.help) {
-        std::fputs(GameOptions::Usage(), stdout);
+        std::fputs(GameOptions::Usage().c_str(), stdout);
         return 0;
     }
     if (!options.error.empty()) {
-        std::fprintf(stderr, "sagewood: %s\n%s", options.error.c_str(), GameOptions::Usage());
+        std::fprintf(stderr, "sagewood: %s\n%s", options.error.c_str(), GameOptions::Usage().c_str());
         return 2;
     }
-    // The per-user folder SDL knows for this platform (on desktops the same as the default).
-    if (char* pref = SDL_GetPrefPath("", "sagewood")) {
+    const SimOptions& run = options.run;
+    bool ownFolder = false;
+    if (run.saveDir) {
+        std::error_code ec;
+        auto status = std::filesystem::status(*run.saveDir, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+            std::fprintf(stderr, "sagewood: --save-dir %s is not a folder\n", run.saveDir->c_str());
+            return 2;
+        }
+        Application::SetDataFolder(*run.saveDir);
+    } else if (options.Driven()) {
+        Application::SetDataFolder(RunFolder::Fresh());
+        ownFolder = true;
+    } else if (char* pref = SDL_GetPrefPath("", "sagewood")) {
+        // The per-user folder SDL knows for this platform (on desktops the same as the default).
         Application::SetDataFolder(pref);
         SDL_free(pref);
     }
+    std::string dataFolder = Application::DataFolder();
     DataFolderLock lock;
-    if (std::string busy; !lock.Acquire(Application::DataFolder(), busy)) {
+    if (std::string busy; !lock.Acquire(dataFolder, busy)) {
         std::fprintf(stderr, "sagewood: %s\n", busy.c_str());
         return 1;
     }
-    Log::SetFile(Files::Join(Application::DataFolder(), "log.txt"));
-    if (options.hasSeed) {
-        Random::Seed(options.seed);
-    } else {
-        Random::SeedFromClock();
-    }
+    Log::SetFile(Files::Join(dataFolder, "log.txt"));
+    Random::Seed(run.seed ? *run.seed : Random::SeedFromClock());
 
     SdlDevice device;
     SdlDevice::Options win;
@@ -51,45 +65,38 @@ int main(int argc, char** argv) {
     win.fullScreen = options.fullScreen;
     win.software = options.software;
     if (!device.Open(win)) {
+        Log::SetFile("");
+        lock.Release();
+        if (ownFolder) {
+            RunFolder::Remove(dataFolder);
+        }
         return 1;
     }
-    Engine& engine = Engine::Get();
-    engine.SetDevice(&device);
-    DemoScene::Register(options.clickLog);
-    engine.Scenes().LoadScene(DemoScene::kName);
-
-    FramePacer pacer;
-    double seconds = 1.0 / 60;
-    for (int frame = 1; !Application::QuitRequested(); ++frame) {
-        bool last = options.frames > 0 && frame >= options.frames;
-        if (last && !options.screenshot.empty()) {
-            device.RequestScreenshot(options.screenshot);
-        }
-        engine.Frame(seconds);
-        if (frame == 1) {
-            DemoScene::ReportStart();
-        }
-        if (last) {
-            break;
-        }
-        // Screenshots run as fast as they can; play is held to the target frame rate.
-        seconds = pacer.Wait(options.frames > 0 ? 0 : engine.GetTime().targetFrameRate);
-        if (options.frames > 0) {
-            seconds = 1.0 / engine.GetTime().targetFrameRate;
-        }
-    }
+    WindowFrames frames(device, options);
     int status = 0;
-    if (!options.screenshot.empty()) {
-        if (device.ScreenshotSaved()) {
-            std::printf("screenshot: %s\n", options.screenshot.c_str());
+    {
+        auto started = std::chrono::steady_clock::now();
+        SimLevel level(run, &frames);
+        bool ok = level.Run();
+        double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (!ok) {
+            std::fprintf(stderr, "sagewood: %s\n", level.Error().c_str());
+            status = level.BadInput() ? 2 : 1;
         } else {
-            status = 1;
+            if (run.json) {
+                std::cout << level.SummaryJson(real) << std::endl;
+            }
+            status = frames.ShotsSaved() ? 0 : 1;
         }
     }
-    DemoScene::Report();
-    engine.Reset();
-    engine.SetDevice(nullptr);
+    Engine::Get().Reset();
+    Engine::Get().SetDevice(nullptr);
     device.Close();
     SDL_Quit();
+    Log::SetFile("");
+    lock.Release();
+    if (ownFolder) {
+        RunFolder::Remove(dataFolder);
+    }
     return status;
 }

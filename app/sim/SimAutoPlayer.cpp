@@ -3,6 +3,7 @@
 #include "SimOptions.h"
 
 #include "autoplayer/AI.h"
+#include "core/LevelGameState.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 
@@ -22,6 +23,11 @@ void SimAutoPlayer::Start(const SimOptions& options) {
         ai->anyMode = options.aiAnyMode;
         ai->SetEnabled(true);
     }
+}
+
+void SimAutoPlayer::OpenLesson() {
+    UnlockedStructures& u = Hub()->State().unlockedStructures;
+    u.roots = u.nutrientsExtractor = u.waterExtractor = u.seeders = u.protector = true;
 }
 
 void SimAutoPlayer::Add(nlohmann::ordered_json& summary) {

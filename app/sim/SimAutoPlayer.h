@@ -11,6 +11,8 @@ class SimAutoPlayer {
 public:
     static void Start(const SimOptions& options);
     static void Add(nlohmann::ordered_json& summary);
+    // Opens what the first level's lesson opens one by one (everything but the barracks).
+    static void OpenLesson();
 };
 
 } // namespace sw

@@ -5,6 +5,7 @@
 #include "SimCombatSummary.h"
 #include "SimSoundSummary.h"
 
+#include "camera/LevelCameraLogic.h"
 #include "core/LevelContent.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
@@ -14,13 +15,18 @@
 #include "persistence/SaveData.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/draw/Camera.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/social/SocialService.h"
+#include "platform/system/Application.h"
 #include "platform/system/JsonReader.h"
 #include "resources/ResourceLogic.h"
-#include "scene/LevelScene.h"
-#include "text/ConfigTexts.h"
+#include "scene/GameStartup.h"
+#include "social/PlayerSocialService.h"
+#include "social/SocialManager.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/FirstMenuPanel.h"
@@ -35,10 +41,120 @@
 namespace sw {
 
 namespace {
-HeadlessDevice* device = nullptr;
+
+// The runner's own frames: the headless device on its virtual clock.
+class HeadlessFrames : public FrameDriver {
+public:
+    HeadlessFrames(float fps, AudioDevice* speaker) : device(fps) {
+        device.SetKeepDrawList(false);
+        device.SetSpeaker(speaker);
+    }
+    Device& GetDevice() override { return device; }
+    bool Step() override {
+        Engine::Get().Frame(device.FrameSeconds());
+        return true;
+    }
+
+private:
+    HeadlessDevice device;
+};
+
+// Where a tap on a tile lands: the screen point of its centre through the camera of this frame.
+bool TilePoint(int x, int y, Vec2& point, std::string& why) {
+    LevelHub* hub = LevelHub::Instance();
+    TileLogic* grid = hub != nullptr ? hub->tileLogic.Get() : nullptr;
+    if (grid == nullptr || !grid->HasGrid()) {
+        why = "the map is not placed yet";
+        return false;
+    }
+    const Tile* tile = grid->GetTile(x, y);
+    Camera* cam = Camera::Main();
+    if (tile == nullptr || cam == nullptr) {
+        why = tile == nullptr ? "there is no tile (" + std::to_string(x) + ", " + std::to_string(y) + ")"
+                              : "there is no camera";
+        return false;
+    }
+    Vec3 s = cam->WorldToScreenPoint(tile->gameObject()->Position());
+    point = {s.x, static_cast<float>(Screen::Height()) - s.y};
+    if (point.x < 0 || point.y < 0 || point.x >= static_cast<float>(Screen::Width()) ||
+        point.y >= static_cast<float>(Screen::Height())) {
+        why = "tile (" + std::to_string(x) + ", " + std::to_string(y) + ") is off the screen";
+        return false;
+    }
+    return true;
 }
 
-SimLevel::SimLevel(const SimOptions& o) : options(o) {}
+// The runner's --social: the player's answer to the question, or none for a service that never
+// answers.
+std::optional<SignInAnswer> ScriptedAnswer(const std::string& social) {
+    if (social == "accept") {
+        return SignInAnswer::SIGNED_IN;
+    }
+    if (social == "refuse") {
+        return SignInAnswer::REFUSED;
+    }
+    if (social == "fail") {
+        return SignInAnswer::FAILED;
+    }
+    return std::nullopt;
+}
+
+// Real seconds a run waits at most for a victory's report after the level ended.
+constexpr float kSocialReportSeconds = 30;
+
+} // namespace
+
+SimLevel::SimLevel(const SimOptions& o, FrameDriver* d) : options(o), driver(d) {}
+
+SimLevel::~SimLevel() {
+    if (options.social) {
+        SocialManager::UseService(nullptr);
+    }
+    // The engine must not keep a device that goes with this run.
+    if (inputPlayer && Engine::Get().GetDevice() == inputPlayer.get()) {
+        Engine::Get().SetDevice(driver != nullptr ? &driver->GetDevice() : nullptr);
+    }
+    if (ownDriver && Engine::Get().GetDevice() == &ownDriver->GetDevice()) {
+        Engine::Get().SetDevice(nullptr);
+    }
+}
+
+double SimLevel::RunClock() const {
+    LevelHub* hub = Engine::Get().FindObjectOfType<LevelHub>();
+    if ((options.play || options.resume) && hub != nullptr && hub->levelLogic) {
+        return hub->State().gameTime - startGameTime;
+    }
+    return Engine::Get().GetTime().time;
+}
+
+bool SimLevel::Step() {
+    if (stopped || !driver->Step()) {
+        stopped = true;
+        return false;
+    }
+    driver->AfterFrame(RunClock());
+    if (afterFrame) {
+        afterFrame();
+    }
+    return true;
+}
+
+bool SimLevel::StepUntil(bool (*done)(), long long maxFrames) {
+    for (long long i = 0; i < maxFrames; ++i) {
+        if (done()) {
+            return true;
+        }
+        if (!Step()) {
+            return false;
+        }
+    }
+    return done();
+}
+
+bool SimLevel::WaitForLevel() {
+    return StepUntil([] { return Engine::Get().FindObjectOfType<LevelHub>() != nullptr; },
+                     static_cast<long long>(options.fps * 60));
+}
 
 bool SimLevel::PlayFromMenu() {
     // The menu opens once the map behind it is shown; then the player picks the mode it was made
@@ -47,11 +163,7 @@ bool SimLevel::PlayFromMenu() {
         error = "the main menu never opened";
         return false;
     }
-    LevelHub* hub = Hub();
-    GameModePanel* panel = UILogic::CurrentCanvas()->mainMenuPanel->gameModePanel.Get();
-    panel->SelectGameMode(hub->State().gameMode, true);
-    panel->SelectGameModeAndPlay();
-    return true;
+    return GameStartup::PlayShownMode();
 }
 
 bool SimLevel::ContinueSaved() {
@@ -69,16 +181,7 @@ bool SimLevel::ContinueSaved() {
 }
 
 bool SimLevel::WaitForMenu() {
-    return device->StepUntil(
-        [this] {
-            if (afterFrame) {
-                afterFrame();
-            }
-            LevelHub* hub = LevelHub::Instance();
-            CanvasLogic* canvas = hub != nullptr ? UILogic::CurrentCanvas() : nullptr;
-            return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
-        },
-        static_cast<int>(options.fps * 600));
+    return StepUntil(GameStartup::MenuUp, static_cast<long long>(options.fps * 600));
 }
 
 bool SimLevel::Run() {
@@ -87,30 +190,60 @@ bool SimLevel::Run() {
         badInput = true;
         return false;
     }
-    HeadlessDevice dev(options.fps);
-    device = &dev;
-    dev.SetKeepDrawList(false);
-    dev.SetSpeaker(speaker);
-    Engine& engine = Engine::Get();
-    engine.SetDevice(&dev);
-    try {
-        LevelContent::Shared();
-        ConfigTexts::Shared();
-    } catch (const ContentError& e) {
-        error = e.what();
+    if (!driver) {
+        ownDriver = std::make_unique<HeadlessFrames>(options.fps, speaker);
+        driver = ownDriver.get();
+        Screen::SetSize(options.screenWidth, options.screenHeight);
+        Screen::SetSafeArea(
+            {0, 0, static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight)});
+    }
+    if (options.input &&
+        (!input.Load(*options.input) || !input.CheckScreen(Screen::Width(), Screen::Height()))) {
+        error = input.Error();
+        badInput = true;
         return false;
     }
-    LevelScene::Register();
-    engine.Scenes().LoadScene(LevelScene::kName);
+    if (options.touch) {
+        // A touch screen: the game chooses its touch interface and expects no mouse.
+        Application::SetPrefersTouchInterface(true);
+        Application::SetFinePointer(false);
+    }
+    Device* device = &driver->GetDevice();
+    if (options.input) {
+        inputPlayer = std::make_unique<InputScriptPlayer>(*device, input, options.touch, TilePoint);
+        device = inputPlayer.get();
+    }
+    Engine& engine = Engine::Get();
+    engine.SetDevice(device);
+    if (options.social) {
+        SocialManager::UseService(PlayerSocialService::Factory(ScriptedAnswer(*options.social)));
+    }
+    if (!GameStartup::Begin(options.splash ? GameStartup::First::SPLASH : GameStartup::First::LEVEL, error)) {
+        return false;
+    }
+    if (options.splash && !WaitForLevel()) {
+        if (stopped) {
+            return true; // the window closed during the splash
+        }
+        error = "the level never loaded after the splash";
+        return false;
+    }
     if (options.mode) {
         Hub()->levelLogic->startMode = GameModeFromName(*options.mode);
     }
-    if (options.script) {
-        // The first frame picks the level's mode, and with it the map the script must fit.
-        dev.Step();
+    Hub()->levelLogic->developerMode = options.developer;
+    if (options.script || options.input) {
+        // The first frame picks the level's mode, and with it the map the scripts must fit.
+        if (!Step()) {
+            return true;
+        }
         Int2 size = Hub()->State().tileSize;
-        if (!script.CheckMap(size.x, size.y)) {
+        if (options.script && !script.CheckMap(size.x, size.y)) {
             error = script.Error();
+        } else if (options.input && !input.CheckMap(size.x, size.y)) {
+            error = input.Error();
+        }
+        if (!error.empty()) {
             badInput = true;
             return false;
         }
@@ -126,10 +259,10 @@ bool SimLevel::Run() {
         return WriteMapPicture();
     }
     if (options.play && !PlayFromMenu()) {
-        return false;
+        return stopped;
     }
     if (options.resume && !ContinueSaved()) {
-        return false;
+        return stopped;
     }
     if (options.ai) {
         SimAutoPlayer::Start(options);
@@ -137,39 +270,73 @@ bool SimLevel::Run() {
     frames = static_cast<long long>(engine.GetTime().frameCount);
     const LevelGameState& state = Hub()->State();
     // A continued level counts its seconds from where it was saved.
-    float startGameTime = options.resume ? state.gameTime : 0.f;
+    startGameTime = options.resume ? state.gameTime : 0.f;
     int maxFrames = options.frames ? *options.frames : -1;
-    float seconds = options.seconds ? *options.seconds : (options.frames ? -1.f : 1.f);
+    float seconds = options.seconds ? *options.seconds : (options.frames || options.untilQuit ? -1.f : 1.f);
+    bool bounded = maxFrames >= 0 || seconds >= 0;
     // With --play the seconds count the level's game clock; a paused game makes none, so the run
     // never lasts more than four times as many frames.
     long long cap = seconds >= 0 ? static_cast<long long>(seconds * options.fps * 4) + 1000 : 0;
     long long ran = 0;
-    while (true) {
+    while (!stopped) {
         if (maxFrames >= 0 && ran >= maxFrames) {
             break;
         }
-        if (LevelEnded()) {
+        if (bounded && LevelEnded()) {
             break; // the game clock stands still from here on
         }
-        if (seconds >= 0) {
-            double clock =
-                options.play || options.resume ? state.gameTime - startGameTime : engine.GetTime().time;
-            if (clock + 1e-6 >= seconds || ran >= cap) {
-                break;
-            }
+        if (seconds >= 0 && (RunClock() + 1e-6 >= seconds || ran >= cap)) {
+            break;
         }
         if (state.gameStarted) {
+            if (!startSeen) {
+                // Tests that drive a real window wait for this line before they touch it.
+                Log::Info("Run: the level started");
+                startSeen = true;
+            }
+            if (options.unlocked && !unlocked) {
+                SimAutoPlayer::OpenLesson();
+                unlocked = true;
+            }
             script.RunDue(state.gameTime);
         }
-        dev.Step();
-        watch.Sample();
-        if (afterFrame) {
-            afterFrame();
+        if (!Step()) {
+            break;
         }
+        watch.Sample();
         ++ran;
+    }
+    FinishSocialReport();
+    driver->Finish(RunClock());
+    if (stopped && SaveData::CanSave()) {
+        // The window was closed: what the player did since the last autosave is kept. (A blast on
+        // screen or builds still queued wait for no save, as always.)
+        SaveData::SaveGame();
     }
     frames = static_cast<long long>(engine.GetTime().frameCount);
     return WriteMapPicture();
+}
+
+void SimLevel::FinishSocialReport() {
+    // A victory reports to the social service as its panel's reveal ends, in real time while the
+    // game stands still: with a service to report to, the run lets that happen.
+    CanvasLogic* canvas = UILogic::CurrentCanvas();
+    LevelHub* hub = LevelHub::Instance();
+    auto* social = hub != nullptr ? dynamic_cast<SocialManager*>(hub->socialManager.Get()) : nullptr;
+    if (social == nullptr || social->Service() == nullptr || canvas == nullptr || !canvas->victoryPanel ||
+        !canvas->victoryPanel->shown) {
+        return;
+    }
+    long long cap = static_cast<long long>(options.fps * kSocialReportSeconds);
+    for (long long i = 0; i < cap && !stopped; ++i) {
+        if (social->victoriesReported > 0 && !social->SigningIn() &&
+            social->Service()->PendingAnswers() == 0) {
+            return;
+        }
+        if (!Step()) {
+            return;
+        }
+    }
 }
 
 bool SimLevel::LevelEnded() const {
@@ -279,6 +446,15 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         bool won = canvas != nullptr && canvas->victoryPanel && canvas->victoryPanel->shown;
         bool lost = canvas != nullptr && canvas->defeatPanel && canvas->defeatPanel->shown;
         j["outcome"] = won ? "victory" : (lost ? "defeat" : "none");
+        if (auto* social = dynamic_cast<SocialManager*>(hub->socialManager.Get())) {
+            j["social"] = {{"signedIn", social->SignedIn()},
+                           {"achievementsReported", social->achievementsReported},
+                           {"scoresReported", social->scoresReported}};
+        }
+        // The panels a player would see now, by name.
+        if (UILogic* ui = UILogic::Current()) {
+            j["ui"] = ui->ShownPanels();
+        }
         j["structuresLost"] = s.endStats.structuresLosts;
         if (hub->resourceLogic) {
             j["resources"] = ResourcesSummary();
@@ -289,6 +465,10 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         if (options.script) {
             j["script"] = script.Summary();
         }
+        if (options.input) {
+            j["input"] = InputSummary();
+        }
+        j["camera"] = CameraSummary();
         watch.Add(j);
         if (options.ai) {
             SimAutoPlayer::Add(j);
@@ -303,6 +483,47 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         }
     }
     return j.dump(2);
+}
+
+nlohmann::ordered_json SimLevel::CameraSummary() const {
+    nlohmann::ordered_json c;
+    c["screen"] = {Screen::Width(), Screen::Height()};
+    UILogic* ui = UILogic::Current();
+    const LevelCameraLogic* cam = ui != nullptr ? ui->cameraLogic.Get() : nullptr;
+    if (cam == nullptr) {
+        return c;
+    }
+    Vec2 p = cam->CurrentPosition();
+    c["position"] = {p.x, p.y};
+    c["size"] = cam->CurrentZoom();
+    c["zoomClose"] = cam->zoomClose;
+    c["zoomFar"] = cam->zoomFar;
+    c["tilePresses"] = cam->tilePresses;
+    const Tile* last = cam->lastPressedTile.Get();
+    c["lastPressedTile"] =
+        last != nullptr ? nlohmann::ordered_json{last->posX, last->posY} : nlohmann::ordered_json();
+    return c;
+}
+
+nlohmann::ordered_json SimLevel::InputSummary() const {
+    nlohmann::ordered_json in;
+    int done = 0;
+    nlohmann::ordered_json refused = nlohmann::ordered_json::array();
+    if (inputPlayer) {
+        for (const InputScriptPlayer::Outcome& o : inputPlayer->Outcomes()) {
+            done += o.done ? 1 : 0;
+            if (!o.refused.empty()) {
+                refused.push_back({{"line", o.event->line},
+                                   {"event", o.event->text},
+                                   {"clock", o.clock},
+                                   {"reason", o.refused}});
+            }
+        }
+    }
+    in["done"] = done;
+    in["pending"] = inputPlayer ? inputPlayer->Pending() : static_cast<int>(input.Events().size());
+    in["refused"] = refused;
+    return in;
 }
 
 } // namespace sw

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "FrameDriver.h"
 #include "SimOptions.h"
 #include "SimScript.h"
 #include "SimWatch.h"
 
+#include "platform/input/InputScript.h"
+
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
@@ -12,11 +16,14 @@
 namespace sw {
 
 class AudioDevice;
+class InputScriptPlayer;
 
-// Plays the level scene on the headless device as the options say and reports what happened.
+// Plays the level scene as the options say and reports what happened: on the headless device,
+// or, given a frame driver, in the window (which then plays exactly as the runner does).
 class SimLevel {
 public:
-    explicit SimLevel(const SimOptions& options);
+    explicit SimLevel(const SimOptions& options, FrameDriver* driver = nullptr);
+    ~SimLevel();
     // Runs the frames; false (with `error` set) when the level could not start.
     bool Run();
     std::string SummaryJson(double realSeconds) const;
@@ -37,9 +44,27 @@ private:
     nlohmann::ordered_json MapSummary() const;
     nlohmann::ordered_json ResourcesSummary() const;
     bool LevelEnded() const;
+    // After a victory: the frames until its social report has gone out.
+    void FinishSocialReport();
+    // One frame; false when the driver stops the run.
+    bool Step();
+    // The clock --seconds counts: the level's game clock with --play or --resume, else the engine's.
+    double RunClock() const;
+    bool StepUntil(bool (*done)(), long long maxFrames);
+    bool WaitForLevel();
+    nlohmann::ordered_json InputSummary() const;
+    nlohmann::ordered_json CameraSummary() const;
     SimOptions options;
+    FrameDriver* driver;
+    std::unique_ptr<FrameDriver> ownDriver;
     SimScript script;
+    InputScript input;
+    std::unique_ptr<InputScriptPlayer> inputPlayer;
+    bool stopped = false;
+    bool startSeen = false;
+    float startGameTime = 0;
     SimWatch watch;
+    bool unlocked = false;
     long long frames = 0;
     std::string error;
     bool badInput = false;

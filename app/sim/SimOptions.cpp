@@ -40,6 +40,22 @@ bool ParseFloat(const std::string& text, double min, double max, double& out) {
     return true;
 }
 
+} // namespace
+
+bool ParseScreenSize(const std::string& text, int& width, int& height) {
+    auto x = text.find_first_of("xX");
+    long long w = 0, h = 0;
+    if (x == std::string::npos || !ParseInt(text.substr(0, x), 64, 16384, w) ||
+        !ParseInt(text.substr(x + 1), 64, 16384, h)) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+namespace {
+
 struct Option {
     bool takesValue;
     std::string valueHelp;
@@ -150,6 +166,28 @@ const std::map<std::string, Option>& Table() {
               o.script = v;
               return true;
           }}},
+        {"--input",
+         {true, "FILE",
+          "timed taps, drags, pinches, wheel steps and keys, one a line: at SECONDS tap X Y (see the README;"
+          " the seconds count from the start on the frames' clock, screen pixels from the top left)",
+          [](SimOptions& o, const std::string& v) {
+              if (v.empty()) {
+                  return false;
+              }
+              o.input = v;
+              return true;
+          }}},
+        {"--touch",
+         {false, "", "play --input with fingers on a touch screen (default: the mouse)",
+          [](SimOptions& o, const std::string&) {
+              o.touch = true;
+              return true;
+          }}},
+        {"--screen",
+         {true, "WxH", "the virtual screen's size in pixels (default 1920x1080)",
+          [](SimOptions& o, const std::string& v) {
+              return ParseScreenSize(v, o.screenWidth, o.screenHeight);
+          }}},
         {"--ai",
          {false, "", "the automatic player plays the friendly side (it plays CLASSIC_NORMAL only)",
           [](SimOptions& o, const std::string&) {
@@ -161,6 +199,29 @@ const std::map<std::string, Option>& Table() {
           [](SimOptions& o, const std::string&) {
               o.ai = true;
               o.aiAnyMode = true;
+              return true;
+          }}},
+        {"--unlocked",
+         {false, "", "for measuring: what the first level's lesson opens is open from the start",
+          [](SimOptions& o, const std::string&) {
+              o.unlocked = true;
+              return true;
+          }}},
+        {"--developer",
+         {false, "", "the developer keys work (F1 wins, F2 loses, the keypad sets the speed, ...)",
+          [](SimOptions& o, const std::string&) {
+              o.developer = true;
+              return true;
+          }}},
+        {"--social",
+         {true, "ANSWER",
+          "a scripted social service: accept or refuse keeping achievements and scores, a sign-in that"
+          " fails, or one that never answers (accept|refuse|fail|silent)",
+          [](SimOptions& o, const std::string& v) {
+              if (v != "accept" && v != "refuse" && v != "fail" && v != "silent") {
+                  return false;
+              }
+              o.social = v;
               return true;
           }}},
         {"--seeds",
@@ -249,11 +310,27 @@ SimParseResult ParseSimOptions(const std::vector<std::string>& args) {
     return r;
 }
 
+namespace {
+std::string HelpLine(const std::string& name, const Option& opt) {
+    std::string left = name + (opt.takesValue ? " " + opt.valueHelp : "");
+    return "  " + left + std::string(left.size() < 16 ? 16 - left.size() : 1, ' ') + opt.help + "\n";
+}
+} // namespace
+
 std::string SimUsage() {
     std::string s = "usage: sagewood-sim [options]\n";
     for (const auto& [name, opt] : Table()) {
-        std::string left = name + (opt.takesValue ? " " + opt.valueHelp : "");
-        s += "  " + left + std::string(left.size() < 16 ? 16 - left.size() : 1, ' ') + opt.help + "\n";
+        s += HelpLine(name, opt);
+    }
+    return s;
+}
+
+std::string SimUsageOf(const std::vector<std::string>& names) {
+    std::string s;
+    for (const std::string& name : names) {
+        if (auto it = Table().find(name); it != Table().end()) {
+            s += HelpLine(name, it->second);
+        }
     }
     return s;
 }

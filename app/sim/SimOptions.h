@@ -22,16 +22,39 @@ struct SimOptions {
     std::optional<std::string> saveDir;
     bool resume = false;
     std::optional<std::string> script;
+    // Timed taps, drags, pinches, wheel steps and keys (platform/input/InputScript.h), as touches
+    // with `touch`, else with the mouse.
+    std::optional<std::string> input;
+    bool touch = false;
+    // The virtual screen the camera looks through, in pixels.
+    int screenWidth = 1920;
+    int screenHeight = 1080;
     // The automatic player plays the friendly side; `aiAnyMode` lets it play outside the classic
     // normal mode, for measuring.
     bool ai = false;
     bool aiAnyMode = false;
+    // For measuring the first level before its lesson plays in the runner: the structures the
+    // lesson opens one by one are open from the start.
+    bool unlocked = false;
+    // The developer keys work (the scene's developer mode).
+    bool developer = false;
+    // A scripted social service: the player's answer to keeping achievements and scores on this
+    // device ("accept", "refuse"), a sign-in that fails ("fail") or never answers ("silent").
+    std::optional<std::string> social;
     // Play the same arguments once for every seed of this range (inclusive), in child runs.
     std::optional<std::pair<uint64_t, uint64_t>> seeds;
     // Child runs at once for --seeds (default: the machine's cores).
     std::optional<int> jobs;
     bool help = false;
+
+    // Set by the window, not on the runner's command line: start with the splash scene; and, with
+    // neither seconds nor frames, run until the window closes.
+    bool splash = false;
+    bool untilQuit = false;
 };
+
+// "WIDTHxHEIGHT" with both between 64 and 16384.
+bool ParseScreenSize(const std::string& text, int& width, int& height);
 
 struct SimParseResult {
     SimOptions options;
@@ -40,5 +63,7 @@ struct SimParseResult {
 
 SimParseResult ParseSimOptions(const std::vector<std::string>& args);
 std::string SimUsage();
+// The help lines of these options only, as SimUsage writes them.
+std::string SimUsageOf(const std::vector<std::string>& names);
 
 } // namespace sw

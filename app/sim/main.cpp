@@ -1,5 +1,6 @@
 // The headless runner: plays the game without a window, on a virtual clock, and reports what
 // happened as JSON. The backbone of integration tests and benchmarks.
+#include "RunFolder.h"
 #include "SimLevel.h"
 #include "SimOptions.h"
 #include "SimSeeds.h"
@@ -15,21 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <unistd.h>
-
-namespace {
-
-// A run never touches a player's saves: it gets a fresh folder of its own.
-std::string FreshDataFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/sagewood-sim-XXXXXX";
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    char* made = ::mkdtemp(buf.data());
-    return made != nullptr ? std::string(made) : std::string("sagewood-sim-data");
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     using namespace sw;
@@ -63,7 +49,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::string dataFolder = ownFolder ? FreshDataFolder() : *opt.saveDir;
+    std::string dataFolder = ownFolder ? RunFolder::Fresh() : *opt.saveDir;
     Files::MakeDirs(dataFolder);
     Application::SetDataFolder(dataFolder);
     Log::SetEchoToStderr(std::getenv("SAGEWOOD_SIM_QUIET") == nullptr);
@@ -84,8 +70,7 @@ int main(int argc, char** argv) {
         Engine::Get().Reset();
         Log::SetFile("");
         if (ownFolder) {
-            std::error_code ec;
-            std::filesystem::remove_all(dataFolder, ec);
+            RunFolder::Remove(dataFolder);
         }
         return level.BadInput() ? 2 : 1;
     }
@@ -96,8 +81,7 @@ int main(int argc, char** argv) {
     Engine::Get().SetDevice(nullptr);
     Log::SetFile("");
     if (ownFolder) {
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder, ec);
+        RunFolder::Remove(dataFolder);
     }
     return 0;
 }

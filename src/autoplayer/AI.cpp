@@ -17,7 +17,7 @@ namespace {
 
 // Below this many seeds a known seed deposit comes before growing a plan.
 constexpr float kLowSeeds = 2;
-// Roots toward a point or a deposit start from the nearest site nearer than this.
+// Roots toward a deposit start from the nearest site nearer than this.
 constexpr float kRootsLimit = 1000;
 
 const std::vector<Ref<EnemyMarker>>* Markers() {
@@ -262,15 +262,34 @@ AI::Outcome AI::Plan(ProtectorPlan& target) {
         }
     }
     if (!t->IsConnected(true)) {
-        // Roots grow one tile per decision toward the point.
-        Tile* root = BuildSites::NearestRootSite(grid, p, kRootsLimit);
-        return root != nullptr ? TryBuild(*root, TileType::ROOTS) : Outcome::NOTHING;
+        Outcome grown = GrowToward(*t);
+        if (grown != Outcome::NOTHING || !target.IsFirstPoint()) {
+            return grown;
+        }
+        // No roots path reaches the point (a wall or enemy ground between): the first point
+        // falls back on the network's nearest tile to the arrival.
+        Tile* near = BuildSites::NearestRootSite(grid, target.origin, ProtectorPlan::kNearLimit);
+        if (near == nullptr || near == t) {
+            return Outcome::NOTHING;
+        }
+        target.positions.front() = BuildSites::PositionOf(*near);
+        t = near;
     }
     Outcome built = TryBuild(*t, type);
     if (built == Outcome::BUILT) {
         target.Finish();
     }
     return built;
+}
+
+AI::Outcome AI::GrowToward(Tile& t) {
+    // One root a decision, the first of the roots path the build menu would offer for the tile:
+    // over the road, around walls and enemy ground.
+    std::optional<Tile::Path> path = Hub()->tileLogic->FindPathToClosestFriendlyStructure(&t);
+    if (!path || path->empty() || !BuildSites::RootSite(path->back())) {
+        return Outcome::NOTHING;
+    }
+    return TryBuild(*path->back(), TileType::ROOTS);
 }
 
 bool AI::LookForSeeds() {

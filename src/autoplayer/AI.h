@@ -74,6 +74,7 @@ private:
     Outcome Plan(ProtectorPlan& target);
     Outcome LookFor(const std::vector<ArrayPosition>& deposits, TileType deposit, TileType structure);
     Outcome TryBuild(Tile& tile, TileType type);
+    Outcome GrowToward(Tile& tile);
     bool Unlocked(TileType type) const;
     void RebuildDeposits();
     void RestoreArrivals();

@@ -11,8 +11,6 @@ namespace sw {
 
 namespace {
 
-// Nothing planned lies further than this from an arrival.
-constexpr float kNearLimit = 100;
 // Tiles from the arrival toward the centre on each axis.
 constexpr int32_t kTowardCentre = 6;
 

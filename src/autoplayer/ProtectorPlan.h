@@ -17,6 +17,9 @@ class TileLogic;
 // arrival's group grows, and barracks beside them once barracks are open.
 class ProtectorPlan {
 public:
+    // Nothing planned lies further than this from an arrival.
+    static constexpr float kNearLimit = 100;
+
     // Protector points planned so far.
     int32_t expandedTimes = 1;
     // Barracks points planned so far.

@@ -16,6 +16,7 @@ class LevelGameState;
 class LevelLogic;
 class LevelView;
 class ResourceLogic;
+class SocialCues;
 class SoundCues;
 class StateManager;
 class TileLogic;
@@ -40,6 +41,7 @@ public:
     Ref<LevelLogic> levelLogic;
     Ref<EffectCues> particleLogic;
     Ref<ResourceLogic> resourceLogic;
+    Ref<SocialCues> socialManager;
     Ref<TileLogic> tileLogic;
     Ref<LevelView> uiLogic;
     Ref<UnitLogic> unitLogic;

@@ -13,6 +13,7 @@
 #include "core/view/ColorTheme.h"
 #include "core/view/EffectCues.h"
 #include "core/view/LevelView.h"
+#include "core/view/SocialCues.h"
 #include "core/view/SoundCues.h"
 #include "foundation/StateManager.h"
 #include "map/Tile.h"
@@ -242,6 +243,9 @@ void LevelLogic::RestartGame() {
     Init(false);
     SettingsData::CountOne(save.gamesStarted);
     SaveSettings();
+    if (SocialCues* social = hub->socialManager.Get()) {
+        social->GameBegun(state.gameMode, save.gamesStarted == 1);
+    }
 }
 
 void LevelLogic::Update() {
@@ -326,6 +330,9 @@ void LevelLogic::SpawnDarkBarracks() {
         barracks->enemyMarker = Ref<EnemyMarker>(AddEnemyMarker(k, barracks->TileOf(), 1));
     }
     state.darkkBarracksSpawned += 1;
+    if (SocialCues* social = hub->socialManager.Get()) {
+        social->DarkBarracksArrived();
+    }
     bool quietTutorial =
         state.IsClassicGame() && state.tutorial.stepClassic <= TutorialStepClassic::PROTECTOR;
     if (LevelView* view = hub->uiLogic.Get(); !quietTutorial && view != nullptr) {
@@ -381,6 +388,13 @@ void LevelLogic::EndLevel(bool won, const GameElement* fallen) {
         SettingsData::CountOne(save.gamesLost);
     }
     SaveSettings();
+    if (SocialCues* social = hub->socialManager.Get()) {
+        if (won) {
+            social->GameWon(state.result.totalScore, state.result.justGotCompleted);
+        } else {
+            social->GameLost();
+        }
+    }
     if (LevelView* view = hub->uiLogic.Get()) {
         view->ShowLevelEnd(won);
     }

@@ -9,6 +9,7 @@
 #include "core/config/ConfigUI.h"
 #include "core/view/ColorTheme.h"
 #include "core/view/LevelView.h"
+#include "core/view/SocialCues.h"
 #include "core/view/SoundCues.h"
 #include "map/TileLogic.h"
 #include "map/TileView.h"
@@ -130,38 +131,30 @@ MapResources Share(const MapResources& total, size_t parts) {
     return {total.seeds / n, total.water / n, total.nutrients / n};
 }
 
-// --- the build menu's side, which comes with the build menu itself -----------------------------
+// --- the build menu, which the screen interface shows -------------------------------------------
 
 bool BuildMenuOpen() {
     LevelView* view = Hub()->uiLogic.Get();
     return view != nullptr && view->IsBuildMenuOpen();
 }
 
-// The tile the menu is open on; the menu keeps it, and until it does no tile is selected.
 const Tile* BuildMenuTile() {
-    return nullptr;
+    LevelView* view = Hub()->uiLogic.Get();
+    return view != nullptr ? view->BuildMenuTile() : nullptr;
 }
 
-// Opens the menu on a tile it can reach: the roots path to an unconnected tile is offered.
 void ShowBuildMenu(Tile& tile) {
-    TileLogic* grid = Hub()->tileLogic.Get();
-    if (tile.IsConnected(true)) {
-        grid->highlightedPath.reset();
-    } else {
-        grid->highlightedPath = grid->FindPathToClosestFriendlyStructure(&tile);
-        if (!grid->highlightedPath) {
-            return;
-        }
-    }
     if (LevelView* view = Hub()->uiLogic.Get()) {
-        view->ShowBuildMenu(true);
+        view->ShowBuildMenu(tile);
     }
 }
 
+// Without a screen interface there is no menu, but the path it offered goes all the same.
 void HideBuildMenu() {
-    Hub()->tileLogic->highlightedPath.reset();
     if (LevelView* view = Hub()->uiLogic.Get()) {
-        view->ShowBuildMenu(false);
+        view->HideBuildMenu();
+    } else {
+        Hub()->tileLogic->highlightedPath.reset();
     }
 }
 
@@ -169,9 +162,6 @@ void HideBuildMenu() {
 bool CameraAcceptsPress() {
     return true;
 }
-
-// The analytics hooks come with the social services.
-void AnalyticsBuildSeeder() {}
 
 } // namespace
 
@@ -282,7 +272,9 @@ void Tile::AdjustByNewType(TileType oldType, TileType newType, bool destroyed, b
         }
         if (newType == TileType::SEEDER && built.seeders > s.maxSeeders) {
             s.maxSeeders = built.seeders;
-            AnalyticsBuildSeeder();
+            if (SocialCues* social = hub->socialManager.Get()) {
+                social->SeederRecord();
+            }
         }
     }
     if ((ChangesColours(oldType) || ChangesColours(newType)) && hub->colorLogic) {

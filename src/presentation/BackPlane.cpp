@@ -16,10 +16,7 @@ void BackPlane::Press() {
         return;
     }
     // Closing the build menu: it goes, and with it the roots path it offered.
-    if (hub->tileLogic) {
-        hub->tileLogic->highlightedPath.reset();
-    }
-    ui->ShowBuildMenu(false);
+    ui->HideBuildMenu();
     if (hub->audioLogic) {
         hub->audioLogic->PlaySound("click");
     }

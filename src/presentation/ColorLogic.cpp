@@ -4,6 +4,7 @@
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "core/config/ConfigUI.h"
+#include "core/view/LevelView.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "persistence/LevelData.h"
@@ -244,8 +245,11 @@ void ColorLogic::Update() {
 Routine ColorLogic::UpdateColors() {
     updatingColors = true;
     GenerateRangeColors(false);
-    // The resource and description panels take the new colours when they come.
+    // The resource and description panels take the new colours at once.
     LevelHub* hub = LevelHub::Instance();
+    if (LevelView* view = hub != nullptr ? hub->uiLogic.Get() : nullptr) {
+        view->UpdateColors();
+    }
     TileLogic* grid = hub != nullptr ? hub->tileLogic.Get() : nullptr;
     if (grid == nullptr || !grid->HasGrid()) {
         updatingColors = false;

@@ -1,5 +1,7 @@
 #include "scene/LevelScene.h"
 
+#include "scene/CanvasBuilder.h"
+
 #include "autoplayer/AI.h"
 #include "camera/LevelCameraLogic.h"
 #include "combat/CombatTemplates.h"
@@ -18,9 +20,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/TextLabel.h"
 #include "presentation/AudioLogic.h"
 #include "presentation/BackPlane.h"
 #include "presentation/ColorLogic.h"
@@ -30,23 +29,12 @@
 #include "presentation/sound/ConfigAudio.h"
 #include "presentation/tile/TileTemplate.h"
 #include "resources/ResourceLogic.h"
+#include "social/SocialManager.h"
 #include "text/ConfigTexts.h"
 #include "text/TextLogic.h"
 #include "ui/BarTemplates.h"
 #include "ui/CanvasLogic.h"
-#include "ui/DefeatPanel.h"
-#include "ui/LevelScreens.h"
-#include "ui/LoadingPanel.h"
-#include "ui/MainMenuPanel.h"
-#include "ui/MainMenuScreens.h"
-#include "ui/MenuKit.h"
-#include "ui/NotificationPanel.h"
-#include "ui/ResourcePanel.h"
-#include "ui/SpawnPanel.h"
-#include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
-#include "ui/VictoryPanel.h"
-#include "ui/WarningPanel.h"
 
 namespace sw {
 
@@ -55,40 +43,6 @@ namespace {
 template <class T>
 T* Logic(const char* name, GameObject* parent) {
     return GameObject::Create(name, parent)->AddComponent<T>();
-}
-
-GameObject* Panel(const char* name, GameObject* parent) {
-    GameObject* g = GameObject::Create(name, parent);
-    g->AddComponent<RectTransform>()->Stretch();
-    return g;
-}
-
-CanvasLogic* BuildCanvas(const char* name, Vec2 referenceResolution, bool touch) {
-    GameObject* root = GameObject::Create(name);
-    auto* canvas = root->AddComponent<Canvas>();
-    canvas->referenceResolution = referenceResolution;
-    auto* logic = root->AddComponent<CanvasLogic>();
-    MenuKit::SetTouch(touch);
-    GameObject* wrapper = Panel("Wrapper", root);
-    logic->wrapper = ObjRef(wrapper);
-    logic->pauseButton = ObjRef(Panel("PauseButton", wrapper));
-    logic->speedButton = ObjRef(Panel("SpeedButton", wrapper));
-    logic->gameTime = Ref<TextLabel>(Panel("GameTime", wrapper)->AddComponent<TextLabel>());
-    logic->pausePanel = ObjRef(Panel("PausePanel", wrapper));
-    logic->resourcePanel = Ref<ResourcePanel>(Panel("ResourcePanel", wrapper)->AddComponent<ResourcePanel>());
-    logic->notificationPanel =
-        Ref<NotificationPanel>(Panel("NotificationPanel", wrapper)->AddComponent<NotificationPanel>());
-    logic->spawnPanel = Ref<SpawnPanel>(Panel("SpawnPanel", wrapper)->AddComponent<SpawnPanel>());
-    logic->buildMenu = ObjRef(Panel("BuildMenu", wrapper));
-    logic->tutorialPanel = Ref<TutorialPanel>(Panel("TutorialPanel", wrapper)->AddComponent<TutorialPanel>());
-    logic->warningPanel = Ref<WarningPanel>(Panel("WarningPanel", wrapper)->AddComponent<WarningPanel>());
-    // The screens around play, drawn over the HUD in this order.
-    logic->victoryPanel = Ref<VictoryPanel>(LevelScreens::BuildVictory(wrapper));
-    logic->defeatPanel = Ref<DefeatPanel>(LevelScreens::BuildDefeat(wrapper));
-    logic->mainMenuPanel = Ref<MainMenuPanel>(MainMenuScreens::Build(wrapper));
-    logic->loadingPanel = Ref<LoadingPanel>(LevelScreens::BuildLoading(wrapper));
-    root->SetActive(false);
-    return logic;
 }
 
 } // namespace
@@ -144,10 +98,12 @@ void LevelScene::Build() {
     ui->cameraLogic = Ref<LevelCameraLogic>(cameraLogic);
     ui->textLogic = Ref<TextLogic>(text);
     ui->textConfig = &ConfigTexts::Shared();
-    ui->mobileCanvas = Ref<CanvasLogic>(BuildCanvas("MobileCanvas", {1080, 1920}, true));
-    ui->pcCanvas = Ref<CanvasLogic>(BuildCanvas("PcCanvas", {1920, 1080}, false));
+    ui->mobileCanvas = Ref<CanvasLogic>(CanvasBuilder::Build(*ui, true));
+    ui->pcCanvas = Ref<CanvasLogic>(CanvasBuilder::Build(*ui, false));
     hub->uiLogic = Ref<UILogic>(ui);
     Logic<SideScrollLogic>("SideScrollLogic", logic);
+    // Its service is the one the start-up chose (SocialManager::UseService); none in tests.
+    hub->socialManager = Ref<SocialManager>(Logic<SocialManager>("SocialManager", logic));
 
     auto* ai = Logic<AI>("AI", logic);
     // The player plays; the automatic player is switched on by a developer command.

@@ -1,11 +1,20 @@
 #include "ui/CanvasLogic.h"
 
+#include "foundation/BaseExtensionsUtilities.h"
+#include "foundation/BaseUtility.h"
 #include "platform/scene/GameObject.h"
+#include "platform/system/Application.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/TextLabel.h"
+#include "ui/BuildMenu.h"
 #include "ui/DefeatPanel.h"
+#include "ui/DescriptionPanel.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/NotificationPanel.h"
+#include "ui/PausePanel.h"
 #include "ui/ResourcePanel.h"
+#include "ui/SaveNotice.h"
 #include "ui/SpawnPanel.h"
 #include "ui/TutorialPanel.h"
 #include "ui/VictoryPanel.h"
@@ -14,24 +23,73 @@
 namespace sw {
 
 namespace {
-void SetActive(const ObjRef& r, bool active) {
-    if (GameObject* g = r.Get()) {
-        g->SetActive(active);
-    }
+
+void In(GameObject* g) {
+    BaseExtensionsUtilities::TransitionIn(g);
 }
+void Out(GameObject* g) {
+    BaseExtensionsUtilities::TransitionOut(g);
+}
+template <class T>
+GameObject* ObjectOf(const Ref<T>& r) {
+    T* c = r.Get();
+    return c != nullptr ? c->gameObject() : nullptr;
+}
+
 } // namespace
 
+GameObject* CanvasLogic::Clock() const {
+    GameObject* panel = gameTimePanel.Get();
+    return panel != nullptr ? panel : ObjectOf(gameTime);
+}
+
+void CanvasLogic::InitWrapper() {
+    Canvas* canvas = canvasRect.Get();
+    if (canvas == nullptr) {
+        canvas = gameObject()->GetComponent<Canvas>();
+    }
+    BaseUtility::ResizeSafeAreaWrapper(canvas, wrapperRect.Get());
+    if (canvas != nullptr) {
+        fittedSize = canvas->Size();
+    }
+    Screen::SafeArea safe = Screen::GetSafeArea();
+    fittedSafe[0] = safe.x;
+    fittedSafe[1] = safe.y;
+    fittedSafe[2] = safe.width;
+    fittedSafe[3] = safe.height;
+}
+
+void CanvasLogic::Update() {
+    // A resized window, a turned phone or a safe area that moved: the wrapper is fitted again.
+    Canvas* canvas = canvasRect.Get();
+    Screen::SafeArea safe = Screen::GetSafeArea();
+    bool sameSafe = safe.x == fittedSafe[0] && safe.y == fittedSafe[1] && safe.width == fittedSafe[2] &&
+                    safe.height == fittedSafe[3];
+    if ((canvas != nullptr && !(canvas->Size() == fittedSize)) || !sameSafe) {
+        InitWrapper();
+    }
+    if (SaveNotice* notice = saveNotice.Get()) {
+        notice->Follow();
+    }
+}
+
 void CanvasLogic::Init() {
+    InitWrapper();
     if (LoadingPanel* loading = loadingPanel.Get()) {
         loading->Show(false);
     }
-    if (tutorialPanel) {
-        tutorialPanel->Init();
+    if (NotificationPanel* n = notificationPanel.Get()) {
+        n->Init();
     }
-    if (warningPanel) {
-        warningPanel->Init();
+    if (TutorialPanel* t = tutorialPanel.Get()) {
+        t->Init();
     }
-    SetActive(pausePanel, false);
+    if (WarningPanel* w = warningPanel.Get()) {
+        w->Init();
+    }
+    if (PausePanel* p = pausePanel.Get()) {
+        p->Show(false);
+    }
     if (defeatPanel) {
         defeatPanel->Show(false);
     }
@@ -50,19 +108,30 @@ void CanvasLogic::Init() {
     if (mainMenuPanel) {
         mainMenuPanel->Show(false);
     }
-    SetActive(pauseButton, false);
-    SetActive(speedButton, false);
-    if (gameTime) {
-        gameTime->gameObject()->SetActive(false);
+    if (notificationPanel) {
+        notificationPanel->Show(false);
     }
-    SetActive(buildMenu, false);
+    if (warningPanel) {
+        warningPanel->Show(false);
+    }
+    Out(pauseButton.Get());
+    Out(speedButton.Get());
+    Out(Clock());
+    if (BuildMenu* menu = buildMenu.Get()) {
+        menu->Hide();
+    }
 }
 
 void CanvasLogic::ShowHud(bool show, bool showPausePanel, bool hideUI) {
     if (!show) {
-        SetActive(buildMenu, false);
+        if (BuildMenu* menu = buildMenu.Get()) {
+            menu->Hide();
+        }
         if (tutorialPanel) {
             tutorialPanel->Show(false);
+        }
+        if (notificationPanel) {
+            notificationPanel->Show(false);
         }
         if (resourcePanel) {
             resourcePanel->Show(false);
@@ -70,26 +139,68 @@ void CanvasLogic::ShowHud(bool show, bool showPausePanel, bool hideUI) {
         if (spawnPanel) {
             spawnPanel->Show(false);
         }
-        SetActive(pausePanel, showPausePanel);
-    } else {
-        if (tutorialPanel) {
-            tutorialPanel->Show(true);
+        if (warningPanel) {
+            warningPanel->Show(false);
         }
-        if (!hideUI) {
-            if (resourcePanel) {
-                resourcePanel->Show(true);
-            }
-            if (spawnPanel) {
-                spawnPanel->Show(true);
-            }
+        if (PausePanel* p = pausePanel.Get()) {
+            p->Show(showPausePanel);
         }
-        SetActive(pausePanel, false);
+        Out(pauseButton.Get());
+        Out(Clock());
+        Out(speedButton.Get());
+        return;
     }
-    SetActive(pauseButton, show);
-    SetActive(speedButton, show);
-    if (gameTime) {
-        gameTime->gameObject()->SetActive(show);
+    if (tutorialPanel) {
+        tutorialPanel->Show(true);
     }
+    if (!hideUI) {
+        if (notificationPanel) {
+            notificationPanel->Show(true);
+        }
+        if (resourcePanel) {
+            resourcePanel->Show(true);
+        }
+        if (spawnPanel) {
+            spawnPanel->Show(true);
+        }
+        if (warningPanel) {
+            warningPanel->Show(true);
+        }
+    }
+    if (PausePanel* p = pausePanel.Get()) {
+        p->Show(false);
+    }
+    In(pauseButton.Get());
+    In(Clock());
+    In(speedButton.Get());
+}
+
+std::vector<std::string> CanvasLogic::ShownPanels() const {
+    std::vector<std::string> names;
+    auto add = [&names](GameObject* g) {
+        if (g != nullptr && g->ActiveInHierarchy() && !BaseExtensionsUtilities::IsOnTransitionOut(g)) {
+            names.push_back(g->name);
+        }
+    };
+    add(pauseButton.Get());
+    add(speedButton.Get());
+    add(Clock());
+    add(ObjectOf(pausePanel));
+    add(ObjectOf(defeatPanel));
+    add(ObjectOf(victoryPanel));
+    add(ObjectOf(resourcePanel));
+    add(ObjectOf(notificationPanel));
+    add(ObjectOf(loadingPanel));
+    add(ObjectOf(spawnPanel));
+    add(ObjectOf(buildMenu));
+    if (BuildMenu* menu = buildMenu.Get()) {
+        add(ObjectOf(menu->descriptionPanel));
+    }
+    add(ObjectOf(mainMenuPanel));
+    add(ObjectOf(tutorialPanel));
+    add(ObjectOf(warningPanel));
+    add(ObjectOf(saveNotice));
+    return names;
 }
 
 } // namespace sw

@@ -1,44 +1,78 @@
 #pragma once
 
 #include "platform/base/Handle.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Component.h"
+
+#include <string>
+#include <vector>
 
 namespace sw {
 
+class BuildMenu;
+class Canvas;
 class DefeatPanel;
+class GameObject;
 class LoadingPanel;
 class MainMenuPanel;
 class NotificationPanel;
+class PausePanel;
+class RectTransform;
 class ResourcePanel;
+class SaveNotice;
 class SpawnPanel;
 class TextLabel;
 class TutorialPanel;
 class VictoryPanel;
 class WarningPanel;
 
-// One of the two canvases (touch or mouse and keyboard) with the references to its panels.
+// One of the two canvases (touch, or mouse and keyboard) with the references to its panels.
+//
+// Layout: the canvas root holds the wrapper, which is fitted to the screen's safe area (at start
+// and whenever the canvas changes size or the safe area moves); every panel lives under the
+// wrapper, so nothing lands under a notch or a bar. Panels are never switched on and off: each
+// comes and goes through its own transition, and a canvas not in use is transitioned out, never
+// destroyed. Screens added later go under the wrapper as well and are reached through fields here.
 class CanvasLogic : public Component {
 public:
+    Ref<Canvas> canvasRect;
+    Ref<RectTransform> wrapperRect;
     ObjRef wrapper;
     ObjRef pauseButton;
     ObjRef speedButton;
     Ref<TextLabel> gameTime;
-    ObjRef pausePanel;
+    // What comes and goes with the clock (the label and its frame); the label's own object if none.
+    ObjRef gameTimePanel;
+    Ref<PausePanel> pausePanel;
     Ref<DefeatPanel> defeatPanel;
     Ref<VictoryPanel> victoryPanel;
     Ref<ResourcePanel> resourcePanel;
     Ref<NotificationPanel> notificationPanel;
     Ref<LoadingPanel> loadingPanel;
     Ref<SpawnPanel> spawnPanel;
-    ObjRef buildMenu;
+    Ref<BuildMenu> buildMenu;
     Ref<MainMenuPanel> mainMenuPanel;
     Ref<TutorialPanel> tutorialPanel;
     Ref<WarningPanel> warningPanel;
+    // Up while the level cannot be saved.
+    Ref<SaveNotice> saveNotice;
 
     // Resets every panel for a new level.
     void Init();
+    // Fits the wrapper to the device's safe area.
+    void InitWrapper();
     // The HUD of play: hidden (with the pause panel or not) or brought back.
     void ShowHud(bool show, bool showPausePanel, bool hideUI);
+    // The names of the panels and HUD elements on screen now, in field order.
+    std::vector<std::string> ShownPanels() const;
+
+protected:
+    void Update() override;
+
+private:
+    GameObject* Clock() const;
+    Vec2 fittedSize;
+    float fittedSafe[4] = {0, 0, 0, 0};
 };
 
 } // namespace sw

@@ -5,10 +5,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/system/Application.h"
 #include "presentation/AudioLogic.h"
+#include "social/SocialManager.h"
 #include "ui/CanvasLogic.h"
 #include "ui/MainMenuPanel.h"
 #include "ui/MenuKit.h"
-#include "ui/SocialLink.h"
 #include "ui/UILogic.h"
 
 namespace sw {
@@ -33,12 +33,11 @@ void FirstMenuPanel::Show(bool show) {
         return;
     }
     const LevelGameState& s = Hub()->State();
-    UILogic* ui = UILogic::Current();
     SetActive(continueButton, GameToContinue());
     SetActive(confirmPanel, false);
     MenuKit::Show(gameObject(), true);
     // The platform's screens: not on desktops for now, and never without a service to open.
-    bool social = !s.pc && ui != nullptr && ui->social;
+    bool social = !s.pc && Hub()->socialManager;
     SetActive(achievementsButton, social);
     SetActive(leaderboardsButton, social);
     // A page is closed by its browser, never by the game.
@@ -120,17 +119,15 @@ void FirstMenuPanel::Exit() {
 
 void FirstMenuPanel::ShowLeaderBoard() {
     Clicked();
-    UILogic* ui = UILogic::Current();
-    if (SocialLink* social = ui != nullptr ? ui->social.Get() : nullptr) {
+    if (auto* social = dynamic_cast<SocialManager*>(Hub()->socialManager.Get())) {
         social->ShowLeaderBoards();
     }
 }
 
 void FirstMenuPanel::ShowAchievements() {
     Clicked();
-    UILogic* ui = UILogic::Current();
-    if (SocialLink* social = ui != nullptr ? ui->social.Get() : nullptr) {
-        social->ShowAchievements();
+    if (auto* social = dynamic_cast<SocialManager*>(Hub()->socialManager.Get())) {
+        social->ShowAchivements();
     }
 }
 

@@ -2,14 +2,34 @@
 
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
+#include "foundation/BaseExtensionsUtilities.h"
+#include "platform/ui/UIImage.h"
 
 namespace sw {
 
+void SpawnPanel::UpdateSpawnTime(float percent) {
+    fill = percent;
+    if (UIImage* i = spawnTime.Get()) {
+        i->fillAmount = Clamp01(percent);
+    }
+}
+
 void SpawnPanel::Show(bool show) {
     const LevelGameState& s = Hub()->State();
-    // In defend and attack levels the countdown goes for good once the first barracks is here.
     bool countsEveryArrival = s.IsClassicGame() || s.IsExplorationGame() || s.IsChallengeGame();
-    shown = show && !hidden && (countsEveryArrival || s.darkkBarracksSpawned == 0);
+    GameObject* g = gameObject();
+    if (!show || hidden || (!countsEveryArrival && s.darkkBarracksSpawned > 0)) {
+        if (!BaseExtensionsUtilities::IsOnTransitionOut(g)) {
+            BaseExtensionsUtilities::TransitionOut(g);
+        }
+    } else if (!g->ActiveSelf()) {
+        BaseExtensionsUtilities::TransitionIn(g);
+    }
+}
+
+bool SpawnPanel::IsShown() const {
+    GameObject* g = gameObject();
+    return g->ActiveSelf() && !BaseExtensionsUtilities::IsOnTransitionOut(g);
 }
 
 } // namespace sw

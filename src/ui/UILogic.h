@@ -3,12 +3,15 @@
 #include "core/view/LevelView.h"
 #include "platform/base/Handle.h"
 
+#include <string>
+#include <vector>
+
 namespace sw {
 
+class BuildMenu;
 class CanvasLogic;
 class ConfigTexts;
 class LevelCameraLogic;
-class SocialLink;
 class TextLogic;
 
 // The screen interface as a whole: which canvas is in use, which gestures the map accepts, and
@@ -23,8 +26,8 @@ public:
     const ConfigTexts* textConfig = nullptr;
     Ref<CanvasLogic> canvas;
     bool canvasSet = false;
-    // The platform's social service; none until one is set up.
-    Ref<SocialLink> social;
+    // Shared by both canvases.
+    ObjRef reminderPanel;
     // The player chose to leave: the game stays paused until the window closes.
     bool quitting = false;
 
@@ -49,18 +52,41 @@ public:
     bool IsLoadingShown() const override;
     void ShowMainMenu() override;
     void ShowTutorial() override;
-    void ShowBuildMenu(bool show) override;
+    void ShowBuildMenu(Tile& tile) override;
+    void HideBuildMenu() override;
     bool IsBuildMenuOpen() const override;
+    const Tile* BuildMenuTile() const override;
     void ShowHud(bool show, bool showPausePanel, bool hideUI) override;
     void SetGameTime(float seconds) override;
     void UpdateResources(float seedTime, float waterTime, float nutrientsTime) override;
+    // Recolours the resource icons of the HUD and of the build menu's description.
+    void UpdateColors() override;
     void ShowSpawnCountdown(float fill) override;
     void HideSpawnCountdown() override;
     void ShowArrivalWarning() override;
     void ShowLevelEnd(bool won) override;
 
+    // The HUD's buttons.
+    void PauseButton();
+    void SpeedButtonPressed();
+
+    // What the map accepts this frame: dragging, pinching and the wheel (`move`), presses; and
+    // whether the game should stand still under a menu.
+    struct Permissions {
+        bool move = false;
+        bool press = false;
+        bool pauseWanted = false;
+    };
+    Permissions CameraPermissions() const;
+    // The names of the panels on screen now (the runner reports them).
+    std::vector<std::string> ShownPanels() const;
+
 protected:
     void Update() override;
+
+private:
+    BuildMenu* Menu() const;
+    static bool ReleasedOverInterface();
 };
 
 } // namespace sw

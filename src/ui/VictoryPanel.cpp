@@ -11,11 +11,11 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "presentation/AudioLogic.h"
+#include "social/SocialManager.h"
 #include "text/ConfigTexts.h"
 #include "text/NumberText.h"
 #include "text/TextTranslationLabel.h"
 #include "ui/MenuKit.h"
-#include "ui/SocialLink.h"
 #include "ui/UILogic.h"
 #include "ui/UnlockEffect.h"
 
@@ -215,26 +215,15 @@ Routine VictoryPanel::ShowScore() {
     }
     MenuKit::Show(scoreButton, true);
     co_await WaitRealtime(1.f);
-    SaveSocialAchievements(totalScore, Hub()->State().result.gameMode);
+    SaveSocialAchievements();
     MenuKit::Show(continueButton, true);
 }
 
-void VictoryPanel::SaveSocialAchievements(int32_t score, GameMode currentGameMode) {
-    UILogic* ui = UILogic::Current();
-    SocialLink* social = ui != nullptr ? ui->social.Get() : nullptr;
-    if (social == nullptr) {
-        return;
+void VictoryPanel::SaveSocialAchievements() {
+    LevelHub* hub = Hub();
+    if (auto* social = dynamic_cast<SocialManager*>(hub->socialManager.Get())) {
+        social->ReportVictory(hub->State().result);
     }
-    // Every achievement held is reported again: the service keeps what it already has.
-    int32_t first = 3 * static_cast<int32_t>(currentGameMode);
-    std::vector<int32_t> achievements{first};
-    if (hadBonus1 || justGotBonus1) {
-        achievements.push_back(first + 1);
-    }
-    if (hadBonus2 || justGotBonus2) {
-        achievements.push_back(first + 2);
-    }
-    social->ReportVictory(currentGameMode, achievements, score);
 }
 
 void VictoryPanel::ShowScoreDetailPanel() {

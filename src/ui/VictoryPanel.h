@@ -59,7 +59,9 @@ public:
     // Fills the pages from the score the rules recorded.
     void FillLabels();
     void SetTextsAndLogo();
-    void SaveSocialAchievements(int32_t score, GameMode currentGameMode);
+    // Reports the victory to the social service once the player is signed in: the mode's
+    // completion, its altar and time medals when held, and the score.
+    void SaveSocialAchievements();
     void ContinueButton();
     void ShowScoreDetailPanel();
     void ShowMainPanel();

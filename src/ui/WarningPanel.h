@@ -11,6 +11,8 @@ public:
 
     void Init() {}
     void ShowWarning() { ++warningsShown; }
+    // Comes and goes with its transition.
+    void Show(bool show);
 };
 
 } // namespace sw

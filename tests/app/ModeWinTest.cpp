@@ -99,18 +99,8 @@ TEST_P(HardModeTest, TheNormalLevelsPlanLoses) {
 
 INSTANTIATE_TEST_SUITE_P(HardModes, HardModeTest,
                          ::testing::Values("classic_hard_normal_plan.txt", "defend_hard_normal_plan.txt",
-                                           "exploration_hard_normal_plan.txt"),
+                                           "exploration_hard_normal_plan.txt", "attack_hard_normal_plan.txt"),
                          NameOf);
-
-// Not so on the hard attack map: the normal level's plan takes the dark sage there too, in about
-// five minutes, and so do most copies of it with the builds after the first 20 s moved a few
-// seconds. Pinned, so that the day the hard level stops it is seen.
-TEST(AttackHardTest, TheNormalLevelsPlanStillWins) {
-    auto j = Play("attack_hard_normal_plan.txt");
-    ASSERT_TRUE(j.is_object());
-    EXPECT_TRUE(j["script"]["refused"].empty()) << j["script"].dump();
-    EXPECT_EQ(j["outcome"], "victory") << "at " << j["gameTime"] << " s";
-}
 
 } // namespace
 } // namespace sw

@@ -92,6 +92,29 @@ TEST_F(AITest, RootsGrowOneADecisionTowardThePointThenTheProtectorStands) {
     EXPECT_FLOAT_EQ(resources->availableResources.seeds, 20 - 3 * 1.5f - 3);
 }
 
+// A wall between the network and the point: the roots go round it by the shortest road, the way
+// the build menu's path would, not into the corner nearest the point.
+TEST_F(AITest, RootsGoRoundAWallByTheRoad) {
+    for (int y = 0; y < 21; ++y) {
+        if (y != 1) {
+            At(9, y)->inRoad = false; // a wall at x = 9 with one gap, at y = 1
+        }
+    }
+    Arrive(2, 2);
+    resources->availableResources = {40, 80, 80}; // roots cost 1.5 seeds here
+    // North of the tree up to the gap (10, 9) ... (10, 1), through it (9, 1), (8, 1), and down
+    // (8, 2) ... (8, 7): 17 roots, then the protector on (8, 8).
+    int decisions = 0;
+    while (TypeAt(8, 8) != TileType::PROTECTOR && decisions < 60) {
+        ai->Decide();
+        ++decisions;
+    }
+    EXPECT_EQ(TypeAt(8, 8), TileType::PROTECTOR);
+    EXPECT_EQ(ai->stats.roots, 17);
+    EXPECT_EQ(decisions, 18);
+    EXPECT_EQ(TypeAt(9, 1), TileType::ROOTS);
+}
+
 TEST_F(AITest, APlansPointLiesSixTilesTowardTheCentreUnlessTheNetworkReachesNearer) {
     struct Case {
         int x, y;

@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "presentation/AudioLogic.h"
 #include "presentation/BackPlane.h"
+#include "ui/BuildMenu.h"
 #include "ui/CanvasLogic.h"
 #include "ui/UILogic.h"
 
@@ -141,9 +142,12 @@ TEST_F(LevelCameraTest, APressReachesTheTileUnderItOnTheLargestMapAtThreeScreenS
     for (ScreenSize screen : kScreens) {
         SCOPED_TRACE(Name(screen));
         OpenMap(GameMode::EXPLORATION_HARD, screen);
-        // The menu's cards would catch the presses where they lie over the map.
+        // The camera alone: the menu's cards would catch the presses where they lie over the map,
+        // and the interface withholds presses under the menu (its own tests).
         UILogic::CurrentCanvas()->mainMenuPanel->Show(false);
         device.StepSeconds(1);
+        UILogic::Current()->SetEnabled(false);
+        cam->canPressNow = true;
         const ConfigUI& ui = *Hub()->uiConfig;
         Int2 size = State().tileSize;
         int shown = 0, hidden = 0;
@@ -202,7 +206,7 @@ TEST_F(LevelCameraTest, TheBackdropClosesTheBuildMenuAndOtherwiseDoesNothing) {
     OpenMap(GameMode::CLASSIC_NORMAL, {1920, 1080});
     ASSERT_TRUE(PlayShownMode());
     device.StepUntil([this] { return !cam->IsMoving() && !cam->IsZooming(); }, 300);
-    GameObject* menu = UILogic::CurrentCanvas()->buildMenu.Get();
+    GameObject* menu = UILogic::CurrentCanvas()->buildMenu->gameObject();
     const auto& played = dynamic_cast<AudioLogic*>(Hub()->audioLogic.Get())->Played();
     // A selectable tile beside the tree opens the menu; the backdrop beyond the map closes it.
     Tile* sage = Hub()->tileLogic->sageTile.Get();
@@ -213,6 +217,8 @@ TEST_F(LevelCameraTest, TheBackdropClosesTheBuildMenuAndOtherwiseDoesNothing) {
     size_t sounds = played.size();
     cam->MoveCamera({cam->leftBound, cam->bottomBound}, 0, true);
     Tap({1, 1});
+    EXPECT_FALSE(UILogic::Current()->IsBuildMenuOpen()); // closed, on its way out
+    device.StepSeconds(0.5f);
     EXPECT_FALSE(menu->ActiveSelf());
     ASSERT_EQ(played.size(), sounds + 1);
     EXPECT_EQ(played.back(), "click");

@@ -8,6 +8,7 @@
 #include "persistence/SaveData.h"
 #include "platform/draw/Camera.h"
 #include "presentation/AudioLogic.h"
+#include "ui/PausePanel.h"
 #include "ui/UILogic.h"
 
 #include <cmath>
@@ -163,7 +164,7 @@ TEST_F(LevelLogicTest, PausingWithThePausePanelSavesAndWithoutDoesNot) {
     EXPECT_FALSE(SaveData::IsLevelSaved());
     Level().Pause(true, true);
     EXPECT_TRUE(SaveData::IsLevelSaved());
-    EXPECT_TRUE(UILogic::CurrentCanvas()->pausePanel->ActiveSelf());
+    EXPECT_TRUE(UILogic::CurrentCanvas()->pausePanel->gameObject()->ActiveSelf());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "map/TileFixture.h"
 
 #include "platform/input/Input.h"
+#include "ui/BuildMenu.h"
 
 #include <map>
 
@@ -269,7 +270,7 @@ TEST_F(TileBuildTest, ARootBuiltInAPassConnectsTheNextElementInTheSamePass) {
 TEST_F(TileBuildTest, APressOpensTheMenuOnASelectableTileAndTheNextPressClosesIt) {
     GameObject* menu = GameObject::Create("BuildMenu");
     menu->SetActive(false);
-    UILogic::CurrentCanvas()->buildMenu = ObjRef(menu);
+    UILogic::CurrentCanvas()->buildMenu = Ref<BuildMenu>(menu->AddComponent<BuildMenu>());
     Tile* far = At(4, 3);
     far->Press();
     EXPECT_TRUE(menu->ActiveSelf());

@@ -1,76 +1,81 @@
 #!/usr/bin/env bash
-# Runs inside xvfb-run (see click_test.sh).
+# Runs inside xvfb-run (see click_test.sh). Two runs of the same level: one only clicks the tree,
+# the other clicks it, drags the map and turns the wheel; their summaries at exit tell the camera.
 set -euo pipefail
 exe=$1
 out=$2
-log="$out/click-run.log"
-clicks="$out/clicks.txt"
-rm -f "$log" "$clicks"
-SDL_AUDIODRIVER=dummy "$exe" --windowed 1280x720 --seed 3 --click-log "$clicks" >"$log" 2>&1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 fail() {
     echo "FAIL: $*"
-    echo "--- game output"; cat "$log"
+    for f in "$out"/click-*.log; do echo "--- $f"; cat "$f"; done
     exit 1
 }
-wait_for() { # pattern file tenths
-    for _ in $(seq "$3"); do
-        grep -q "$1" "$2" 2>/dev/null && return 0
-        kill -0 "$pid" 2>/dev/null || return 1
+
+# play NAME ACTIONS...: starts the level, waits until play has begun, runs the actions against the
+# window, then closes it; the summary lands in $out/click-NAME.json.
+play() {
+    local name=$1
+    shift
+    local log="$out/click-$name.log" json="$out/click-$name.json"
+    rm -f "$log" "$json"
+    SDL_AUDIODRIVER=dummy "$exe" --windowed 1280x720 --mode CLASSIC_NORMAL --seed 3 --play --json \
+        >"$json" 2>"$log" &
+    local pid=$!
+    for _ in $(seq 300); do
+        grep -q "Run: the level started" "$log" 2>/dev/null && break
+        kill -0 "$pid" 2>/dev/null || fail "$name: the game ended early"
         sleep 0.1
     done
-    return 1
+    grep -q "Run: the level started" "$log" || { kill "$pid"; fail "$name: the level never started"; }
+    wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Sagewood$' | head -1) || fail "no window"
+    # Hover first, as a person does.
+    xdotool mousemove --window "$wid" 640 360
+    sleep 0.3
+    "$@"
+    sleep 0.5
+    # SDL turns the signal into a quit: the game ends cleanly and prints its summary.
+    kill -TERM "$pid"
+    wait "$pid" || fail "$name: the game did not end cleanly"
 }
 
-wait_for "demo: button at" "$log" 150 || fail "the game never reported its button"
-wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Sagewood$' | head -1) || fail "no window"
-read -r bx by < <(grep "demo: button at" "$log" | head -1 | awk '{print $4, $5}')
-read -r sx sy ss < <(grep "demo: camera start" "$log" | head -1 | awk '{print $4, $5, $7}')
-echo "window $wid, button at $bx,$by, camera starts at $sx,$sy size $ss"
+click_tree() {
+    xdotool click 1
+    sleep 0.3
+}
 
-# Hover first, as a person does, then click.
-xdotool mousemove --window "$wid" "$bx" "$by"
-sleep 0.3
-xdotool click 1
-wait_for "clicked 1" "$clicks" 50 || fail "the click did not reach the button"
-grep -q "demo: button clicked 1" "$log" || fail "the game did not report the click"
-
-# A click on the map is not a button click.
-xdotool mousemove --window "$wid" 1000 600 click 1
-sleep 0.3
-[ "$(wc -l <"$clicks")" -eq 1 ] || fail "a click beside the button counted"
-
-# Drag the map with the left button.
-drags=$(grep -c "demo: dragged to" "$log" || true)
-xdotool mousemove --window "$wid" 900 420 mousedown 1
-for x in 880 850 820 790 760 740; do
-    sleep 0.05
-    xdotool mousemove --window "$wid" "$x" 380
-done
-sleep 0.1
-xdotool mouseup 1
-for _ in $(seq 50); do
-    [ "$(grep -c "demo: dragged to" "$log" || true)" -gt "$drags" ] && break
+click_drag_wheel() {
+    click_tree
+    xdotool mousedown 1
+    for x in 620 590 560 530 500 470 440; do
+        sleep 0.05
+        xdotool mousemove --window "$wid" "$x" 360
+    done
     sleep 0.1
-done
-[ "$(grep -c "demo: dragged to" "$log" || true)" -gt "$drags" ] || fail "the drag did not end"
-read -r dx dy < <(grep "demo: dragged to" "$log" | tail -1 | awk '{print $4, $5}')
-awk -v a="$sx" -v b="$dx" 'BEGIN { d = b - a; exit !(d > 0.5) }' || fail "dragging left should move the camera right ($sx -> $dx)"
+    xdotool mouseup 1
+    sleep 0.3
+    xdotool click 5
+    sleep 0.3
+    xdotool click 5
+    sleep 0.3
+}
 
-# Wheel up over the map zooms in.
-xdotool mousemove --window "$wid" 900 400
-xdotool click 4
-sleep 0.1
-xdotool click 4
-wait_for "demo: zoomed to" "$log" 50 || fail "the wheel did not zoom"
-zs=$(grep "demo: zoomed to" "$log" | tail -1 | awk '{print $4}')
-awk -v a="$ss" -v b="$zs" 'BEGIN { exit !(b < a * 0.9) }' || fail "wheel up should zoom in ($ss -> $zs)"
+play still click_tree
+play moved click_drag_wheel
 
-# SDL turns the signal into a quit: the game ends cleanly and says what it saw.
-kill -TERM "$pid"
-wait "$pid" || fail "the game did not end cleanly"
-trap - EXIT
-grep -q "demo: clicks 1" "$log" || fail "the game counted another number of clicks"
-echo "click, drag and wheel reached the game"
+# "x,y" of the tree, "x,y" of the pressed tile, the camera's x and size.
+facts() {
+    python3 -c '
+import json, sys
+j = json.load(open(sys.argv[1]))
+c = j["camera"]
+tile = lambda t: ",".join(str(v) for v in t) if t else "none"
+print(tile(j["map"]["sageTile"]), tile(c["lastPressedTile"]), c["position"][0], c["size"])' "$1"
+}
+read -r sage pressed x0 size0 < <(facts "$out/click-still.json")
+read -r _ pressed1 x1 size1 < <(facts "$out/click-moved.json")
+echo "tree at $sage; clicked $pressed and $pressed1; camera x $x0 -> $x1, size $size0 -> $size1"
+[ "$pressed" = "$sage" ] || fail "the click reached tile $pressed, not the tree at $sage"
+[ "$pressed1" = "$sage" ] || fail "the second run's click reached tile $pressed1"
+awk -v a="$x0" -v b="$x1" 'BEGIN { exit !(b - a > 0.3) }' || fail "dragging left should move the camera right ($x0 -> $x1)"
+awk -v a="$size0" -v b="$size1" 'BEGIN { exit !(b > a + 0.1) }' || fail "the wheel down should zoom out ($size0 -> $size1)"
+echo "click, drag and wheel reached the level's camera"

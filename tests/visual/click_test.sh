@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A real window under Xvfb, driven by xdotool: a click reaches the demo's button, a drag moves
-# the camera and the wheel zooms it.
+# A real window under Xvfb, driven by xdotool: a click reaches the tile under it, a drag moves the
+# level's camera and the wheel zooms it.
 set -euo pipefail
 exe=$1
 out=$2

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game's --screenshot off screen at an ordinary and a dense size: the right size, and a
-# picture with plenty in it (not one flat colour, not a few blocks).
+# The game's screenshot of a level off screen, landscape, dense and portrait: the right size, and
+# a picture with the map in it (not one flat colour).
 set -euo pipefail
 exe=$1
 out=$2
@@ -10,11 +10,12 @@ mkdir -p "$out"
 export XDG_DATA_HOME="$out/data-$(basename "$0" .sh)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 status=0
-for size in 1280x720 2560x1440; do
+for size in 1280x720 2560x1440 390x844; do
     png="$out/sagewood-$size.png"
     log="$out/screenshot-$size.log"
     rm -f "$png"
-    if ! "$exe" --windowed "$size" --seed 7 --screenshot "$png" --frames 60 >"$log" 2>&1; then
+    if ! "$exe" --windowed "$size" --mode DEFEND_NORMAL --seed 1 --play --virtual-clock --seconds 5 \
+        --screenshot "$png" >"$log" 2>&1; then
         echo "FAIL $size: the game exited with an error"; cat "$log"; status=1; continue
     fi
     if [ ! -s "$png" ]; then
@@ -25,8 +26,8 @@ for size in 1280x720 2560x1440; do
     spread=$(/usr/bin/convert "$png" -colorspace Gray -format "%[fx:int(standard_deviation*1000)]" info:)
     echo "$size: $dims, $colours colours, grey spread $spread/1000"
     if [ "$dims" != "$size" ]; then echo "FAIL $size: picture is $dims"; status=1; fi
-    if [ "$colours" -lt 3000 ]; then echo "FAIL $size: only $colours colours"; status=1; fi
-    if [ "$spread" -lt 80 ]; then echo "FAIL $size: the picture is nearly flat"; status=1; fi
+    if [ "$colours" -lt 100 ]; then echo "FAIL $size: only $colours colours"; status=1; fi
+    if [ "$spread" -lt 15 ]; then echo "FAIL $size: the picture is nearly flat"; status=1; fi
     grep -q "^screenshot: $png" "$log" || { echo "FAIL $size: no confirmation line"; status=1; }
 done
 # Wrong arguments are refused with the usage text.

@@ -1,7 +1,9 @@
-// The game's page (the demo scene until the level exists) in headless Chromium: a phone upright
-// and sideways with touch, a notched phone's safe area, and a desktop browser with a mouse.
+// The game's page in headless Chromium: the splash hands over to the level with its map revealed;
+// on a phone upright and sideways a finger taps a tile, drags the map and pinches it, and the page
+// itself never scrolls or zooms; a notched phone keeps to its safe area; a desktop browser's mouse
+// clicks, drags and wheels; the packed fonts draw every text of the game in every language.
 import assert from "node:assert/strict";
-import {existsSync, mkdirSync, writeFileSync} from "node:fs";
+import {existsSync, mkdirSync, readdirSync, readFileSync, statSync} from "node:fs";
 import {join} from "node:path";
 import {after, before, test} from "node:test";
 
@@ -11,6 +13,7 @@ import {DESKTOP, PHONE, launch, newContext, pagesDir, repoRoot, serve, shotsDir,
 const PAGE = "sagewood.html";
 // Without the window layer in the tree there is no game page yet, only the headless one.
 const hasDevice = existsSync(join(repoRoot, "src", "platform", "sdl", "CMakeLists.txt"));
+const LANGUAGES = ["en", "es", "zh", "ja", "ru", "ko", "fr"];
 let server;
 let browser;
 
@@ -29,29 +32,99 @@ after(async () => {
     await server?.close();
 });
 
-async function open(options, before) {
+// Until the level's map is revealed under the far view and the camera rests.
+async function waitLevel(page) {
+    await page.waitForFunction(() => {
+        const g = Module.sagewood.state.game;
+        return g && g.scene === "Level" && g.level && g.level.menuUp && g.level.tiles && g.level.tiles.centre &&
+            !g.level.camera.moving;
+    }, null, {timeout: 40000});
+}
+
+// `query` starts the level directly, as the window's command line does ("?play&mode=…").
+async function open(options, before, query = "") {
     const context = await newContext(browser, options);
     const page = await context.newPage();
     const lines = watch(page);
     if (before) {
         await before(context, page);
     }
-    await page.goto(`${server.url}/${PAGE}`);
+    await page.goto(`${server.url}/${PAGE}${query}`);
     const loadSeconds = await waitStarted(page);
-    // The scene is built in its first frame and laid out in the next ones.
-    await page.waitForFunction(() => {
-        const g = Module.sagewood.state.game;
-        return g && g.button && g.lines && g.lines.length === 7;
-    }, null, {timeout: 20000});
     return {context, page, lines, loadSeconds};
 }
 
-// Where the game's button is, in CSS pixels of the page.
-async function buttonOnPage(page) {
+// The level in play after its opening zoom, the camera at rest over the tree.
+const PLAY = "?play&mode=CLASSIC_NORMAL&seed=7";
+async function waitPlay(page) {
+    await page.waitForFunction(() => {
+        const g = Module.sagewood.state.game;
+        return g && g.level && g.level.gameStarted && g.level.tiles && g.level.tiles.sage && !g.level.camera.moving;
+    }, null, {timeout: 40000});
+}
+
+async function level(page) {
+    return (await state(page, "game")).level;
+}
+
+// Canvas pixels (what the game reports) to CSS pixels of the page.
+async function cssScale(page) {
     const g = await state(page, "game");
     const box = await page.locator("#canvas").boundingBox();
-    const k = box.width / g.screen.width;
-    return {x: g.button.x * k, y: g.button.y * k, clicks: g.clicks};
+    return box.width / g.screen.width;
+}
+
+async function tileOnPage(page, name) {
+    const k = await cssScale(page);
+    const t = (await level(page)).tiles[name];
+    return {x: t.x * k, y: t.y * k, tile: t.tile};
+}
+
+// Fingers through the browser's own touch input: each step is a list of points (CSS pixels).
+async function touches(page, steps, end = "touchEnd") {
+    const cdp = await page.context().newCDPSession(page);
+    const points = (ps) => ps.map((p, i) => ({x: p.x, y: p.y, id: i}));
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: points(steps[0])});
+    for (const ps of steps.slice(1)) {
+        await page.waitForTimeout(40);
+        await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: points(ps)});
+    }
+    await page.waitForTimeout(40);
+    await cdp.send("Input.dispatchTouchEvent", {type: end, touchPoints: []});
+    await cdp.detach();
+}
+
+function line(from, to, n) {
+    return Array.from({length: n + 1}, (_, i) => ({x: from.x + (to.x - from.x) * i / n, y: from.y + (to.y - from.y) * i / n}));
+}
+
+async function waitPresses(page, n) {
+    await page.waitForFunction((want) => Module.sagewood.state.game.level.camera.tilePresses === want, n,
+                               {timeout: 5000});
+}
+
+// The page never moved under the game.
+async function pageStill(page) {
+    const v = await page.evaluate(() => ({x: window.scrollX, y: window.scrollY,
+                                          scale: window.visualViewport ? window.visualViewport.scale : 1}));
+    assert.deepEqual(v, {x: 0, y: 0, scale: 1}, "the browser scrolled or zoomed the page");
+}
+
+// Every text the game's files hold, for the font check.
+function gameTexts() {
+    const texts = [];
+    const walk = (dir) => {
+        for (const name of readdirSync(dir)) {
+            const path = join(dir, name);
+            if (statSync(path).isDirectory()) {
+                walk(path);
+            } else if (/\.(json|txt)$/.test(name)) {
+                texts.push(readFileSync(path, "utf8"));
+            }
+        }
+    };
+    walk(join(repoRoot, "assets"));
+    return texts.join("\n");
 }
 
 // The share of pixels in a region of a screenshot (device pixels) that have exactly one colour.
@@ -77,90 +150,99 @@ async function shareOfColour(page, png, region, rgb) {
     return share;
 }
 
-async function waitClicks(page, n) {
-    await page.waitForFunction((want) => Module.sagewood.state.game.clicks === want, n, {timeout: 5000});
-}
-
-// Pixels of a screenshot, decoded by the browser: counts, inside each rectangle (canvas pixels),
-// the pixels much lighter than the rectangle's darkest tenth: the strokes of the glyphs.
-async function inkInRects(page, png, rects, scale) {
-    const probe = await page.context().newPage();
-    const counts = await probe.evaluate(async ({data, rects, scale}) => {
-        const img = new Image();
-        img.src = `data:image/png;base64,${data}`;
-        await img.decode();
-        const c = document.createElement("canvas");
-        c.width = img.width;
-        c.height = img.height;
-        const g = c.getContext("2d");
-        g.drawImage(img, 0, 0);
-        return rects.map((r) => {
-            const x = Math.round(r.x * scale), y = Math.round(r.y * scale);
-            const w = Math.round(r.width * scale), h = Math.round(r.height * scale);
-            const px = g.getImageData(x, y, w, h).data;
-            const lum = [];
-            for (let i = 0; i < px.length; i += 4) {
-                lum.push(0.3 * px[i] + 0.59 * px[i + 1] + 0.11 * px[i + 2]);
-            }
-            const sorted = [...lum].sort((a, b) => a - b);
-            const dark = sorted[Math.floor(sorted.length * 0.1)];
-            return lum.filter((v) => v > dark + 120).length;
-        });
-    }, {data: png.toString("base64"), rects, scale});
-    await probe.close();
-    return counts;
-}
-
-test("on a phone upright: the scene loads, a tap reaches the button, every language has glyphs",
+test("on a phone upright the splash hands over to the level, its map revealed behind the menu",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
     const {context, page, lines, loadSeconds} = await open(PHONE);
     console.log(`# ${PAGE} started ${loadSeconds.toFixed(2)} s after navigation`);
+    const first = await state(page, "game");
+    assert.equal(first.scene, "Splash");
+    await waitLevel(page);
     const g = await state(page, "game");
     assert.equal(g.platform, "web");
     assert.equal(g.touchInterface, true);
     assert.equal(g.finePointer, false);
     // The canvas has the phone's pixels: 390 x 844 CSS pixels at twice the density.
-    assert.deepEqual(g.screen, {width: 780, height: 1688});
-
-    const b = await buttonOnPage(page);
-    assert.equal(b.clicks, 0);
-    // A tap beside the button does nothing; a tap on it counts once.
-    await page.touchscreen.tap(b.x, b.y - 120);
-    await page.waitForTimeout(300);
-    assert.equal((await state(page, "game")).clicks, 0, "a tap off the button was counted");
-    await page.touchscreen.tap(b.x, b.y);
-    await waitClicks(page, 1);
-    await page.waitForTimeout(400); // let the burst of leaves show in the picture
-    const shot = await page.screenshot({path: join(shotsDir, "phone-portrait.png")});
-
-    const after = await state(page, "game");
-    assert.equal(after.lines.length, 7);
-    for (const line of after.lines) {
-        assert.equal(line.missingGlyphs, 0, `${line.language}: "${line.text}" has characters the page's fonts lack`);
-    }
-    // The screenshot has the canvas's pixels (device pixels).
-    const ink = await inkInRects(page, shot, after.lines.map((l) => l.rect), 1);
-    after.lines.forEach((line, i) => {
-        // A line of 8 to 28 characters at this size leaves hundreds of glyph pixels.
-        assert.ok(ink[i] > 150, `${line.language}: only ${ink[i]} glyph pixels in its line`);
-    });
-    writeFileSync(join(shotsDir, "phone-portrait.json"), JSON.stringify({loadSeconds, ink, state: after}, null, 1));
+    assert.deepEqual({width: g.screen.width, height: g.screen.height}, {width: 780, height: 1688});
+    assert.equal(g.screen.dpi, 192);
+    assert.equal(g.level.gameStarted, false);
+    assert.equal(g.level.camera.size, g.level.camera.zoomFar);
+    await page.screenshot({path: join(shotsDir, "phone-portrait.png")});
     assert.ok(!lines.some((l) => l.startsWith("[pageerror]")), lines.join("\n"));
     await context.close();
 });
 
-test("on a phone sideways: the canvas follows the turn and the button still answers a tap",
+test("on a phone in play a tap reaches a tile, a pinch and a drag move the view, and the page stays still",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
-    const {context, page} = await open(PHONE);
+    const {context, page, lines} = await open(PHONE, null, PLAY);
+    await waitPlay(page);
+    // A tap, with a finger's wobble, on the tree.
+    const t = await tileOnPage(page, "sage");
+    await touches(page, [[t], [{x: t.x + 2, y: t.y + 1}]]);
+    await waitPresses(page, 1);
+    assert.deepEqual((await level(page)).camera.lastPressedTile, t.tile);
+
+    // Two fingers together to a third of their distance: three times the size, and no press.
+    const before = (await level(page)).camera;
+    const steps = line({x: 0, y: 0}, {x: 1, y: 0}, 8).map((f) => {
+        const half = 120 - 80 * f.x;
+        return [{x: t.x - half, y: t.y}, {x: t.x + half, y: t.y}];
+    });
+    await touches(page, steps);
+    await page.waitForTimeout(200);
+    const pinched = (await level(page)).camera;
+    assert.ok(Math.abs(pinched.size - before.size * 3) < before.size * 0.15,
+              `size ${before.size} -> ${pinched.size}, not three times`);
+    assert.equal(pinched.tilePresses, 1);
+
+    // One finger to the left: the map follows it, the view goes right.
+    await touches(page, line({x: t.x + 60, y: t.y}, {x: t.x - 60, y: t.y}, 10).map((p) => [p]));
+    await page.waitForTimeout(200);
+    const dragged = (await level(page)).camera;
+    assert.ok(dragged.x > pinched.x + 0.5, `the drag moved the view from ${pinched.x} to ${dragged.x}`);
+    assert.equal(dragged.tilePresses, 1, "a drag is not a tap");
+
+    // A touch the browser cancels is never a tap.
+    const tree = await tileOnPage(page, "sage");
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x: tree.x, y: tree.y, id: 0}]});
+    await page.waitForTimeout(60);
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchCancel", touchPoints: []});
+    await page.waitForTimeout(200);
+    assert.equal((await level(page)).camera.tilePresses, 1, "a cancelled touch was taken for a tap");
+    await pageStill(page);
+    await page.screenshot({path: join(shotsDir, "phone-portrait-play.png")});
+    assert.ok(!lines.some((l) => l.startsWith("[pageerror]")), lines.join("\n"));
+    await context.close();
+});
+
+test("the fonts packed with the page draw every text of the game in every language",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    const {context, page} = await open(DESKTOP);
+    const text = gameTexts();
+    for (const language of LANGUAGES) {
+        const missing = await page.evaluate(([t, l]) => Module.ccall("sw_web_missing_glyphs", "number",
+                                                                     ["string", "string"], [t, l]), [text, language]);
+        assert.equal(missing, 0, `${language}: ${missing} characters of the game's texts have no glyph`);
+    }
+    await context.close();
+});
+
+test("on a phone sideways the canvas and the view follow the turn and a tap still reaches a tile",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    const {context, page} = await open(PHONE, null, PLAY);
+    await waitPlay(page);
+    const upright = (await level(page)).camera;
     await page.setViewportSize({width: 844, height: 390});
     await page.waitForFunction(() => Module.sagewood.state.game.screen.width === 1688, null, {timeout: 5000});
-    assert.deepEqual((await state(page, "game")).screen, {width: 1688, height: 780});
-    // The layout follows the new size in the next frames.
     await page.waitForTimeout(300);
-    const b = await buttonOnPage(page);
-    assert.ok(b.x > 0 && b.x < 844 && b.y > 0 && b.y < 390, `button at ${b.x}, ${b.y}`);
-    await page.touchscreen.tap(b.x, b.y);
-    await waitClicks(page, 1);
+    const g = await state(page, "game");
+    assert.deepEqual({width: g.screen.width, height: g.screen.height}, {width: 1688, height: 780});
+    // The close view shows its tiles across the shorter side: the height now, a smaller size.
+    assert.ok(g.level.camera.size < upright.size / 2, `close view ${upright.size} -> ${g.level.camera.size}`);
+    const t = await tileOnPage(page, "sage");
+    assert.ok(t.x > 0 && t.x < 844 && t.y > 0 && t.y < 390, `tile at ${t.x}, ${t.y}`);
+    await touches(page, [[t]]);
+    await waitPresses(page, 1);
     await page.screenshot({path: join(shotsDir, "phone-landscape.png")});
     await context.close();
 });
@@ -172,6 +254,7 @@ test("on a notched phone the game keeps to the safe area",
         const cdp = await ctx.newCDPSession(pg);
         await cdp.send("Emulation.setSafeAreaInsetsOverride", {insets});
     });
+    await page.waitForFunction(() => Module.sagewood.state.game, null, {timeout: 20000});
     const g = await state(page, "game");
     // Bottom-left origin, canvas pixels (two per CSS pixel).
     assert.deepEqual(g.safeArea, {x: 0, y: 68, width: 780, height: 1688 - 94 - 68});
@@ -179,37 +262,59 @@ test("on a notched phone the game keeps to the safe area",
     await context.close();
 });
 
-test("in a desktop browser a mouse click reaches the button and the desktop interface is kept",
+test("in a desktop browser the mouse clicks a tile, the wheel zooms and a drag moves the view",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
-    const {context, page} = await open(DESKTOP);
+    const {context, page} = await open(DESKTOP, null, PLAY);
+    await waitPlay(page);
     const g = await state(page, "game");
     assert.equal(g.touchInterface, false);
     assert.equal(g.finePointer, true);
-    assert.deepEqual(g.screen, {width: 1280, height: 720});
-    const b = await buttonOnPage(page);
-    await page.mouse.click(b.x, b.y);
-    await waitClicks(page, 1);
-    await page.mouse.click(b.x, b.y);
-    await waitClicks(page, 2);
+    assert.deepEqual({width: g.screen.width, height: g.screen.height}, {width: 1280, height: 720});
+    const t = await tileOnPage(page, "sage");
+    await page.mouse.click(t.x, t.y);
+    await waitPresses(page, 1);
+    assert.deepEqual((await level(page)).camera.lastPressedTile, t.tile);
+    const close = (await level(page)).camera;
+    await page.mouse.move(t.x, t.y);
+    for (let i = 0; i < 6; ++i) {
+        await page.mouse.wheel(0, 100); // toward the user: out
+        await page.waitForTimeout(150);
+    }
+    const zoomed = (await level(page)).camera;
+    assert.ok(zoomed.size > close.size + 0.3, `the wheel left the size at ${zoomed.size} (from ${close.size})`);
+    await page.mouse.move(t.x, t.y);
+    await page.mouse.down();
+    for (const p of line(t, {x: t.x - 150, y: t.y}, 10)) {
+        await page.mouse.move(p.x, p.y);
+        await page.waitForTimeout(30);
+    }
+    await page.mouse.up();
+    await page.waitForTimeout(200);
+    const dragged = (await level(page)).camera;
+    assert.ok(dragged.x > zoomed.x, `dragging left should move the view right (${zoomed.x} -> ${dragged.x})`);
+    assert.equal(dragged.tilePresses, 1, "a drag is not a click");
+    await pageStill(page);
     await page.screenshot({path: join(shotsDir, "desktop.png")});
     await context.close();
 });
 
-test("suspended sound runs again after a tap, and the button's click plays",
+test("suspended sound runs again after a tap, and a tile's click plays",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
-    const {context, page, lines} = await open(PHONE);
+    const {context, page, lines} = await open(PHONE, null, PLAY);
+    await waitPlay(page);
     const g = await state(page, "game");
     assert.equal(g.sound.silent, false, "the mixer found no sound device");
-    const b = await buttonOnPage(page);
     // Headless Chromium lets sound run without a gesture. A phone's browser holds it suspended,
-    // and SDL's own listener asks to resume only once: spend that with a tap beside the button,
+    // and SDL's own listener asks to resume only once: spend that with a tap on the backdrop,
     // then suspend the sound as the phone would have it.
-    await page.touchscreen.tap(b.x, b.y - 120);
+    await touches(page, [[{x: 5, y: 5}]]);
     await page.evaluate(() => Module.SDL2.audioContext.suspend());
     assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "suspended");
     const started = (await state(page, "game")).sound.effectsStarted;
-    await page.touchscreen.tap(b.x, b.y);
-    await waitClicks(page, 1);
+    // A tile beside the tree answers with a click.
+    const t = await tileOnPage(page, "selectable");
+    await touches(page, [[t]]);
+    await waitPresses(page, 1);
     await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", null, {timeout: 15000});
     await page.waitForFunction((n) => Module.sagewood.state.game.sound.effectsStarted > n, started,
                                {timeout: 15000});
@@ -273,23 +378,22 @@ test("the settings written in the game's page are there after a reload",
     await context.close();
 });
 
-test("without WebGL the software renderer fills the screen and a tap still reaches the button",
+test("without WebGL the software renderer fills the screen and a tap still reaches a tile",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
     const plain = await launch(["--disable-webgl", "--disable-3d-apis"]);
     try {
         const context = await newContext(plain, PHONE);
         const page = await context.newPage();
-        await page.goto(`${server.url}/${PAGE}`);
+        await page.goto(`${server.url}/${PAGE}${PLAY}`);
         await waitStarted(page);
-        await page.waitForFunction(() => Module.sagewood.state.game && Module.sagewood.state.game.button,
-                                   null, {timeout: 20000});
+        await waitPlay(page);
         const g = await state(page, "game");
         assert.equal(g.renderer, "software");
         // One canvas pixel per CSS pixel here.
-        assert.deepEqual(g.screen, {width: 390, height: 844});
-        const b = await buttonOnPage(page);
-        await page.touchscreen.tap(b.x, b.y);
-        await waitClicks(page, 1);
+        assert.deepEqual({width: g.screen.width, height: g.screen.height}, {width: 390, height: 844});
+        const t = await tileOnPage(page, "sage");
+        await touches(page, [[t]]);
+        await waitPresses(page, 1);
         const shot = await page.screenshot({path: join(shotsDir, "phone-software.png")});
         // The lower right quarter of the screen shows the scene, not the page's bare background.
         const bare = await shareOfColour(page, shot, {x: 390, y: 844, width: 390, height: 844}, [0x10, 0x14, 0x0f]);

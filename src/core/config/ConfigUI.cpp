@@ -30,6 +30,8 @@ ConfigUI ConfigUI::Load(const std::string& path) {
     c.doublePressTime = j.Float("doublePressTime");
     c.sideScrollBorder = j.Float("sideScrollBorder");
     c.sideScrollSpeed = j.Float("sideScrollSpeed");
+    c.splashBackground = j.ColorValue("splashBackground");
+    c.splashSprite = j.String("splashSprite");
     c.dragSpeed = j.Float("dragSpeed");
     c.adjustSpeed = j.Float("adjustSpeed");
     c.interactiveSpeed = j.Float("interactiveSpeed");
@@ -38,6 +40,8 @@ ConfigUI ConfigUI::Load(const std::string& path) {
     c.waitDamageNotification = j.Float("waitDamageNotification");
     c.stayDamageNotification = j.Float("stayDamageNotification");
     c.stayWarning = j.Float("stayWarning");
+    c.refusedFlashCount = j.Int("refusedFlashCount");
+    c.refusedFlashTime = j.Float("refusedFlashTime");
     c.healthBarColorFriendly = j.ColorValue("healthBarColorFriendly");
     c.healthBarColorEnemies = j.ColorValue("healthBarColorEnemies");
     c.progressBarColorFriendly = j.ColorValue("progressBarColorFriendly");
@@ -51,6 +55,9 @@ ConfigUI ConfigUI::Load(const std::string& path) {
     c.darkBarracksColor = j.ColorValue("darkBarracksColor");
     c.darkProtectorColor = j.ColorValue("darkProtectorColor");
     c.darkAltarColor = j.ColorValue("darkAltarColor");
+    c.keyboardZoomSpeed = j.Float("keyboardZoomSpeed");
+    c.keyboardPanSpeed = j.Float("keyboardPanSpeed");
+    c.socialsWaitLimit = j.Float("socialsWaitLimit");
     if (c.tileSizeX <= 0 || c.tileSizeY <= 0) {
         j.Fail(c.tileSizeX <= 0 ? "tileSizeX" : "tileSizeY", "must be above 0");
     }
@@ -61,8 +68,13 @@ ConfigUI ConfigUI::Load(const std::string& path) {
     if (!(c.zoomCloseTiles >= c.zoomMinTiles)) {
         j.Fail("zoomCloseTiles", "must be at least zoomMinTiles");
     }
-    for (const char* name : {"zoomMaxExtra", "zoomStepFactor", "wheelZoomTime", "pressMoveTolerance",
-                             "dragTolerance", "doublePressTime", "sideScrollBorder", "sideScrollSpeed"}) {
+    if (c.refusedFlashCount < 1) {
+        j.Fail("refusedFlashCount", "must be at least 1");
+    }
+    for (const char* name :
+         {"refusedFlashTime", "zoomMaxExtra", "zoomStepFactor", "wheelZoomTime", "pressMoveTolerance",
+          "dragTolerance", "doublePressTime", "sideScrollBorder", "sideScrollSpeed", "keyboardZoomSpeed",
+          "keyboardPanSpeed", "socialsWaitLimit"}) {
         if (!(j.Float(name) >= 0)) {
             j.Fail(name, "must not be negative");
         }

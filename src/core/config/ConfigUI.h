@@ -2,6 +2,7 @@
 
 #include "platform/base/Color.h"
 
+#include <cstdint>
 #include <string>
 
 namespace sw {
@@ -38,6 +39,9 @@ public:
     // Edge scrolling: the border in pixels, and the speed in view heights per second.
     float sideScrollBorder = 0;
     float sideScrollSpeed = 0;
+    // The splash screen: its colour and the picture in its middle.
+    Color splashBackground = Color::Black();
+    std::string splashSprite;
     float dragSpeed = 0;
     float adjustSpeed = 0;
     float interactiveSpeed = 0;
@@ -46,6 +50,9 @@ public:
     float waitDamageNotification = 0;
     float stayDamageNotification = 0;
     float stayWarning = 0;
+    // The flashes on a refused build's missing costs or requirement: how many, and seconds each.
+    int32_t refusedFlashCount = 0;
+    float refusedFlashTime = 0;
     Color healthBarColorFriendly = Color::White();
     Color healthBarColorEnemies = Color::White();
     Color progressBarColorFriendly = Color::White();
@@ -59,6 +66,12 @@ public:
     Color darkBarracksColor = Color::White();
     Color darkProtectorColor = Color::White();
     Color darkAltarColor = Color::White();
+    // The keyboard's camera: zoom steps per second while a zoom key is held, and screen heights
+    // per second while an arrow key is held.
+    float keyboardZoomSpeed = 0;
+    float keyboardPanSpeed = 0;
+    // Seconds of real time the loading screen waits for the first sign-in to the social service.
+    float socialsWaitLimit = 0;
 
     // Throws ContentError naming the file and the field.
     static ConfigUI Load(const std::string& path);

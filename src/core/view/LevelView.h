@@ -5,6 +5,8 @@
 
 namespace sw {
 
+class Tile;
+
 // What the level's rules show on screen: the menus, the HUD, the notices and the camera moves.
 // The rules call it through the hub (`uiLogic`); the screen interface implements it. A rule that
 // must show something new gets one more call here, named for what the rules need.
@@ -30,13 +32,19 @@ public:
     virtual bool IsLoadingShown() const = 0;
     virtual void ShowMainMenu() = 0;
     virtual void ShowTutorial() = 0;
-    virtual void ShowBuildMenu(bool show) = 0;
+    // Opens the build menu on a tile; a tile the roots cannot reach leaves it closed.
+    virtual void ShowBuildMenu(Tile& tile) = 0;
+    virtual void HideBuildMenu() = 0;
     virtual bool IsBuildMenuOpen() const = 0;
+    // The tile the build menu is open on, or nullptr.
+    virtual const Tile* BuildMenuTile() const = 0;
     // The HUD of play: hidden (with the pause panel or not) or brought back.
     virtual void ShowHud(bool show, bool showPausePanel, bool hideUI) = 0;
     virtual void SetGameTime(float seconds) = 0;
     // The production progress of each resource, in weighted seconds toward its cycle.
     virtual void UpdateResources(float seedTime, float waterTime, float nutrientsTime) = 0;
+    // The colour theme changed: the resource icons take its colours.
+    virtual void UpdateColors() = 0;
 
     // --- arrivals and the end ---
     // The countdown to the next dark barracks; fill is the share of the wait that has passed.

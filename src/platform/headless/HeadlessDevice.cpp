@@ -140,6 +140,7 @@ void HeadlessDevice::PollInput(InputState& in) {
             in.mousePresent = false;
             break;
         case Event::Kind::MOUSE_DOWN:
+            in.mousePresent = true;
             in.mousePressed[button] = !in.mouseHeld[button];
             in.mouseHeld[button] = true;
             break;

@@ -106,7 +106,8 @@ struct InputState {
     std::array<bool, 3> mousePressed{};
     std::array<bool, 3> mouseReleased{};
     Vec2 mousePosition;
-    bool mousePresent = true;
+    // Whether the mouse is over the window; not known until it moves or clicks there.
+    bool mousePresent = false;
     float scrollDelta = 0; // wheel notches this frame, positive away from the user
     std::vector<Touch> touches;
     bool touchSupported = false;

@@ -262,13 +262,27 @@ bool SdlDevice::ReadPixels(PixelImage& out) const {
     return true;
 }
 
+bool SdlDevice::SaveScreenshot(const std::string& path) {
+    if (renderer == nullptr) {
+        return false;
+    }
+    drawList.Build();
+    draw.Draw(drawList);
+    PixelImage img;
+    bool saved = ReadPixels(img) && img.SavePng(path);
+    if (!saved) {
+        Log::Error("Screenshot could not be saved to " + path);
+    }
+    return saved;
+}
+
 void SdlDevice::RequestScreenshot(const std::string& path) {
     screenshotPath = path;
     screenshotSaved = false;
 }
 
 void SdlDevice::Present() {
-    if (renderer == nullptr) {
+    if (renderer == nullptr || (!presenting && screenshotPath.empty())) {
         return;
     }
     drawList.Build();

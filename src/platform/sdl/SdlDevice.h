@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 namespace sw {
 
@@ -42,12 +43,20 @@ public:
 
     void PollInput(InputState& input) override;
     void Present() override;
+    // Whether the frames' Present draws: a run on the virtual clock computes more frames than a
+    // screen can show and draws only some of them.
+    void SetPresenting(bool draw) { presenting = draw; }
+    // The next lift of these fingers (SDL's ids) is a cancel, not a release.
+    void CancelFingers(const std::vector<long long>& ids) { input.CancelFingers(ids); }
     AudioDevice* Audio() override { return &audio; }
     // No sound device was found: sounds keep time, unheard.
     bool AudioIsSilent() const { return audio.Silent(); }
 
     // The next Present also saves its picture as PNG, before it is shown.
     void RequestScreenshot(const std::string& path);
+    // Draws the scene as it stands into the back buffer and saves that picture now (without
+    // showing it); false with a log line when it cannot be saved.
+    bool SaveScreenshot(const std::string& path);
     bool ScreenshotSaved() const { return screenshotSaved; }
     // The picture currently in the back buffer.
     bool ReadPixels(PixelImage& out) const;
@@ -77,6 +86,7 @@ private:
     std::string screenshotPath;
     bool screenshotSaved = false;
     bool grabbed = false;
+    bool presenting = true;
 };
 
 } // namespace sw

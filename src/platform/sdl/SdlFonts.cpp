@@ -177,4 +177,18 @@ void SdlFonts::Close() {
     open.clear();
 }
 
+int SdlFonts::MissingGlyphs(const std::string& text, const std::string& language) {
+    int missing = 0;
+    for (const TextRun& run : TextRuns::Split(text, language)) {
+        TTF_Font* font = Get(run.face, 24, false);
+        for (size_t pos = run.begin; pos < run.end;) {
+            uint32_t cp = TextRuns::Next(text, pos);
+            if (cp >= 0x20 && (font == nullptr || TTF_GlyphIsProvided32(font, cp) == 0)) {
+                ++missing;
+            }
+        }
+    }
+    return missing;
+}
+
 } // namespace sw

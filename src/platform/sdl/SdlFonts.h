@@ -31,6 +31,8 @@ public:
     const Source& SourceOf(FontFace face, bool bold) const;
     // nullptr when the face could not be opened (logged once).
     TTF_Font* Get(FontFace face, int pixelSize, bool bold);
+    // How many characters of `text` shown in `language` no face has a glyph for.
+    int MissingGlyphs(const std::string& text, const std::string& language);
     void Close();
 
     // A font family's file and face index through fontconfig; empty path when not installed.

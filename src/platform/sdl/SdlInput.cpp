@@ -36,6 +36,12 @@ int SdlInput::FingerId(SDL_FingerID id, bool create) {
     return next;
 }
 
+void SdlInput::CancelFingers(const std::vector<long long>& ids) {
+    for (long long id : ids) {
+        cancelled.push_back(static_cast<SDL_FingerID>(id));
+    }
+}
+
 void SdlInput::BeginFrame(InputState& in) {
     std::vector<SDL_Event> replay;
     replay.swap(heldBack);
@@ -149,6 +155,7 @@ void SdlInput::Apply(const SDL_Event& e, InputState& in) {
             break;
         }
         in.mousePosition = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        in.mousePresent = true;
         int b = MapButton(e.button.button);
         if (b < 0) {
             break;
@@ -205,7 +212,11 @@ void SdlInput::Apply(const SDL_Event& e, InputState& in) {
         it->deltaPosition += p - it->position;
         it->position = p;
         if (e.type == SDL_FINGERUP) {
-            it->phase = TouchPhase::ENDED;
+            auto c = std::find(cancelled.begin(), cancelled.end(), e.tfinger.fingerId);
+            it->phase = c != cancelled.end() ? TouchPhase::CANCELED : TouchPhase::ENDED;
+            if (c != cancelled.end()) {
+                cancelled.erase(c);
+            }
             fingers.erase(e.tfinger.fingerId);
         } else if (it->phase != TouchPhase::BEGAN) {
             it->phase = TouchPhase::MOVED;

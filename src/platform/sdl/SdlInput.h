@@ -20,6 +20,8 @@ public:
     // Called once per frame before the events: replays what was held back from the last frame.
     void BeginFrame(InputState& in);
     void Apply(const SDL_Event& e, InputState& in);
+    // These fingers' next lift is a cancel (the system took them), never a tap.
+    void CancelFingers(const std::vector<long long>& ids);
 
     static KeyCode MapKey(SDL_Keycode key);
     // SDL's button number to 0 left, 1 right, 2 middle; -1 for others.
@@ -36,6 +38,7 @@ private:
     // A finger lifted in the frame it touched down: its end waits one frame, so that the
     // touch is seen beginning.
     std::vector<SDL_Event> heldBack;
+    std::vector<SDL_FingerID> cancelled;
 };
 
 } // namespace sw

@@ -214,6 +214,10 @@ void Screen::SetSafeArea(const SafeArea& area) {
     Scr().safeAreaSet = true;
 }
 
+void Screen::ResetSafeArea() {
+    Scr().safeAreaSet = false;
+}
+
 void Screen::SetResolutions(std::vector<Resolution> list) {
     Scr().resolutions = std::move(list);
 }

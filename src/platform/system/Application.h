@@ -70,6 +70,8 @@ public:
     static void SetSize(int width, int height);
     static void SetDpi(float dpi);
     static void SetSafeArea(const SafeArea& area);
+    // Back to no notch and no bar: the whole screen is safe.
+    static void ResetSafeArea();
     static void SetResolutions(std::vector<Resolution> list);
     static void SetFullScreenState(bool fullScreen);
     // The device applies a requested resolution change on its next frame.

@@ -1,22 +1,28 @@
-// The game in the browser: the desktop game's device and scene, with the frame handed to the
-// browser's loop. Until the level exists it opens the demo scene.
+// The game in the browser: the desktop game's device and start-up, with the frame handed to the
+// browser's loop. The page publishes what its tests read: the screen, the camera, the level, and
+// where a tile lies on the canvas.
+#include "camera/LevelCameraLogic.h"
+#include "core/LevelGameState.h"
+#include "core/LevelHub.h"
+#include "core/LevelLogic.h"
+#include "map/Tile.h"
+#include "map/TileLogic.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/draw/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlDevice.h"
-#include "platform/sdl/demo/DemoPanel.h"
-#include "platform/sdl/demo/DemoScene.h"
 #include "platform/system/Application.h"
-#include "platform/system/JsonReader.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/TextLabel.h"
-#include "platform/ui/TextRuns.h"
 #include "platform/web/WebPlatform.h"
-#include "presentation/sound/ConfigAudio.h"
 #include "presentation/sound/SoundManager.h"
+#include "scene/GameStartup.h"
+#include "ui/CanvasLogic.h"
+#include "ui/MainMenuPanel.h"
+#include "ui/UILogic.h"
 
+#include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -27,6 +33,8 @@ namespace {
 
 sw::SdlDevice* gDevice = nullptr;
 bool gFailed = false;
+// A direct start waits for the menu over the map, then plays.
+bool gPlay = false;
 
 // The device reads the safe area from SAGEWOOD_SAFE_AREA ("left,top,right,bottom" in pixels).
 void ShareSafeArea() {
@@ -52,63 +60,87 @@ bool Start() {
     if (!gDevice->Open(window)) {
         return false;
     }
-    Engine& engine = Engine::Get();
-    engine.SetDevice(gDevice);
-    DemoScene::Register();
-    engine.Scenes().LoadScene(DemoScene::kName);
+    Engine::Get().SetDevice(gDevice);
+    // As the window's command line does: `?play` starts the level directly and plays the mode of its
+    // map (`mode=NAME` picks it, `seed=N` fixes the map); without it the splash comes first.
+    std::optional<std::string> mode = WebPlatform::QueryParameter("mode");
+    std::optional<std::string> seed = WebPlatform::QueryParameter("seed");
+    gPlay = WebPlatform::QueryParameter("play").has_value();
+    if (seed) {
+        Random::Seed(std::strtoull(seed->c_str(), nullptr, 10));
+    }
+    std::string error;
+    bool direct = gPlay || mode.has_value();
+    if (!GameStartup::Begin(direct ? GameStartup::First::LEVEL : GameStartup::First::SPLASH, error)) {
+        Log::Error(error);
+        return false;
+    }
+    if (mode && GameModeFromName(*mode)) {
+        Hub()->levelLogic->startMode = GameModeFromName(*mode);
+    }
     return true;
 }
 
-// The demo's line in each language: where it is on the screen (pixels from the top left) and how
-// many of its characters the fonts packed with the page cannot draw.
-nlohmann::json LanguageLines() {
-    using namespace sw;
-    nlohmann::json lines = nlohmann::json::array();
-    for (int i = 0; i < DemoScene::kLanguageCount; ++i) {
-        GameObject* g = Engine::Get().Find(DemoScene::LanguageObjectName(i));
-        auto* rt = g != nullptr ? g->GetComponent<RectTransform>() : nullptr;
-        auto* label = g != nullptr ? g->GetComponent<TextLabel>() : nullptr;
-        if (rt == nullptr || label == nullptr) {
-            continue;
-        }
-        int missing = 0;
-        for (const TextRun& run : TextRuns::Split(label->text, label->language)) {
-            TTF_Font* font = gDevice->Fonts().Get(run.face, 24, false);
-            for (size_t pos = run.begin; pos < run.end;) {
-                uint32_t cp = TextRuns::Next(label->text, pos);
-                if (font == nullptr || TTF_GlyphIsProvided32(font, cp) == 0) {
-                    ++missing;
-                }
-            }
-        }
-        Rect r = rt->ScreenRect();
-        float top = static_cast<float>(Screen::Height()) - (r.y + r.height);
-        lines.push_back({{"language", DemoScene::LanguageCode(i)},
-                         {"text", label->text},
-                         {"missingGlyphs", missing},
-                         {"rect", {{"x", r.x}, {"y", top}, {"width", r.width}, {"height", r.height}}}});
-    }
-    return lines;
+// Canvas pixels from the top left of a world point.
+nlohmann::json OnCanvas(const sw::Camera& cam, sw::Vec3 world) {
+    sw::Vec3 s = cam.WorldToScreenPoint(world);
+    return {{"x", s.x}, {"y", static_cast<float>(sw::Screen::Height()) - s.y}};
 }
 
-// The demo's button clicks as the game's buttons do, so that the page can tell a sound started.
-// Its counts of effects started and whether the mixer has a device go to the page.
-nlohmann::json DemoSound(int clicks) {
+nlohmann::json LevelState() {
     using namespace sw;
-    static int heard = 0;
-    SoundManager* manager = SoundManager::Instance();
-    if (manager == nullptr) {
+    nlohmann::json level;
+    LevelHub* hub = LevelHub::Instance();
+    UILogic* ui = hub != nullptr ? UILogic::Current() : nullptr;
+    if (hub == nullptr || ui == nullptr || !hub->levelLogic) {
         return nullptr;
     }
-    if (clicks > heard) {
-        heard = clicks;
-        try {
-            manager->PlaySound(&ConfigAudio::Shared().click);
-        } catch (const ContentError& e) {
-            Log::Error(e.what());
-        }
+    const LevelGameState& s = hub->State();
+    level["mode"] = GameModeName(s.gameMode);
+    level["gameStarted"] = s.gameStarted;
+    CanvasLogic* canvas = ui->canvas.Get();
+    level["menuUp"] = canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
+    level["buildMenuOpen"] = ui->IsBuildMenuOpen();
+    const LevelCameraLogic* cam = ui->cameraLogic.Get();
+    const Camera* camera = cam != nullptr ? cam->gameObject()->GetComponent<Camera>() : nullptr;
+    if (camera == nullptr) {
+        return level;
     }
-    return {{"effectsStarted", manager->EffectsStarted()}, {"silent", gDevice->AudioIsSilent()}};
+    Vec2 p = cam->CurrentPosition();
+    const Tile* last = cam->lastPressedTile.Get();
+    level["camera"] = {
+        {"x", p.x},
+        {"y", p.y},
+        {"size", cam->CurrentZoom()},
+        {"zoomFar", cam->zoomFar},
+        {"moving", cam->IsMoving() || cam->IsZooming()},
+        {"tilePresses", cam->tilePresses},
+        {"lastPressedTile", last != nullptr ? nlohmann::json{last->posX, last->posY} : nullptr}};
+    // The shown tiles a test may tap: the centre of the map, the player's tree, and a tile beside
+    // the tree that opens the build menu.
+    const TileLogic* grid = hub->tileLogic.Get();
+    if (grid != nullptr && grid->HasGrid()) {
+        nlohmann::json tiles = nlohmann::json::object();
+        const Tile* sage = grid->sageTile.Get();
+        const Tile* selectable = nullptr;
+        for (int d = 0; sage != nullptr && selectable == nullptr && d < 4; ++d) {
+            const Tile* t = grid->GetTile(sage->posX + (d == 0) - (d == 1), sage->posY + (d == 2) - (d == 3));
+            if (t != nullptr && t->gameObject()->ActiveInHierarchy() && t->CanSelect()) {
+                selectable = t;
+            }
+        }
+        const Tile* centre = grid->centerTile.Get();
+        for (auto [name, tile] :
+             {std::pair{"centre", centre}, std::pair{"sage", sage}, std::pair{"selectable", selectable}}) {
+            if (tile != nullptr && tile->gameObject()->ActiveInHierarchy()) {
+                nlohmann::json t = OnCanvas(*camera, tile->gameObject()->Position());
+                t["tile"] = {tile->posX, tile->posY};
+                tiles[name] = t;
+            }
+        }
+        level["tiles"] = tiles;
+    }
+    return level;
 }
 
 void Publish() {
@@ -122,23 +154,14 @@ void Publish() {
     state["finePointer"] = Application::HasFinePointer();
     state["language"] = Application::SystemLanguage();
     state["renderer"] = gDevice->RendererName();
-    state["screen"] = {{"width", Screen::Width()}, {"height", Screen::Height()}};
+    state["screen"] = {{"width", Screen::Width()}, {"height", Screen::Height()}, {"dpi", Screen::Dpi()}};
     Screen::SafeArea safe = Screen::GetSafeArea();
     state["safeArea"] = {{"x", safe.x}, {"y", safe.y}, {"width", safe.width}, {"height", safe.height}};
-    float x = 0, y = 0;
-    if (DemoScene::ButtonCentre(x, y)) {
-        state["button"] = {{"x", x}, {"y", y}};
+    state["scene"] = engine.Scenes().ActiveSceneName();
+    state["level"] = LevelState();
+    if (SoundManager* sound = SoundManager::Instance()) {
+        state["sound"] = {{"effectsStarted", sound->EffectsStarted()}, {"silent", gDevice->AudioIsSilent()}};
     }
-    if (auto* panel = engine.FindObjectOfType<DemoPanel>()) {
-        state["clicks"] = panel->Clicks();
-        state["sound"] = DemoSound(panel->Clicks());
-    }
-    // Twice a second is enough for what moves only with the screen.
-    static nlohmann::json lines;
-    if (engine.GetTime().frameCount % 30 == 1) {
-        lines = LanguageLines();
-    }
-    state["lines"] = lines;
     WebPlatform::Publish("game", state.dump());
 }
 
@@ -148,7 +171,7 @@ void Frame(double seconds) {
     }
     if (gDevice == nullptr && !Start()) {
         gFailed = true;
-        sw::WebPlatform::Publish("game", R"({"error":"the window could not be opened"})");
+        sw::WebPlatform::Publish("game", R"({"error":"the game could not start"})");
         sw::WebPlatform::ShowError("this browser gave the game no canvas to draw on");
         return;
     }
@@ -159,11 +182,24 @@ void Frame(double seconds) {
         gDevice->WindowSize(w, h);
         sw::WebPlatform::SetCanvasPixels(w, h);
     }
+    // A touch the browser cancelled arrives from SDL as lifted: it is marked before the frame
+    // reads it, so that it never counts as a tap.
+    gDevice->CancelFingers(sw::WebPlatform::TakeCancelledTouches());
     sw::Engine::Get().Frame(seconds);
+    if (gPlay && sw::GameStartup::PlayShownMode()) {
+        gPlay = false;
+    }
     Publish();
 }
 
 } // namespace
+
+extern "C" {
+// How many characters of a text shown in a language the fonts packed with the page cannot draw.
+EMSCRIPTEN_KEEPALIVE int sw_web_missing_glyphs(const char* text, const char* language) {
+    return gDevice != nullptr ? gDevice->Fonts().MissingGlyphs(text, language) : -1;
+}
+}
 
 int main() {
     sw::WebPlatform::Init();

@@ -1,0 +1,206 @@
+#include "ui/BuildMenu.h"
+
+#include "camera/LevelCameraLogic.h"
+#include "core/LevelHub.h"
+#include "core/LevelLogic.h"
+#include "core/config/ConfigUI.h"
+#include "foundation/BaseExtensionsUtilities.h"
+#include "map/Tile.h"
+#include "map/TileLogic.h"
+#include "persistence/SettingsData.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Application.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/DescriptionPanel.h"
+#include "ui/UILogic.h"
+
+namespace sw {
+
+namespace {
+
+LevelCameraLogic* LevelCamera() {
+    UILogic* ui = UILogic::Current();
+    return ui != nullptr ? ui->cameraLogic.Get() : nullptr;
+}
+
+Camera* ViewCamera() {
+    LevelCameraLogic* logic = LevelCamera();
+    Camera* c = logic != nullptr ? logic->gameObject()->GetComponent<Camera>() : nullptr;
+    return c != nullptr ? c : Camera::Main();
+}
+
+} // namespace
+
+bool BuildMenu::TouchScheme() {
+    return Hub()->Save().mobileInterface;
+}
+
+Tile* BuildMenu::OpenTile() const {
+    return inScreen ? currentTile.Get() : nullptr;
+}
+
+const std::vector<Tile*>* BuildMenu::Path() const {
+    const TileLogic* grid = Hub()->tileLogic.Get();
+    return grid != nullptr && grid->highlightedPath ? &*grid->highlightedPath : nullptr;
+}
+
+void BuildMenu::Show(Tile* tile) {
+    if (tile == nullptr) {
+        return;
+    }
+    TileLogic* grid = Hub()->tileLogic.Get();
+    if (tile->IsConnected(true)) {
+        grid->highlightedPath.reset();
+    } else {
+        grid->highlightedPath = grid->FindPathToClosestFriendlyStructure(tile);
+        if (!grid->highlightedPath) {
+            return;
+        }
+    }
+    selectedButton = Ref<BuildMenuButton>();
+    currentTile = Ref<Tile>(tile);
+    inScreen = true;
+    SetPos();
+    MoveCamera();
+    BaseExtensionsUtilities::TransitionIn(gameObject());
+    BaseExtensionsUtilities::TransitionIn(backgroundObject.Get());
+    if (DescriptionPanel* d = descriptionPanel.Get()) {
+        d->Hide();
+    }
+    BaseExtensionsUtilities::TransitionOut(protectorRange.Get());
+}
+
+void BuildMenu::Hide() {
+    inScreen = false;
+    currentTile = Ref<Tile>();
+    selectedButton = Ref<BuildMenuButton>();
+    BaseExtensionsUtilities::TransitionOut(gameObject());
+    HideDescription();
+    if (TileLogic* grid = Hub()->tileLogic.Get()) {
+        grid->highlightedPath.reset();
+    }
+    BaseExtensionsUtilities::TransitionOut(protectorRange.Get());
+}
+
+void BuildMenu::Update() {
+    Tile* tile = currentTile.Get();
+    if (!BaseExtensionsUtilities::IsOnTransitionOut(gameObject()) &&
+        (tile == nullptr || !tile->CanSelect())) {
+        Hide();
+    } else if (inScreen) {
+        SetPos();
+    }
+}
+
+void BuildMenu::SetPos() {
+    Tile* tile = currentTile.Get();
+    RectTransform* rect = rectTransform.Get();
+    Camera* cam = ViewCamera();
+    if (tile == nullptr || rect == nullptr || cam == nullptr) {
+        return;
+    }
+    Canvas* canvas = rect->GetCanvas();
+    float s = canvas != nullptr ? canvas->ScaleFactor() : 1.f;
+    Vec3 screen = cam->WorldToScreenPoint(tile->gameObject()->Position());
+    Rect parent{0, 0, static_cast<float>(Screen::Width()) / s, static_cast<float>(Screen::Height()) / s};
+    if (GameObject* p = gameObject()->Parent()) {
+        if (auto* pr = p->GetComponent<RectTransform>()) {
+            parent = pr->CanvasRect();
+        }
+    }
+    // The anchor point in the parent, from which the anchored position counts.
+    Vec2 anchor{parent.x + parent.width * rect->anchorMin.x, parent.y + parent.height * rect->anchorMin.y};
+    rect->anchoredPosition = Vec2{screen.x / s, screen.y / s} - anchor;
+}
+
+void BuildMenu::MoveCamera() {
+    Tile* tile = currentTile.Get();
+    RectTransform* rect = rectTransform.Get();
+    Camera* cam = ViewCamera();
+    LevelCameraLogic* logic = LevelCamera();
+    if (tile == nullptr || rect == nullptr || cam == nullptr || logic == nullptr) {
+        return;
+    }
+    // The ring at rest: a transition's scale does not count.
+    Canvas* canvas = rect->GetCanvas();
+    float s = canvas != nullptr ? canvas->ScaleFactor() : 1.f;
+    Vec2 size = rect->Size();
+    float halfW = size.x * s * 0.5f;
+    float halfH = size.y * s * 0.5f;
+    Vec3 at = cam->WorldToScreenPoint(tile->gameObject()->Position());
+    Vec3 centre = cam->WorldToScreenPoint(logic->gameObject()->Position());
+    // The ring must be clear of notches and bars as well as of the screen's edges.
+    Screen::SafeArea safe = Screen::GetSafeArea();
+    if (safe.width <= 0 || safe.height <= 0) {
+        safe = {0, 0, cam->PixelWidth(), cam->PixelHeight()};
+    }
+    auto correction = [](float p, float half, float low, float high) {
+        if (p - half < low) {
+            return p - half - low;
+        }
+        if (p + half > high) {
+            return p + half - high;
+        }
+        return 0.f;
+    };
+    float dx = correction(at.x, halfW, safe.x, safe.x + safe.width);
+    float dy = correction(at.y, halfH, safe.y, safe.y + safe.height);
+    if (dx == 0 && dy == 0) {
+        return;
+    }
+    Vec3 world = cam->ScreenToWorldPoint({centre.x + dx, centre.y + dy, centre.z});
+    logic->MoveCamera(world.XY(), Hub()->uiConfig->adjustSpeed, true);
+}
+
+void BuildMenu::ShowDescription(TileType type) {
+    const LevelGameState& s = Hub()->State();
+    if (s.hideUI || !currentTile) {
+        return;
+    }
+    // The first lessons of the classic tutorial keep the menu plain.
+    if (s.IsClassicGame() && s.tutorial.stepClassic <= TutorialStepClassic::NUTRIENTS) {
+        return;
+    }
+    if (type == TileType::PROTECTOR) {
+        ShowProtectorRange();
+    } else {
+        BaseExtensionsUtilities::TransitionOut(protectorRange.Get());
+    }
+    if (DescriptionPanel* d = descriptionPanel.Get()) {
+        d->Show(type);
+    }
+}
+
+void BuildMenu::HideDescription() {
+    BaseExtensionsUtilities::TransitionOut(protectorRange.Get());
+    if (DescriptionPanel* d = descriptionPanel.Get()) {
+        d->Hide();
+    }
+}
+
+void BuildMenu::ShowProtectorRange() {
+    GameObject* range = protectorRange.Get();
+    Tile* tile = currentTile.Get();
+    if (range == nullptr) {
+        return;
+    }
+    if (tile == nullptr) {
+        BaseExtensionsUtilities::TransitionOut(range);
+        return;
+    }
+    if (auto* sprite = range->GetComponent<SpriteRenderer>()) {
+        sprite->color.a = 1;
+    }
+    Vec3 at = tile->gameObject()->Position();
+    range->SetPosition({at.x, at.y, range->Position().z});
+    BaseExtensionsUtilities::TransitionIn(range);
+}
+
+void BuildMenu::HideProtectorRange() {
+    BaseExtensionsUtilities::TransitionOut(protectorRange.Get());
+}
+
+} // namespace sw

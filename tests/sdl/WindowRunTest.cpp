@@ -1,0 +1,124 @@
+// The window plays a level exactly as the headless runner does: the same summary for the same
+// arguments, the same answers to the same input.
+#include "platform/draw/PixelImage.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace sw {
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Runs a command; stderr joins the output with `withStderr`.
+Outcome Execute(const std::string& command, bool withStderr = false) {
+    Outcome r;
+    FILE* p = popen((command + (withStderr ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
+    if (p == nullptr) {
+        return r;
+    }
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) {
+        r.out.append(buf, n);
+    }
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string Source(const std::string& path) {
+    return std::string(SAGEWOOD_SOURCE_DIR) + "/" + path;
+}
+
+std::string Temp(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / ("sagewood-window-" + std::to_string(::getpid()) + name))
+        .string();
+}
+
+// What may differ between two runs of the same level: how long they took, and how many sound
+// effects found a free channel (the window's mixer plays on the wall clock, the runner's silent
+// one on the virtual clock).
+nlohmann::json Comparable(const std::string& out) {
+    nlohmann::json j = nlohmann::json::parse(out);
+    j.erase("realSeconds");
+    if (j.contains("sounds")) {
+        j["sounds"].erase("effectsStarted");
+    }
+    return j;
+}
+
+TEST(WindowRunTest, AScriptedLevelInTheWindowEndsAsInTheRunnerAndShowsItsMoment) {
+    std::string shot = Temp("a.png");
+    std::string args = "--mode DEFEND_NORMAL --seed 1 --play --script " +
+                       Source("assets/scripts/defend_normal_win.txt") + " --seconds 600 --json";
+    Outcome window = Execute(std::string(SAGEWOOD_GAME_PATH) + " " + args +
+                             " --virtual-clock --windowed 1920x1080" + " --screenshot-at 200 " + shot);
+    Outcome runner = Execute(std::string(SAGEWOOD_SIM_PATH) + " " + args + " --screen 1920x1080");
+    ASSERT_EQ(window.exitCode, 0) << window.out;
+    ASSERT_EQ(runner.exitCode, 0) << runner.out;
+    nlohmann::json w = Comparable(window.out);
+    nlohmann::json r = Comparable(runner.out);
+    EXPECT_EQ(w["outcome"], "victory");
+    EXPECT_EQ(w["constructed"], r["constructed"]);
+    EXPECT_EQ(w, r) << "the window:\n" << w.dump(1) << "\nthe runner:\n" << r.dump(1);
+    PixelImage img = PixelImage::LoadPng(shot);
+    EXPECT_EQ(img.Width(), 1920);
+    EXPECT_EQ(img.Height(), 1080);
+    std::filesystem::remove(shot);
+}
+
+TEST(WindowRunTest, GesturesMoveTheCameraInTheWindowAsInTheRunner) {
+    std::string input = Temp("gestures.txt");
+    std::ofstream(input) << "at 8 tap-tile 13 13\n"
+                            "at 9 drag 960 540 660 540 0.5\n"
+                            "at 11 wheel -1\n"
+                            "at 12 pinch 960 540 200 400 0.5\n";
+    for (const char* source : {" --touch", ""}) {
+        SCOPED_TRACE(*source ? "touch" : "mouse");
+        std::string args = std::string("--mode CLASSIC_NORMAL --seed 7 --play --seconds 10 --json --input ") +
+                           input + source;
+        Outcome window =
+            Execute(std::string(SAGEWOOD_GAME_PATH) + " " + args + " --virtual-clock --windowed 1920x1080");
+        Outcome runner = Execute(std::string(SAGEWOOD_SIM_PATH) + " " + args);
+        ASSERT_EQ(window.exitCode, 0) << window.out;
+        ASSERT_EQ(runner.exitCode, 0) << runner.out;
+        nlohmann::json w = Comparable(window.out);
+        nlohmann::json r = Comparable(runner.out);
+        EXPECT_EQ(w["input"]["done"], 4) << w["input"].dump();
+        EXPECT_EQ(w["camera"]["lastPressedTile"], nlohmann::json::array({13, 13}));
+        EXPECT_NE(w["camera"]["position"], nlohmann::json::array({13.5, 6.75})) << "the drag moved the view";
+        EXPECT_EQ(w["camera"], r["camera"]);
+        EXPECT_EQ(w, r);
+    }
+    std::filesystem::remove(input);
+}
+
+TEST(WindowRunTest, TheHelpNamesTheTestVehiclesOptionsAndABadLineStopsTheWindow) {
+    Outcome help = Execute(std::string(SAGEWOOD_GAME_PATH) + " --help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option :
+         {"--screenshot-at", "--virtual-clock", "--input", "--touch", "--script", "--json"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    std::string input = Temp("bad.txt");
+    std::ofstream(input) << "at 1 tap 10 10\nat 2 tap 1300 10\n";
+    Outcome bad = Execute(
+        std::string(SAGEWOOD_GAME_PATH) + " --mode CLASSIC_NORMAL --play --seconds 1 --input " + input, true);
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.out.find("line 2: point (1300, 10) is off the 1280 x 720 screen"), std::string::npos)
+        << bad.out;
+    std::filesystem::remove(input);
+}
+
+} // namespace
+} // namespace sw

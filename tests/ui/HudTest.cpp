@@ -1,0 +1,227 @@
+#include "ui/HudFixture.h"
+
+#include "support/LevelParts.h"
+
+#include "core/config/ConfigLevel.h"
+#include "core/config/ConfigUI.h"
+#include "foundation/StateManager.h"
+#include "persistence/SaveData.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/input/Input.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UIImage.h"
+#include "resources/ResourceLogic.h"
+#include "ui/AmountText.h"
+#include "ui/BuildMenu.h"
+#include "ui/MainMenuPanel.h"
+#include "ui/PausePanel.h"
+#include "ui/ResourcePanel.h"
+#include "ui/SlicedFillBar.h"
+#include "ui/SpawnPanel.h"
+#include "ui/VictoryPanel.h"
+
+#include <tuple>
+
+namespace sw {
+namespace {
+
+using HudTest = test::HudFixture;
+
+TEST_F(HudTest, AmountsReadInTheirShortestFormAndNeverShowFloatNoise) {
+    const std::pair<float, const char*> cases[] = {
+        {11.999999f, "12"}, {12.5f, "12.5"},         {0.1f + 0.2f, "0.3"}, {0, "0"},     {-0.f, "0"},
+        {-3.25f, "-3.25"},  {1234567.8f, "1234568"}, {1e8f, "100000000"},  {1e-8f, "0"},
+    };
+    for (auto [amount, shown] : cases) {
+        EXPECT_EQ(AmountText::Format(amount), shown) << amount;
+    }
+}
+
+TEST_F(HudTest, TheResourcePanelShowsTheStockTheMultipliersAndTheCycles) {
+    Play(GameMode::CLASSIC_NORMAL, false);
+    ResourcePanel& panel = *Canvas().resourcePanel;
+    Hub()->resourceLogic->availableResources = {11.999999f, 12.5f, 3};
+    State().constructed.water = 2;
+    device.Step();
+    EXPECT_EQ(panel.seedsCountLabel->text, "12");
+    EXPECT_EQ(panel.waterCountLabel->text, "12.5");
+    EXPECT_EQ(panel.nutrientsCountLabel->text, "3");
+    EXPECT_EQ(panel.seedsConstructedLabel->text, "x1");
+    EXPECT_EQ(panel.waterConstructedLabel->text, "x3");
+    EXPECT_EQ(panel.nutrientsConstructedLabel->text, "x1");
+    const ConfigLevel& c = *Hub()->levelConfig;
+    EXPECT_FLOAT_EQ(panel.progressWater->fillAmount,
+                    Hub()->resourceLogic->resourceTime.water / static_cast<float>(c.waterExtractor_cycle));
+    EXPECT_GT(panel.progressWater->fillAmount, 0.f);
+    EXPECT_EQ(panel.seedIcon->color, Hub()->uiConfig->seederColor);
+    EXPECT_EQ(panel.waterIcon->color, Colors().Colors().waterExtractorColor);
+}
+
+TEST_F(HudTest, TheResourceColoursFollowTheThemeAsTheBattleTurns) {
+    Play(GameMode::CLASSIC_NORMAL, false);
+    ResourcePanel& panel = *Canvas().resourcePanel;
+    Color before = panel.nutrientsIcon->color;
+    ASSERT_EQ(before, Colors().Colors().nutrientsExtractorColor);
+    // The dark side gains ground: the theme moves toward a darker one, and the HUD with it.
+    State().constructed.darkBarracks = 6;
+    Hub()->colorLogic->MapChanged();
+    device.StepSeconds(8);
+    EXPECT_NE(Colors().Colors().nutrientsExtractorColor, before);
+    EXPECT_EQ(panel.nutrientsIcon->color, Colors().Colors().nutrientsExtractorColor);
+    EXPECT_EQ(panel.progressWater->color, Colors().Colors().waterExtractorColor);
+}
+
+TEST_F(HudTest, TheCountdownGoesForGoodAfterTheFirstArrivalOnlyInDefendAndAttack) {
+    struct Case {
+        GameMode mode;
+        int arrived;
+        bool shown;
+    };
+    const Case cases[] = {{GameMode::CLASSIC_NORMAL, 0, true},     {GameMode::CLASSIC_NORMAL, 2, true},
+                          {GameMode::EXPLORATION_NORMAL, 1, true}, {GameMode::DEFEND_NORMAL, 0, true},
+                          {GameMode::DEFEND_NORMAL, 1, false},     {GameMode::ATTACK_NORMAL, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(GameModeName(c.mode)) + " after " + std::to_string(c.arrived));
+        Play(c.mode, false);
+        EXPECT_EQ(Shown("SpawnPanel"), nullptr); // nothing built, nothing comes
+        State().darkkBarracksSpawned = c.arrived;
+        State().constructed.roots += 1;
+        device.StepSeconds(0.5f);
+        EXPECT_EQ(Shown("SpawnPanel") != nullptr, c.shown);
+        const SpawnPanel& panel = *Canvas().spawnPanel;
+        EXPECT_FLOAT_EQ(panel.spawnTime->fillAmount, Clamp01(panel.fill));
+        ResetForNextLevel();
+    }
+}
+
+TEST_F(HudTest, ThePauseButtonSavesAndPausesAndContinueWorksWithTouchAlone) {
+    Play(GameMode::CLASSIC_NORMAL, true);
+    SaveData::ClearSavedGame();
+    ASSERT_TRUE(TapUi("PauseButton"));
+    EXPECT_TRUE(SaveData::IsLevelSaved());
+    device.StepSeconds(0.5f);
+    EXPECT_TRUE(Hub()->GetStateManager()->IsPaused());
+    EXPECT_EQ(Shown("PauseButton"), nullptr);
+    EXPECT_EQ(Shown("ResourcePanel"), nullptr);
+    float clock = State().gameTime;
+    device.StepSeconds(1);
+    EXPECT_EQ(State().gameTime, clock);
+    ASSERT_TRUE(TapUi("ContinueButton"));
+    device.StepSeconds(0.5f);
+    EXPECT_FALSE(Hub()->GetStateManager()->IsPaused());
+    EXPECT_NE(Shown("PauseButton"), nullptr);
+    EXPECT_NE(Shown("ResourcePanel"), nullptr);
+    EXPECT_GT(State().gameTime, clock);
+}
+
+TEST_F(HudTest, TheSpeedButtonDoublesTheSpeedAndShowsIt) {
+    Play(GameMode::CLASSIC_NORMAL, false);
+    UIImage* image = Shown("SpeedButton")->GetComponent<UIImage>();
+    ASSERT_TRUE(TapUi("SpeedButton"));
+    device.StepSeconds(0.3f);
+    EXPECT_TRUE(State().speedUp);
+    EXPECT_FLOAT_EQ(Engine::Get().GetTime().timeScale, 2 * State().timeScale);
+    EXPECT_FLOAT_EQ(image->color.a, 0.5f);
+    EXPECT_NE(Shown("SpeedActive"), nullptr);
+    ASSERT_TRUE(TapUi("SpeedButton"));
+    device.StepSeconds(0.3f);
+    EXPECT_FALSE(State().speedUp);
+    EXPECT_FLOAT_EQ(image->color.a, 1.f);
+    EXPECT_EQ(Shown("SpeedActive"), nullptr);
+}
+
+TEST_F(HudTest, TheGameTimeAndTheSaveNoticeFollowTheLevel) {
+    Play(GameMode::CLASSIC_NORMAL, false);
+    State().gameTime = 75.7f;
+    device.Step();
+    EXPECT_EQ(Canvas().gameTime->text, "01:15");
+    EXPECT_EQ(Shown("SaveNotice"), nullptr);
+    State().autosaveFailing = true;
+    device.StepSeconds(0.5f);
+    EXPECT_NE(Shown("SaveNotice"), nullptr);
+    State().autosaveFailing = false;
+    device.StepSeconds(0.5f);
+    EXPECT_EQ(Shown("SaveNotice"), nullptr);
+}
+
+TEST_F(HudTest, APressOnAPanelNeverReachesTheMapUnderIt) {
+    for (bool scheme : {false, true}) {
+        SCOPED_TRACE(scheme ? "touch" : "mouse");
+        Play(GameMode::CLASSIC_NORMAL, scheme);
+        int presses = Cam()->tilePresses;
+        TapAt(CentreOf(Shown("ResourcePanel")));
+        TapAt(CentreOf(Shown("GameTime")));
+        EXPECT_EQ(Cam()->tilePresses, presses);
+        EXPECT_FALSE(Ui().IsBuildMenuOpen());
+        // A tap that moved a little is still a tap.
+        Tile* tile = Nearest(TileType::EMPTY, true);
+        TapAt(ScreenOf(tile), {3, -2});
+        EXPECT_EQ(Ui().BuildMenuTile(), tile);
+        ResetForNextLevel();
+    }
+}
+
+TEST_F(HudTest, WhatTheMapAcceptsFollowsWhatLiesOverIt) {
+    struct Case {
+        const char* situation;
+        std::function<void(CanvasLogic&)> set;
+        bool move, press, paused;
+    };
+    const Case cases[] = {
+        {"playing", [](CanvasLogic&) {}, true, true, false},
+        {"main menu", [](CanvasLogic& c) { c.mainMenuPanel->Show(true); }, false, false, true},
+        {"pause panel", [](CanvasLogic& c) { c.pausePanel->Show(true); }, true, false, true},
+        {"victory", [](CanvasLogic& c) { c.victoryPanel->gameObject()->SetActive(true); }, false, false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        Play(GameMode::CLASSIC_NORMAL, false);
+        State().pc = true;
+        c.set(Canvas());
+        device.StepFrames(2);
+        EXPECT_EQ(Cam()->canDragNow, c.move);
+        EXPECT_EQ(Cam()->canPinchNow, c.move);
+        EXPECT_EQ(Cam()->canWheelNow, c.move);
+        EXPECT_EQ(Cam()->canPressNow, c.press);
+        EXPECT_EQ(Hub()->GetStateManager()->IsPaused(), c.paused);
+        // The cursor is free while the game stands still, kept in the window while it runs.
+        EXPECT_EQ(Input::GetCursorLock(), c.paused ? CursorLockMode::NONE : CursorLockMode::CONFINED);
+        ResetForNextLevel();
+    }
+    // Before the game has started nothing is allowed and nothing is paused, menu or not.
+    LoadLevel(GameMode::CLASSIC_NORMAL);
+    ASSERT_TRUE(StepUntilMenuUp());
+    device.Step();
+    EXPECT_FALSE(Cam()->canDragNow);
+    EXPECT_FALSE(Cam()->canPressNow);
+    EXPECT_FALSE(Hub()->GetStateManager()->IsPaused());
+}
+
+} // namespace
+} // namespace sw
+
+namespace sw {
+namespace {
+
+using WorldBarTest = test::EngineFixture;
+
+TEST_F(WorldBarTest, ABarShrinksTowardItsLeftEnd) {
+    GameObject* bar = GameObject::Create("HealthBar");
+    GameObject* fill = GameObject::Create("Fill", bar);
+    auto* sprite = fill->AddComponent<SpriteRenderer>();
+    sprite->size = {1, 0.1f};
+    auto* b = bar->AddComponent<SlicedFillBar>();
+    b->barSpriteRenderer = Ref<SpriteRenderer>(sprite);
+    const std::tuple<float, float, float> cases[] = {
+        {0, -0.5f, 0}, {1, 0, 1}, {0.25f, -0.375f, 0.25f}, {2, 0, 1}};
+    for (auto [p, x, width] : cases) {
+        b->SetPercent(p);
+        EXPECT_FLOAT_EQ(fill->localPosition.x, x) << p;
+        EXPECT_FLOAT_EQ(sprite->size.x, width) << p;
+        EXPECT_FLOAT_EQ(sprite->size.y, 0.1f); // the height stays
+    }
+}
+
+} // namespace
+} // namespace sw
