@@ -473,7 +473,9 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         if (options.ai) {
             SimAutoPlayer::Add(j);
         }
-        // A save that failed to write counts as none, even with an older one still on disk.
+        // A save that failed to write counts as none, even with an older one still on disk; one still
+        // being written counts once it is switched in.
+        SaveData::FinishSaving();
         j["saved"] = !s.autosaveFailing && SaveData::IsLevelSaved();
         if (s.autosaveFailing) {
             j["saveError"] = s.saveError;

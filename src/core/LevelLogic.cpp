@@ -47,6 +47,11 @@ void LevelLogic::Awake() {
     state.pc = Application::IsDesktop() || (Application::IsWeb() && Application::HasFinePointer());
 }
 
+void LevelLogic::OnDestroy() {
+    // Quitting (or any end of the level scene) lets a save being written finish its switch.
+    SaveData::WaitForSaving();
+}
+
 void LevelLogic::Start() {
     Engine::Get().GetTime().targetFrameRate = 30;
     state.SetNextGameMode();
@@ -221,7 +226,7 @@ void LevelLogic::StartGame() {
         state.SetArriveOrder();
     }
     state.gameStarted = true;
-    SaveData::SaveGame();
+    SaveData::StartSave();
     if (LevelView* view = hub->uiLogic.Get()) {
         view->ShowTutorial();
     }
@@ -250,6 +255,7 @@ void LevelLogic::RestartGame() {
 
 void LevelLogic::Update() {
     LevelHub* hub = Hub();
+    SaveData::TakeSaveResults();
     StateManager* sm = hub->GetStateManager();
     bool paused = sm != nullptr && sm->IsPaused();
     if (paused || !state.gameStarted) {
@@ -262,10 +268,9 @@ void LevelLogic::Update() {
             view->SetGameTime(state.gameTime);
         }
         state.saveTime += dt;
-        // A refused save (a blast on screen, builds pending) is retried every frame; a save that
-        // failed to write waits a full period before the next try.
-        if (state.saveTime > kAutosaveSeconds &&
-            (SaveData::SaveGame() || SaveData::LastSaveFailedWriting())) {
+        // A refused save (a blast on screen, builds pending) is retried every frame; a save taken
+        // (written off the frame, after one still being written) or failed waits a full period.
+        if (state.saveTime > kAutosaveSeconds && SaveData::StartSave() != SaveData::Started::REFUSED) {
             state.saveTime = 0;
         }
         if (state.pauseTime > 0) {
@@ -348,7 +353,7 @@ void LevelLogic::Pause(bool pause, bool showPausePanel) {
     LevelView* view = hub->uiLogic.Get();
     if (pause) {
         if (showPausePanel) {
-            SaveData::SaveGame();
+            SaveData::StartSave();
         }
         if (view != nullptr) {
             view->ShowHud(false, showPausePanel, state.hideUI);

@@ -57,6 +57,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     Routine WaitToInit(bool load);

@@ -19,7 +19,6 @@
 #include "presentation/sound/SoundManager.h"
 #include "scene/GameStartup.h"
 #include "ui/CanvasLogic.h"
-#include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
 #include "ui/UILogic.h"
 
@@ -199,25 +198,6 @@ extern "C" {
 // How many characters of a text shown in a language the fonts packed with the page cannot draw.
 EMSCRIPTEN_KEEPALIVE int sw_web_missing_glyphs(const char* text, const char* language) {
     return gDevice != nullptr ? gDevice->Fonts().MissingGlyphs(text, language) : -1;
-}
-
-// Plays the mode of the map behind the main menu, as the menu's play button does; 0 when there is
-// no menu up to play from. The page's tests start their levels so.
-EMSCRIPTEN_KEEPALIVE int sw_web_play() {
-    using namespace sw;
-    LevelHub* hub = LevelHub::Instance();
-    CanvasLogic* canvas = hub != nullptr ? UILogic::CurrentCanvas() : nullptr;
-    if (canvas == nullptr || !canvas->mainMenuPanel || !canvas->mainMenuPanel->IsUp() ||
-        hub->State().gameStarted) {
-        return 0;
-    }
-    GameModePanel* panel = canvas->mainMenuPanel->gameModePanel.Get();
-    if (panel == nullptr) {
-        return 0;
-    }
-    panel->SelectGameMode(hub->State().gameMode, true);
-    panel->SelectGameModeAndPlay();
-    return 1;
 }
 }
 
