@@ -77,7 +77,7 @@ void LevelLogic::Init(bool load) {
     state.dbSpawnFactor = 1;
     state.levelEnd = LevelEnd::NONE;
     state.result = LevelResult{};
-    state.tutorial.ResetSteps();
+    state.tutorial.ResetForLevel();
     ClearEnemyMarkers();
 
     if (load && SaveData::IsLevelSaved()) {
@@ -105,7 +105,10 @@ void LevelLogic::Init(bool load) {
             hub->unitLogic->Init();
             hub->particleLogic->Init();
             hub->resourceLogic->Init(&*levelData);
-            state.tutorial.SetStep(state.gameMode, levelData->tutorialStep);
+            state.tutorial.RestoreStep(state.gameMode, levelData->tutorialStep);
+            // The lessons open the first level's structures as they pass; a saved level opens
+            // what its step has reached (a save from before the lessons opened them, too).
+            state.tutorial.UnlockStructures(state.gameMode, state.unlockedStructures);
             if (AutoPlayerCues* player = ai.Get()) {
                 player->Init();
             }
@@ -338,9 +341,9 @@ void LevelLogic::SpawnDarkBarracks() {
     if (SocialCues* social = hub->socialManager.Get()) {
         social->DarkBarracksArrived();
     }
-    bool quietTutorial =
-        state.IsClassicGame() && state.tutorial.stepClassic <= TutorialStepClassic::PROTECTOR;
-    if (LevelView* view = hub->uiLogic.Get(); !quietTutorial && view != nullptr) {
+    // The first classic lessons show the arrival themselves.
+    if (LevelView* view = hub->uiLogic.Get();
+        view != nullptr && state.tutorial.WarnsOfArrivals(state.gameMode)) {
         view->ShowArrivalWarning();
     }
     if (barracks != nullptr) {

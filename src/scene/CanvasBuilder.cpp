@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
+#include "scene/TutorialCanvas.h"
 #include "text/ConfigTexts.h"
 #include "text/TextTranslationLabel.h"
 #include "ui/BuildMenu.h"
@@ -518,11 +519,13 @@ CanvasLogic* CanvasBuilder::Build(UILogic& ui, bool touch) {
     BuildResources(*c, wrapper, l);
     BuildSpawn(*c, wrapper, l, touch);
     BuildButtons(*c, ui, wrapper, l, touch);
-    c->notificationPanel = Ref<NotificationPanel>(PlaceOf<NotificationPanel>("NotificationPanel", wrapper));
-    c->warningPanel = Ref<WarningPanel>(PlaceOf<WarningPanel>("WarningPanel", wrapper));
+    c->notificationPanel = Ref<NotificationPanel>(TutorialCanvas::BuildNotifications(wrapper));
+    c->warningPanel = Ref<WarningPanel>(TutorialCanvas::BuildWarning(wrapper, touch));
+    GameObject* hints = TutorialCanvas::BuildHintLayer(wrapper);
     BuildBuildMenu(*c, wrapper, l);
     BuildNotice(*c, wrapper, l);
-    c->tutorialPanel = Ref<TutorialPanel>(PlaceOf<TutorialPanel>("TutorialPanel", wrapper));
+    // Over the build menu: its arrows point at the menu's buttons.
+    c->tutorialPanel = Ref<TutorialPanel>(TutorialCanvas::BuildTutorial(wrapper, hints, touch));
     BuildPause(*c, wrapper, l);
     // The screens around play: the end of a level, the menus, the loading screen over all.
     MenuKit::SetTouch(touch);

@@ -20,7 +20,9 @@
 #include "ui/DescriptionPanel.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/NotificationPanel.h"
 #include "ui/PausePanel.h"
+#include "ui/ReminderPanel.h"
 #include "ui/ResourcePanel.h"
 #include "ui/SpawnPanel.h"
 #include "ui/TutorialPanel.h"
@@ -53,8 +55,8 @@ void UILogic::Init() {
         canvasSet = true;
     }
     UpdateColors();
-    if (GameObject* reminders = reminderPanel.Get()) {
-        reminders->SetActive(true);
+    if (ReminderPanel* r = reminderPanel.Get()) {
+        r->gameObject()->SetActive(true);
     }
     if (CanvasLogic* c = canvas.Get(); c != nullptr && c->loadingPanel) {
         c->loadingPanel->Show(true);
@@ -292,6 +294,17 @@ void UILogic::HideSpawnCountdown() {
 void UILogic::ShowArrivalWarning() {
     if (CanvasLogic* c = canvas.Get(); c != nullptr && c->warningPanel) {
         c->warningPanel->ShowWarning();
+    }
+}
+
+void UILogic::ShowDamageAlert(Tile& tile, bool offScreen) {
+    if (CanvasLogic* c = canvas.Get(); offScreen && c != nullptr && c->notificationPanel) {
+        if (c->notificationPanel->RaiseAlert(tile) != nullptr) {
+            ++alertsShown;
+        }
+    }
+    if (ReminderPanel* r = reminderPanel.Get()) {
+        r->PlaceDamage(tile);
     }
 }
 

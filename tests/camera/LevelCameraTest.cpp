@@ -205,6 +205,7 @@ TEST_F(LevelCameraTest, TheBackdropLiesBehindEveryTileAndUnderEveryCornerOfTheWi
 TEST_F(LevelCameraTest, TheBackdropClosesTheBuildMenuAndOtherwiseDoesNothing) {
     OpenMap(GameMode::CLASSIC_NORMAL, {1920, 1080});
     ASSERT_TRUE(PlayShownMode());
+    ASSERT_TRUE(CloseIntroduction());
     device.StepUntil([this] { return !cam->IsMoving() && !cam->IsZooming(); }, 300);
     GameObject* menu = UILogic::CurrentCanvas()->buildMenu->gameObject();
     const auto& played = dynamic_cast<AudioLogic*>(Hub()->audioLogic.Get())->Played();
@@ -229,6 +230,7 @@ TEST_F(LevelCameraTest, TheBackdropClosesTheBuildMenuAndOtherwiseDoesNothing) {
 TEST_F(LevelCameraTest, TheMapScrollsAtTheEdgesOnlyForAMouseInTheWindowWithTheMouseInterface) {
     OpenMap(GameMode::EXPLORATION_HARD, {1920, 1080});
     ASSERT_TRUE(PlayShownMode());
+    ASSERT_TRUE(CloseIntroduction());
     device.StepUntil([this] { return !cam->IsMoving() && !cam->IsZooming(); }, 300);
     ASSERT_FALSE(Hub()->Save().mobileInterface);
     auto scrolled = [this](Vec2 mouse, bool buttonHeld) {

@@ -51,6 +51,9 @@ public:
     virtual void ShowSpawnCountdown(float fill) = 0;
     virtual void HideSpawnCountdown() = 0;
     virtual void ShowArrivalWarning() = 0;
+    // A structure is under attack: a marker at the screen's edge points to it while it lies off
+    // screen, and an arrow blinks on it.
+    virtual void ShowDamageAlert(Tile& tile, bool offScreen) = 0;
     // The level has just ended; the rules have stopped it already.
     virtual void ShowLevelEnd(bool won) = 0;
 };
