@@ -4,6 +4,7 @@
 #include "SimAutoPlayer.h"
 #include "SimCombatSummary.h"
 #include "SimSoundSummary.h"
+#include "SimTutorialReader.h"
 
 #include "camera/LevelCameraLogic.h"
 #include "core/LevelContent.h"
@@ -34,6 +35,7 @@
 #include "ui/MainMenuPanel.h"
 #include "ui/UILogic.h"
 #include "ui/VictoryPanel.h"
+#include "ui/WarningPanel.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -300,6 +302,11 @@ bool SimLevel::Run() {
             }
             script.RunDue(state.gameTime);
         }
+        // The automatic player reads the lessons' dialogs and closes them; so does a run that no
+        // input file and no player drives (the headless runner, a scripted window).
+        if (options.ai || (!options.input && (ownDriver || options.script))) {
+            SimTutorialReader::Step();
+        }
         if (!Step()) {
             break;
         }
@@ -402,6 +409,19 @@ nlohmann::ordered_json SimLevel::MapSummary() const {
         }
     }
     m["named"] = named;
+    // The tiles the first lessons point at, and what stands on them now.
+    nlohmann::ordered_json lessons = nlohmann::ordered_json::object();
+    for (auto [name, tile] : {std::pair{"tutorialRoot", &grid.tutorialRoot},
+                              {"tutorialWater", &grid.tutorialWater},
+                              {"tutorialRoot2", &grid.tutorialRoot2},
+                              {"tutorialNutrients", &grid.tutorialNutrients}}) {
+        if (const Tile* t = tile->Get()) {
+            lessons[name] = {{"at", pos(t)},
+                             {"type", TileTypeName(t->type)},
+                             {"shown", t->gameObject()->ActiveInHierarchy()}};
+        }
+    }
+    m["lessons"] = lessons;
     m["types"] = types;
     m["inRoad"] = inRoad;
     m["darkTiles"] = dark;
@@ -456,6 +476,17 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
             j["ui"] = ui->ShownPanels();
         }
         j["structuresLost"] = s.endStats.structuresLosts;
+        j["tutorialStep"] = s.tutorial.GetStep(s.gameMode);
+        if (UILogic* ui = UILogic::Current()) {
+            int warnings = 0;
+            for (const Ref<CanvasLogic>& c : {ui->mobileCanvas, ui->pcCanvas}) {
+                if (c && c->warningPanel) {
+                    warnings += c->warningPanel->warningsShown;
+                }
+            }
+            j["warningsShown"] = warnings;
+            j["alertsShown"] = ui->alertsShown;
+        }
         if (hub->resourceLogic) {
             j["resources"] = ResourcesSummary();
         }

@@ -2,6 +2,7 @@
 
 #include "combat/DarkBarracks.h"
 #include "combat/GameElement.h"
+#include "combat/SeederBlast.h"
 #include "combat/UnitLogic.h"
 #include "core/EnemyMarker.h"
 #include "core/LevelHub.h"
@@ -11,6 +12,7 @@
 #include "core/view/AutoPlayerCues.h"
 #include "core/view/ColorTheme.h"
 #include "core/view/EffectCues.h"
+#include "core/view/KeyboardCommands.h"
 #include "core/view/LevelView.h"
 #include "core/view/SocialCues.h"
 #include "core/view/SoundCues.h"
@@ -76,7 +78,17 @@ void LevelLogic::Init(bool load) {
     state.dbSpawnFactor = 1;
     state.levelEnd = LevelEnd::NONE;
     state.result = LevelResult{};
-    state.tutorial.ResetSteps();
+    state.tutorial.ResetForLevel();
+    // The engine runs at its own speed between levels: a developer's speed of 0 must not stop the
+    // next level's opening waits. The level's speed (state.timeScale) applies again once it plays.
+    if (StateManager* sm = hub->GetStateManager()) {
+        sm->unpausedTimeScale = 1;
+        if (!sm->IsPaused()) {
+            Engine::Get().GetTime().timeScale = 1;
+        }
+    } else {
+        Engine::Get().GetTime().timeScale = 1;
+    }
     ClearEnemyMarkers();
 
     if (load && SaveData::IsLevelSaved()) {
@@ -104,7 +116,10 @@ void LevelLogic::Init(bool load) {
             hub->unitLogic->Init();
             hub->particleLogic->Init();
             hub->resourceLogic->Init(&*levelData);
-            state.tutorial.SetStep(state.gameMode, levelData->tutorialStep);
+            state.tutorial.RestoreStep(state.gameMode, levelData->tutorialStep);
+            // The lessons open the first level's structures as they pass; a saved level opens
+            // what its step has reached (a save from before the lessons opened them, too).
+            state.tutorial.UnlockStructures(state.gameMode, state.unlockedStructures);
             if (AutoPlayerCues* player = ai.Get()) {
                 player->Init();
             }
@@ -282,7 +297,17 @@ void LevelLogic::Update() {
 }
 
 void LevelLogic::ManageKeyboardInput() {
-    // Keyboard and mouse commands arrive with the keyboard command set.
+    if (KeyboardCommands* keys = Hub()->keyboardLogic.Get()) {
+        keys->ManageKeyboardInput();
+    }
+}
+
+void LevelLogic::ResetSettings() {
+    save = SettingsData{};
+    // The interface in use stays the one this device starts with.
+    if (!Application::PrefersTouchInterface()) {
+        save.mobileInterface = false;
+    }
 }
 
 void LevelLogic::UpdateDarkBarracks() {
@@ -337,9 +362,9 @@ void LevelLogic::SpawnDarkBarracks() {
     if (SocialCues* social = hub->socialManager.Get()) {
         social->DarkBarracksArrived();
     }
-    bool quietTutorial =
-        state.IsClassicGame() && state.tutorial.stepClassic <= TutorialStepClassic::PROTECTOR;
-    if (LevelView* view = hub->uiLogic.Get(); !quietTutorial && view != nullptr) {
+    // The first classic lessons show the arrival themselves.
+    if (LevelView* view = hub->uiLogic.Get();
+        view != nullptr && state.tutorial.WarnsOfArrivals(state.gameMode)) {
         view->ShowArrivalWarning();
     }
     if (barracks != nullptr) {
@@ -360,6 +385,17 @@ void LevelLogic::Pause(bool pause, bool showPausePanel) {
     } else if (view != nullptr) {
         view->ShowHud(true, false, state.hideUI);
     }
+}
+
+bool LevelLogic::SaveBeforeQuit() {
+    if (!state.gameStarted || Application::IsWeb()) {
+        return false;
+    }
+    if (!SaveData::CanSave()) {
+        Hub()->tileLogic->delayBuild.RemoveAll();
+        SeederBlast::DropAll();
+    }
+    return SaveData::SaveGame();
 }
 
 void LevelLogic::EndLevel(bool won, const GameElement* fallen) {

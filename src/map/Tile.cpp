@@ -5,6 +5,7 @@
 #include "combat/UnitLogic.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
+#include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
 #include "core/config/ConfigUI.h"
 #include "core/view/ColorTheme.h"
@@ -550,8 +551,10 @@ void Tile::TakeDamage(float damage) {
 }
 
 void Tile::CreateAlertNotification() {
-    // The marker at the edge of the screen for a tile out of view, and the reminder, come with
-    // the notification panel.
+    // Out of view, a marker at the edge of the screen points the way; on the map an arrow blinks.
+    if (LevelView* view = Hub()->uiLogic.Get()) {
+        view->ShowDamageAlert(*this, !Utility::InCamera(gameObject()->Position()));
+    }
     PlaySound("alert");
 }
 

@@ -12,6 +12,7 @@
 #include "platform/system/Application.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/CanvasLogic.h"
+#include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
 
 #include <cstdlib>
@@ -38,7 +39,22 @@ protected:
         LoadLevel(mode);
         Hub()->Save().mobileInterface = touchScheme;
         ASSERT_TRUE(PlayShownMode());
+        ASSERT_TRUE(PassIntroduction());
         Settle();
+    }
+
+    // The level opens on its introduction: a finger taps its button, a desk player presses Return.
+    bool PassIntroduction() {
+        if (!touch) {
+            return CloseIntroduction();
+        }
+        if (!device.StepUntil([this] { return IntroButtonAtRest(); }, 300) || !TapUi("IntroButton")) {
+            return false;
+        }
+        return device.StepUntil([] { return !UILogic::CurrentCanvas()->tutorialPanel->IntroUp(); }, 300);
+    }
+    bool IntroButtonAtRest() const {
+        return UILogic::CurrentCanvas()->tutorialPanel->ShownDialogButton() != nullptr;
     }
 
     // Real seconds for transitions and camera moves to end.
