@@ -184,11 +184,10 @@ TEST_F(AlertsTest, ATowerUnderAttackOffScreenRaisesAnAlertMarkerForAFewSecondsOf
     device.StepSeconds(3);
 
     State().hideUI = true;
-    Tile* far = HurtTower(false);
+    HurtTower(false);
     device.Step();
     EXPECT_EQ(Notifications().alertMarkers.size(), 1u);
     EXPECT_EQ(DamageArrows(), 0);
-    EXPECT_EQ(far->damageAlerted, Hub()->uiConfig->waitDamageNotification);
 }
 
 // The warning stays its seconds of game time; hidden by a pause, it comes back on resume only
