@@ -2,6 +2,7 @@
 
 #include "combat/DarkBarracks.h"
 #include "combat/GameElement.h"
+#include "combat/SeederBlast.h"
 #include "combat/UnitLogic.h"
 #include "core/EnemyMarker.h"
 #include "core/LevelHub.h"
@@ -363,6 +364,17 @@ void LevelLogic::Pause(bool pause, bool showPausePanel) {
     } else if (view != nullptr) {
         view->ShowHud(true, false, state.hideUI);
     }
+}
+
+bool LevelLogic::SaveBeforeQuit() {
+    if (!state.gameStarted || Application::IsWeb()) {
+        return false;
+    }
+    if (!SaveData::CanSave()) {
+        Hub()->tileLogic->delayBuild.RemoveAll();
+        SeederBlast::DropAll();
+    }
+    return SaveData::SaveGame();
 }
 
 void LevelLogic::EndLevel(bool won, const GameElement* fallen) {

@@ -40,6 +40,10 @@ public:
     void StartGame();
     void RestartGame();
     void Pause(bool pause, bool showPausePanel);
+    // Before the game closes: the save a running blast or pending builds refused is taken now.
+    // Pending builds are cancelled and refunded, a blast is dropped (the dark side's pause it
+    // gave is saved). Never waits; false when even then the level could not be saved.
+    bool SaveBeforeQuit();
     void ManageKeyboardInput();
     void UpdateDarkBarracks();
     void SpawnDarkBarracks();

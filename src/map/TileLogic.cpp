@@ -557,6 +557,21 @@ Routine TileLogic::ShowTilesOnRoadCoroutine() {
     }
     if (LevelView* view = hub->uiLogic.Get()) {
         view->HideLoading();
+    }
+    // The map appears once the loading screen has gone.
+    for (;;) {
+        LevelHub* now = Hub();
+        LevelView* view = now != nullptr ? now->uiLogic.Get() : nullptr;
+        if (view == nullptr || !view->IsLoadingShown()) {
+            break;
+        }
+        co_await Wait(0.1f);
+    }
+    hub = Hub();
+    if (hub == nullptr) {
+        co_return;
+    }
+    if (LevelView* view = hub->uiLogic.Get()) {
         view->InitCamera();
         view->ZoomFarAndCenter(0);
     }

@@ -18,6 +18,7 @@
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/DescriptionPanel.h"
+#include "ui/LoadingPanel.h"
 #include "ui/MainMenuPanel.h"
 #include "ui/NotificationPanel.h"
 #include "ui/PausePanel.h"
@@ -57,8 +58,8 @@ void UILogic::Init() {
     if (ReminderPanel* r = reminderPanel.Get()) {
         r->gameObject()->SetActive(true);
     }
-    if (CanvasLogic* c = canvas.Get()) {
-        BaseExtensionsUtilities::TransitionIn(c->loadingPanel.Get());
+    if (CanvasLogic* c = canvas.Get(); c != nullptr && c->loadingPanel) {
+        c->loadingPanel->Show(true);
     }
     if (cameraLogic) {
         cameraLogic->ResetCamera();
@@ -100,6 +101,7 @@ void UILogic::SetCanvas(bool change) {
     // The scheme already in use is left as it is: only its settings screen opens again.
     if (now->mainMenuPanel) {
         now->mainMenuPanel->Show(true);
+        now->mainMenuPanel->ShowSettingsPanel(false);
     }
 }
 
@@ -167,9 +169,14 @@ void UILogic::ShowCloseUp(Vec2 at, float zoomSpeed, float moveSpeed) {
 }
 
 void UILogic::HideLoading() {
-    if (CanvasLogic* c = canvas.Get()) {
-        BaseExtensionsUtilities::TransitionOut(c->loadingPanel.Get());
+    if (CanvasLogic* c = canvas.Get(); c != nullptr && c->loadingPanel) {
+        c->loadingPanel->Show(false);
     }
+}
+
+bool UILogic::IsLoadingShown() const {
+    CanvasLogic* c = canvas.Get();
+    return c != nullptr && c->loadingPanel && c->loadingPanel->IsShown();
 }
 
 void UILogic::ShowMainMenu() {
@@ -308,14 +315,8 @@ void UILogic::ShowLevelEnd(bool won) {
     }
     if (won && c->victoryPanel) {
         c->victoryPanel->Show(true);
-        // The medals' reveal reports when it ends; until it has its steps, the panel reports as
-        // it opens.
-        c->victoryPanel->SaveSocialAchievements();
     } else if (!won && c->defeatPanel) {
         c->defeatPanel->Show(true);
-    }
-    if (AudioLogic* audio = AudioLogic::Of(Hub())) {
-        audio->PlaySound(won ? "win" : "lose");
     }
 }
 
@@ -328,7 +329,8 @@ UILogic::Permissions UILogic::CameraPermissions() const {
     auto activeOf = [&active](const auto& ref) {
         return ref ? active(ref.Get()->gameObject()) : false;
     };
-    bool menuUp = c != nullptr && activeOf(c->mainMenuPanel);
+    // The menu counts from the moment it is asked for until it is asked away, not while it fades.
+    bool menuUp = c != nullptr && c->mainMenuPanel && c->mainMenuPanel->IsUp();
     bool pausePanel = c != nullptr && activeOf(c->pausePanel);
     bool ended = c != nullptr && (activeOf(c->victoryPanel) || activeOf(c->defeatPanel));
     const TutorialPanel* tutorial = c != nullptr ? c->tutorialPanel.Get() : nullptr;
@@ -337,7 +339,8 @@ UILogic::Permissions UILogic::CameraPermissions() const {
     Permissions p;
     p.move = s.gameStarted && !menuUp && !tutorialBlocks && !ended;
     p.press = s.gameStarted && !menuUp && !pausePanel && !intro && !ended;
-    p.pauseWanted = s.gameStarted && (menuUp || pausePanel);
+    // Also while the window closes after Exit: nothing is played after the last save.
+    p.pauseWanted = s.gameStarted && (menuUp || pausePanel || quitting);
     return p;
 }
 

@@ -31,6 +31,8 @@ public:
     Ref<ReminderPanel> reminderPanel;
     // Markers raised toward structures attacked out of view, in this run.
     int alertsShown = 0;
+    // The player chose to leave: the game stays paused until the window closes.
+    bool quitting = false;
 
     // The level scene's screen interface, and the canvas it uses; nullptr when there is none.
     static UILogic* Current();
@@ -50,6 +52,7 @@ public:
     void ShowCloseUp(Vec2 at, float zoomSpeed, float moveSpeed) override;
 
     void HideLoading() override;
+    bool IsLoadingShown() const override;
     void ShowMainMenu() override;
     void ShowTutorial() override;
     void ShowBuildMenu(Tile& tile) override;

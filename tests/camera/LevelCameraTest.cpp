@@ -142,7 +142,10 @@ TEST_F(LevelCameraTest, APressReachesTheTileUnderItOnTheLargestMapAtThreeScreenS
     for (ScreenSize screen : kScreens) {
         SCOPED_TRACE(Name(screen));
         OpenMap(GameMode::EXPLORATION_HARD, screen);
-        // The camera alone: the interface withholds presses under the menu (its own tests).
+        // The camera alone: the menu's cards would catch the presses where they lie over the map,
+        // and the interface withholds presses under the menu (its own tests).
+        UILogic::CurrentCanvas()->mainMenuPanel->Show(false);
+        device.StepSeconds(1);
         UILogic::Current()->SetEnabled(false);
         cam->canPressNow = true;
         const ConfigUI& ui = *Hub()->uiConfig;

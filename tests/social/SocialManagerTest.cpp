@@ -247,7 +247,8 @@ TEST_F(SocialManagerTest, AVictoryReportsItsMedalsThenItsScore) {
         State().constructed.altars = c.altarsStanding;
         State().endStats.structuresLosts = 0;
         Level().EndLevel(true);
-        Frames(3);
+        // The report comes as the victory panel's reveal of the medals ends.
+        device.StepSeconds(12);
         std::vector<std::string> expected = c.reported;
         expected.push_back("score Normal " + std::to_string(State().result.totalScore));
         EXPECT_EQ(fake->calls, expected);
@@ -259,7 +260,7 @@ TEST_F(SocialManagerTest, AVictoryWhileSignedOutAsksToSignInFirst) {
     ASSERT_TRUE(LoadToMenu());
     ASSERT_TRUE(PlayShownMode());
     Level().EndLevel(true);
-    Frames(3);
+    device.StepSeconds(12); // to the end of the medals' reveal, which reports
     EXPECT_TRUE(fake->calls.empty());
     fake->AnswerLate(SignInAnswer::SIGNED_IN);
     Frames(3);

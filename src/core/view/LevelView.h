@@ -26,7 +26,10 @@ public:
     virtual void ShowCloseUp(Vec2 at, float zoomSpeed, float moveSpeed) = 0;
 
     // --- menus and HUD ---
+    // Asks the loading screen to go; it leaves once its cycle is through.
     virtual void HideLoading() = 0;
+    // The loading screen is up or still on its way out.
+    virtual bool IsLoadingShown() const = 0;
     virtual void ShowMainMenu() = 0;
     virtual void ShowTutorial() = 0;
     // Opens the build menu on a tile; a tile the roots cannot reach leaves it closed.
