@@ -59,8 +59,23 @@ const PLAY = "?play&mode=CLASSIC_NORMAL&seed=7";
 async function waitPlay(page) {
     await page.waitForFunction(() => {
         const g = Module.sagewood.state.game;
-        return g && g.level && g.level.gameStarted && g.level.tiles && g.level.tiles.sage && !g.level.camera.moving;
+        return g && g.level && g.level.gameStarted && g.level.tiles && g.level.tiles.sage;
     }, null, {timeout: 40000});
+    // The level opens on its introduction, which holds the map: a desk player presses Return, a
+    // finger taps its button once it rests.
+    await page.waitForFunction(() => Module.sagewood.state.game.level.dialogButton, null, {timeout: 20000});
+    const g = await state(page, "game");
+    if (g.touchInterface) {
+        const k = await cssScale(page);
+        const b = g.level.dialogButton;
+        await touches(page, [[{x: b.x * k, y: b.y * k}]]);
+    } else {
+        await page.keyboard.press("Enter");
+    }
+    await page.waitForFunction(() => {
+        const l = Module.sagewood.state.game.level;
+        return !l.introUp && !l.camera.moving;
+    }, null, {timeout: 20000});
 }
 
 async function level(page) {
@@ -295,6 +310,42 @@ test("in a desktop browser the mouse clicks a tile, the wheel zooms and a drag m
     assert.equal(dragged.tilePresses, 1, "a drag is not a click");
     await pageStill(page);
     await page.screenshot({path: join(shotsDir, "desktop.png")});
+    await context.close();
+});
+
+test("in a desktop browser the game's keys play and never scroll the page",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    const {context, page} = await open(DESKTOP, null, PLAY);
+    await waitPlay(page);
+    // What the page did with each key, seen after every handler has run.
+    await page.evaluate(() => {
+        window.keysSeen = [];
+        window.addEventListener("keydown", (e) => window.keysSeen.push([e.code, e.defaultPrevented]));
+    });
+    // The pointer rests mid-screen, away from the edges that scroll the view.
+    const box = await page.locator("#canvas").boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => Module.sagewood.state.game.level.speedUp === true, null, {timeout: 5000});
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => Module.sagewood.state.game.level.speedUp === false, null, {timeout: 5000});
+    const before = (await level(page)).camera;
+    await page.keyboard.down("ArrowDown");
+    await page.waitForTimeout(600);
+    await page.keyboard.up("ArrowDown");
+    await page.waitForTimeout(300);
+    const after = (await level(page)).camera;
+    assert.ok(after.y < before.y - 0.2, `the down arrow should move the view down (${before.y} -> ${after.y})`);
+    for (const key of ["PageDown", "PageUp", "ArrowUp", "ArrowLeft", "ArrowRight"]) {
+        await page.keyboard.press(key);
+    }
+    const seen = await page.evaluate(() => window.keysSeen);
+    for (const code of ["Space", "ArrowDown", "PageDown", "PageUp", "ArrowUp", "ArrowLeft", "ArrowRight"]) {
+        const entries = seen.filter(([c]) => c === code);
+        assert.ok(entries.length > 0 && entries.every(([, prevented]) => prevented),
+                  `${code} kept its browser meaning: ${JSON.stringify(entries)}`);
+    }
+    await pageStill(page);
     await context.close();
 });
 

@@ -15,11 +15,14 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/system/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/web/WebPlatform.h"
 #include "presentation/sound/SoundManager.h"
 #include "scene/GameStartup.h"
 #include "ui/CanvasLogic.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
 
 #include <emscripten/emscripten.h>
@@ -98,9 +101,18 @@ nlohmann::json LevelState() {
     const LevelGameState& s = hub->State();
     level["mode"] = GameModeName(s.gameMode);
     level["gameStarted"] = s.gameStarted;
+    level["speedUp"] = s.speedUp;
     CanvasLogic* canvas = ui->canvas.Get();
     level["menuUp"] = canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
     level["buildMenuOpen"] = ui->IsBuildMenuOpen();
+    // The level's introduction, and where its button is once it rests, for a finger to close it.
+    const TutorialPanel* tutorial = canvas != nullptr ? canvas->tutorialPanel.Get() : nullptr;
+    level["introUp"] = tutorial != nullptr && tutorial->IntroUp();
+    if (const Button* b = tutorial != nullptr ? tutorial->ShownDialogButton() : nullptr) {
+        Rect r = b->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+        level["dialogButton"] = {{"x", r.x + r.width / 2},
+                                 {"y", static_cast<float>(Screen::Height()) - (r.y + r.height / 2)}};
+    }
     const LevelCameraLogic* cam = ui->cameraLogic.Get();
     const Camera* camera = cam != nullptr ? cam->gameObject()->GetComponent<Camera>() : nullptr;
     if (camera == nullptr) {
