@@ -487,7 +487,7 @@ CanvasLogic* CanvasBuilder::Build(UILogic& ui, bool touch) {
     BuildResources(*c, wrapper, l);
     BuildSpawn(*c, wrapper, l, touch);
     BuildButtons(*c, ui, wrapper, l, touch);
-    c->notificationPanel = Ref<NotificationPanel>(TutorialCanvas::BuildNotifications(wrapper));
+    c->notificationPanel = Ref<NotificationPanel>(TutorialCanvas::BuildNotifications(wrapper, touch));
     c->warningPanel = Ref<WarningPanel>(TutorialCanvas::BuildWarning(wrapper, touch));
     GameObject* hints = TutorialCanvas::BuildHintLayer(wrapper);
     BuildBuildMenu(*c, wrapper, l);
