@@ -26,6 +26,14 @@
 #include <unistd.h>
 #include <vector>
 
+// Under callgrind (--instr-atstart=no) only the measured frames are counted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 namespace {
 
 using namespace sw;
@@ -91,6 +99,7 @@ void BM_FightFrameDrawn(benchmark::State& state) {
     }
     std::vector<double> total, step, list, draw, present, wall;
     double units = 0;
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         stage.Keep();
         double w0 = WallSeconds();
@@ -107,6 +116,7 @@ void BM_FightFrameDrawn(benchmark::State& state) {
         present.push_back(p.present * 1e3);
         units += stage.Units();
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.SetLabel(device.RendererName());
