@@ -1,9 +1,9 @@
 #pragma once
-// The scene the frame benchmarks draw: the largest map (EXPLORATION_HARD) with every tile shown,
-// all eight dark barracks arrived, a ring of towers and barracks round the tree, and about 300
-// units of both sides on the map. Before each measured frame Keep heals every structure and refills
-// both sides, so that the fight never thins out and the level never ends. Header only: the window's
-// benchmark and the browser's benchmark page both build it.
+// The scene of the frame benchmarks: the largest map (EXPLORATION_HARD), all eight dark barracks
+// arrived, a ring of towers and barracks round the tree, and about 300 units of both sides on the
+// map; the drawn benchmarks also show every tile. Before each measured frame Keep heals every
+// structure and refills both sides, so that the fight never thins out and the level never ends.
+// Header only: the headless and the window's benchmarks and the browser's benchmark page build it.
 #include "combat/DarkHeavy.h"
 #include "combat/DarkSoldier.h"
 #include "combat/Heavy.h"
@@ -35,8 +35,9 @@ public:
     static constexpr int kUnitsPerSide = 150;
 
     // Loads the level scene and plays it into the fight, running `frame` (one engine frame) as
-    // often as it takes. False when the level never started.
-    bool Build(const std::function<void()>& frame) {
+    // often as it takes; `showAll` shows every tile of the map, not only the roads. False when the
+    // level never started.
+    bool Build(const std::function<void()>& frame, bool showAll) {
         auto until = [&frame](const std::function<bool()>& done, int most) {
             for (int i = 0; i < most && !done(); ++i) {
                 frame();
@@ -68,23 +69,26 @@ public:
             frame();
         }
         TileLogic& grid = *Hub()->tileLogic;
-        // Every tile shown.
         for (auto& column : grid.tiles) {
             for (Tile* t : column) {
-                t->inRoad = !IsHiddenType(t->type);
+                if (showAll) {
+                    t->inRoad = !IsHiddenType(t->type);
+                }
                 if (t->type == TileType::DARK_BARRACKS) {
                     darkSpots.push_back(t);
                 }
             }
         }
-        grid.ShowTilesOnRoad();
+        if (showAll) {
+            grid.ShowTilesOnRoad();
+        }
         // The defence: every free road tile within two of the tree, towers and barracks in turn.
         Tile* sage = grid.sageTile.Get();
         int k = 0;
         for (int dx = -2; dx <= 2; ++dx) {
             for (int dy = -2; dy <= 2; ++dy) {
                 Tile* t = grid.GetTile(sage->posX + dx, sage->posY + dy);
-                if (t != nullptr && t != sage && t->type == TileType::EMPTY) {
+                if (t != nullptr && t != sage && t->inRoad && t->type == TileType::EMPTY) {
                     t->TransformTileTo(k++ % 3 == 2 ? TileType::BARRACKS : TileType::PROTECTOR, false);
                     friendlySpots.push_back(t);
                 }
@@ -137,6 +141,9 @@ public:
                   at);
         }
     }
+
+    size_t DarkSpots() const { return darkSpots.size(); }
+    size_t FriendlySpots() const { return friendlySpots.size(); }
 
     int Units() const {
         const SpawnedUnits& n = Hub()->unitLogic->spawnedUnits;

@@ -6,6 +6,7 @@
 // handing the picture over. The median of each and the total's 99th percentile are counters, with
 // the wall time and the process's peak memory.
 #include "FightStage.h"
+#include "FrameClock.h"
 
 #include "persistence/SaveData.h"
 #include "platform/base/Log.h"
@@ -17,10 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -37,24 +35,9 @@
 namespace {
 
 using namespace sw;
-
-double CpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-double WallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double At(std::vector<double> v, double q) {
-    if (v.empty()) {
-        return 0;
-    }
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
-}
+using bench::At;
+using bench::CpuSeconds;
+using bench::WallSeconds;
 
 // Arguments: width and height in pixels, density (pixels per point), software renderer.
 void BM_FightFrameDrawn(benchmark::State& state) {
@@ -87,7 +70,7 @@ void BM_FightFrameDrawn(benchmark::State& state) {
     // The level is built and played into the fight without drawing; the frames measured draw.
     engine.SetDevice(nullptr);
     bench::FightStage stage;
-    if (!stage.Build([&engine] { engine.Frame(1.0 / 30); })) {
+    if (!stage.Build([&engine] { engine.Frame(1.0 / 30); }, true)) {
         state.SkipWithError("the level did not start");
         return;
     }

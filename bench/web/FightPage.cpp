@@ -15,7 +15,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -41,11 +40,7 @@ EM_JS(void, sw_js_fight_ready, (int ok), {
 
 bool Start() {
     using namespace sw;
-    setenv("SAGEWOOD_ART", "/art", 0);
-    setenv("SAGEWOOD_FONT_SANS", "/fonts/NotoSans-Regular.ttf", 0);
-    setenv("SAGEWOOD_FONT_SANS_BOLD", "/fonts/NotoSans-Bold.ttf", 0);
-    setenv("SAGEWOOD_FONT_CJK", "/fonts/NotoSansCJK-Regular.ttc", 0);
-    setenv("SAGEWOOD_FONT_CJK_BOLD", "/fonts/NotoSansCJK-Bold.ttc", 0);
+    WebPlatform::UsePackedArtAndFonts();
     gDevice = new SdlDevice();
     SdlDevice::Options window;
     WebPlatform::CanvasSize(window.width, window.height);
@@ -67,7 +62,7 @@ bool Start() {
     engine.Reset();
     engine.SetDevice(nullptr);
     Random::Seed(5);
-    if (!gStage.Build([&engine] { engine.Frame(1.0 / 30); })) {
+    if (!gStage.Build([&engine] { engine.Frame(1.0 / 30); }, true)) {
         return false;
     }
     bench::FightStage::ShowWholeMap();

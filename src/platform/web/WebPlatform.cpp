@@ -307,6 +307,14 @@ void Tick() {
 
 } // namespace
 
+void WebPlatform::UsePackedArtAndFonts() {
+    setenv("SAGEWOOD_ART", "/art", 0);
+    setenv("SAGEWOOD_FONT_SANS", "/fonts/NotoSans-Regular.ttf", 0);
+    setenv("SAGEWOOD_FONT_SANS_BOLD", "/fonts/NotoSans-Bold.ttf", 0);
+    setenv("SAGEWOOD_FONT_CJK", "/fonts/NotoSansCJK-Regular.ttc", 0);
+    setenv("SAGEWOOD_FONT_CJK_BOLD", "/fonts/NotoSansCJK-Bold.ttc", 0);
+}
+
 void WebPlatform::Init() {
     sw_web_runtime_helpers();
     Application::SetPlatform(PlatformKind::WEB);
