@@ -12,6 +12,7 @@ class ConfigUI;
 class ConfigUnits;
 class EffectCues;
 class InputManager;
+class KeyboardCommands;
 class LevelGameState;
 class LevelLogic;
 class LevelView;
@@ -38,6 +39,7 @@ public:
 
     Ref<SoundCues> audioLogic;
     Ref<ColorTheme> colorLogic;
+    Ref<KeyboardCommands> keyboardLogic;
     Ref<LevelLogic> levelLogic;
     Ref<EffectCues> particleLogic;
     Ref<ResourceLogic> resourceLogic;

@@ -12,6 +12,7 @@
 #include "core/view/AutoPlayerCues.h"
 #include "core/view/ColorTheme.h"
 #include "core/view/EffectCues.h"
+#include "core/view/KeyboardCommands.h"
 #include "core/view/LevelView.h"
 #include "core/view/SocialCues.h"
 #include "core/view/SoundCues.h"
@@ -78,6 +79,16 @@ void LevelLogic::Init(bool load) {
     state.levelEnd = LevelEnd::NONE;
     state.result = LevelResult{};
     state.tutorial.ResetForLevel();
+    // The engine runs at its own speed between levels: a developer's speed of 0 must not stop the
+    // next level's opening waits. The level's speed (state.timeScale) applies again once it plays.
+    if (StateManager* sm = hub->GetStateManager()) {
+        sm->unpausedTimeScale = 1;
+        if (!sm->IsPaused()) {
+            Engine::Get().GetTime().timeScale = 1;
+        }
+    } else {
+        Engine::Get().GetTime().timeScale = 1;
+    }
     ClearEnemyMarkers();
 
     if (load && SaveData::IsLevelSaved()) {
@@ -286,7 +297,17 @@ void LevelLogic::Update() {
 }
 
 void LevelLogic::ManageKeyboardInput() {
-    // Keyboard and mouse commands arrive with the keyboard command set.
+    if (KeyboardCommands* keys = Hub()->keyboardLogic.Get()) {
+        keys->ManageKeyboardInput();
+    }
+}
+
+void LevelLogic::ResetSettings() {
+    save = SettingsData{};
+    // The interface in use stays the one this device starts with.
+    if (!Application::PrefersTouchInterface()) {
+        save.mobileInterface = false;
+    }
 }
 
 void LevelLogic::UpdateDarkBarracks() {

@@ -45,6 +45,8 @@ public:
     // gave is saved). Never waits; false when even then the level could not be saved.
     bool SaveBeforeQuit();
     void ManageKeyboardInput();
+    // A new settings record, as at the very first start on this device.
+    void ResetSettings();
     void UpdateDarkBarracks();
     void SpawnDarkBarracks();
     // Stops a running level as won or lost, once: a second end signal finds it stopped. `fallen`

@@ -35,6 +35,7 @@
 #include "text/TextLogic.h"
 #include "ui/BarTemplates.h"
 #include "ui/CanvasLogic.h"
+#include "ui/KeyboardLogic.h"
 #include "ui/ReminderPanel.h"
 #include "ui/UILogic.h"
 
@@ -108,6 +109,7 @@ void LevelScene::Build() {
     Logic<SideScrollLogic>("SideScrollLogic", logic);
     // Its service is the one the start-up chose (SocialManager::UseService); none in tests.
     hub->socialManager = Ref<SocialManager>(Logic<SocialManager>("SocialManager", logic));
+    hub->keyboardLogic = Ref<KeyboardLogic>(Logic<KeyboardLogic>("KeyboardLogic", logic));
 
     auto* ai = Logic<AI>("AI", logic);
     // The player plays; the automatic player is switched on by a developer command.

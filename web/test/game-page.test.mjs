@@ -59,8 +59,23 @@ const PLAY = "?play&mode=CLASSIC_NORMAL&seed=7";
 async function waitPlay(page) {
     await page.waitForFunction(() => {
         const g = Module.sagewood.state.game;
-        return g && g.level && g.level.gameStarted && g.level.tiles && g.level.tiles.sage && !g.level.camera.moving;
+        return g && g.level && g.level.gameStarted && g.level.tiles && g.level.tiles.sage;
     }, null, {timeout: 40000});
+    // The level opens on its introduction, which holds the map: a desk player presses Return, a
+    // finger taps its button once it rests.
+    await page.waitForFunction(() => Module.sagewood.state.game.level.dialogButton, null, {timeout: 20000});
+    const g = await state(page, "game");
+    if (g.touchInterface) {
+        const k = await cssScale(page);
+        const b = g.level.dialogButton;
+        await touches(page, [[{x: b.x * k, y: b.y * k}]]);
+    } else {
+        await page.keyboard.press("Enter");
+    }
+    await page.waitForFunction(() => {
+        const l = Module.sagewood.state.game.level;
+        return !l.introUp && !l.camera.moving;
+    }, null, {timeout: 20000});
 }
 
 async function level(page) {
@@ -218,12 +233,56 @@ test("on a phone in play a tap reaches a tile, a pinch and a drag move the view,
 test("the fonts packed with the page draw every text of the game in every language",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
     const {context, page} = await open(DESKTOP);
+    // The CJK fonts come after the first frame.
+    await page.waitForFunction(() => Module.sagewood.lateAssetsDone === true, null, {timeout: 60000});
+    const frames = (await state(page, "game")).frames;
+    await page.waitForFunction((f) => Module.sagewood.state.game.frames > f + 1, frames, {timeout: 5000});
     const text = gameTexts();
     for (const language of LANGUAGES) {
         const missing = await page.evaluate(([t, l]) => Module.ccall("sw_web_missing_glyphs", "number",
                                                                      ["string", "string"], [t, l]), [text, language]);
         assert.equal(missing, 0, `${language}: ${missing} characters of the game's texts have no glyph`);
     }
+    await context.close();
+});
+
+test("the first frame waits for neither the music nor the CJK fonts, and the music asked for meanwhile plays when it comes",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    // What comes after the first frame is held back until the level asks for its music.
+    let release;
+    const held = new Promise((done) => { release = done; });
+    const late = [];
+    const {context, page, lines} = await open(PHONE, async (ctx) => {
+        await ctx.route("**/sagewood-late/**", async (route) => {
+            late.push(new URL(route.request().url()).pathname);
+            await held;
+            await route.continue();
+        });
+    }, PLAY);
+    await page.waitForFunction(() => {
+        const s = Module.sagewood.state.game.sound;
+        return s && s.music && s.music.asked !== null;
+    }, null, {timeout: 40000});
+    const waiting = (await state(page, "game")).sound.music;
+    assert.equal(waiting.waitingForClip, true, JSON.stringify(waiting));
+    assert.equal(waiting.playing, true, "the request is kept as playing");
+    assert.ok(late.some((p) => p.endsWith(".ogg")), `the music was asked for after the first frame: ${late}`);
+    const packed = await page.evaluate(() => ["/assets/audio/music", "/fonts"].map((d) => {
+        try {
+            return FS.readdir(d);
+        } catch {
+            return [];
+        }
+    }));
+    assert.ok(!packed.flat().some((n) => n.endsWith(".ogg") || n.startsWith("NotoSansCJK")),
+              `packed with the page: ${packed}`);
+    release();
+    await page.waitForFunction(() => Module.sagewood.lateAssetsDone === true, null, {timeout: 30000});
+    await page.waitForFunction(() => !Module.sagewood.state.game.sound.music.waitingForClip, null, {timeout: 5000});
+    const playing = (await state(page, "game")).sound.music;
+    assert.equal(playing.asked, waiting.asked);
+    assert.equal(playing.playing, true, JSON.stringify(playing));
+    assert.ok(!lines.some((l) => l.startsWith("[pageerror]") || /could not|Missing sound/.test(l)), lines.join("\n"));
     await context.close();
 });
 
@@ -295,6 +354,42 @@ test("in a desktop browser the mouse clicks a tile, the wheel zooms and a drag m
     assert.equal(dragged.tilePresses, 1, "a drag is not a click");
     await pageStill(page);
     await page.screenshot({path: join(shotsDir, "desktop.png")});
+    await context.close();
+});
+
+test("in a desktop browser the game's keys play and never scroll the page",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    const {context, page} = await open(DESKTOP, null, PLAY);
+    await waitPlay(page);
+    // What the page did with each key, seen after every handler has run.
+    await page.evaluate(() => {
+        window.keysSeen = [];
+        window.addEventListener("keydown", (e) => window.keysSeen.push([e.code, e.defaultPrevented]));
+    });
+    // The pointer rests mid-screen, away from the edges that scroll the view.
+    const box = await page.locator("#canvas").boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => Module.sagewood.state.game.level.speedUp === true, null, {timeout: 5000});
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => Module.sagewood.state.game.level.speedUp === false, null, {timeout: 5000});
+    const before = (await level(page)).camera;
+    await page.keyboard.down("ArrowDown");
+    await page.waitForTimeout(600);
+    await page.keyboard.up("ArrowDown");
+    await page.waitForTimeout(300);
+    const after = (await level(page)).camera;
+    assert.ok(after.y < before.y - 0.2, `the down arrow should move the view down (${before.y} -> ${after.y})`);
+    for (const key of ["PageDown", "PageUp", "ArrowUp", "ArrowLeft", "ArrowRight"]) {
+        await page.keyboard.press(key);
+    }
+    const seen = await page.evaluate(() => window.keysSeen);
+    for (const code of ["Space", "ArrowDown", "PageDown", "PageUp", "ArrowUp", "ArrowLeft", "ArrowRight"]) {
+        const entries = seen.filter(([c]) => c === code);
+        assert.ok(entries.length > 0 && entries.every(([, prevented]) => prevented),
+                  `${code} kept its browser meaning: ${JSON.stringify(entries)}`);
+    }
+    await pageStill(page);
     await context.close();
 });
 

@@ -27,6 +27,15 @@ int InputScriptPlayer::Pending() const {
     return static_cast<int>(order.size() - next);
 }
 
+size_t InputScriptPlayer::Queue(const InputScript::Event& event) {
+    queued.push_back(event);
+    Outcome out;
+    out.event = &queued.back();
+    out.queued = true;
+    outcomes.push_back(out);
+    return outcomes.size() - 1;
+}
+
 Vec2 InputScriptPlayer::ToScreen(Vec2 topLeft) {
     return {topLeft.x, static_cast<float>(Screen::Height()) - topLeft.y};
 }
@@ -78,6 +87,9 @@ void InputScriptPlayer::PollInput(InputState& in) {
     while (next < order.size() && events[order[next]].at <= now + 1e-6) {
         Start(order[next++], in, now);
     }
+    for (; nextQueued < queued.size(); ++nextQueued) {
+        Start(events.size() + nextQueued, in, now);
+    }
 }
 
 void InputScriptPlayer::Start(size_t index, InputState& in, double now) {
@@ -96,6 +108,10 @@ void InputScriptPlayer::Start(size_t index, InputState& in, double now) {
         return;
     }
     if (e.kind == Kind::TAP_UI && !InterfacePoint(e.name, tap, out.refused)) {
+        return;
+    }
+    if (e.kind == Kind::RIGHT_CLICK && touch) {
+        out.refused = "a finger has no right button";
         return;
     }
     out.point = tap;
@@ -160,17 +176,30 @@ bool InputScriptPlayer::Advance(Gesture& g, InputState& in, double now) {
         out.done = true;
         return false;
     case Kind::KEY: {
-        auto k = static_cast<size_t>(e.key);
+        // A US keyboard: the key writes what it is named after.
         if (frame == 0) {
-            in.pressed[k] = !in.held[k];
-            in.held[k] = true;
+            in.KeyDown(e.key, e.key);
             return true;
         }
-        in.released[k] = in.held[k];
-        in.held[k] = false;
+        if (now - g.start < e.seconds - 1e-6) {
+            return true; // still held
+        }
+        in.KeyUp(e.key, e.key);
         out.done = true;
         return false;
     }
+    case Kind::RIGHT_CLICK:
+        in.mousePosition = g.point;
+        in.mousePresent = true;
+        if (frame == 0) {
+            in.mousePressed[1] = !in.mouseHeld[1];
+            in.mouseHeld[1] = true;
+            return true;
+        }
+        in.mouseReleased[1] = in.mouseHeld[1];
+        in.mouseHeld[1] = false;
+        out.done = true;
+        return false;
     case Kind::TAP:
     case Kind::TAP_TILE:
     case Kind::TAP_UI:

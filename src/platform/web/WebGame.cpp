@@ -7,6 +7,7 @@
 #include "core/LevelLogic.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/draw/Camera.h"
@@ -15,11 +16,14 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/system/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/web/WebPlatform.h"
 #include "presentation/sound/SoundManager.h"
 #include "scene/GameStartup.h"
 #include "ui/CanvasLogic.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
 
 #include <emscripten/emscripten.h>
@@ -98,9 +102,18 @@ nlohmann::json LevelState() {
     const LevelGameState& s = hub->State();
     level["mode"] = GameModeName(s.gameMode);
     level["gameStarted"] = s.gameStarted;
+    level["speedUp"] = s.speedUp;
     CanvasLogic* canvas = ui->canvas.Get();
     level["menuUp"] = canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
     level["buildMenuOpen"] = ui->IsBuildMenuOpen();
+    // The level's introduction, and where its button is once it rests, for a finger to close it.
+    const TutorialPanel* tutorial = canvas != nullptr ? canvas->tutorialPanel.Get() : nullptr;
+    level["introUp"] = tutorial != nullptr && tutorial->IntroUp();
+    if (const Button* b = tutorial != nullptr ? tutorial->ShownDialogButton() : nullptr) {
+        Rect r = b->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+        level["dialogButton"] = {{"x", r.x + r.width / 2},
+                                 {"y", static_cast<float>(Screen::Height()) - (r.y + r.height / 2)}};
+    }
     const LevelCameraLogic* cam = ui->cameraLogic.Get();
     const Camera* camera = cam != nullptr ? cam->gameObject()->GetComponent<Camera>() : nullptr;
     if (camera == nullptr) {
@@ -161,6 +174,11 @@ void Publish() {
     state["level"] = LevelState();
     if (SoundManager* sound = SoundManager::Instance()) {
         state["sound"] = {{"effectsStarted", sound->EffectsStarted()}, {"silent", gDevice->AudioIsSilent()}};
+        const BaseAudioElement* asked = sound->musicAudioElement;
+        const AudioSource* player = sound->musicAudioSource.Get();
+        state["sound"]["music"] = {{"asked", asked != nullptr ? nlohmann::json(asked->name) : nullptr},
+                                   {"playing", player != nullptr && player->IsPlaying()},
+                                   {"waitingForClip", player != nullptr && player->WaitingForClip()}};
     }
     WebPlatform::Publish("game", state.dump());
 }
@@ -203,6 +221,13 @@ EMSCRIPTEN_KEEPALIVE int sw_web_missing_glyphs(const char* text, const char* lan
 
 int main() {
     sw::WebPlatform::Init();
+    // The CJK fonts come after the first frame, unless the browser reads a language that needs them.
+    const std::string language = sw::Application::SystemLanguage();
+    for (const char* cjk : {"zh", "ja", "ko"}) {
+        if (language.rfind(cjk, 0) == 0) {
+            sw::WebPlatform::NeedBeforeFirstFrame("/fonts/NotoSansCJK-Regular.ttc");
+        }
+    }
     sw::Random::SeedFromClock();
     sw::WebPlatform::RunFrames(Frame);
     return 0;
