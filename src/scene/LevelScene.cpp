@@ -118,6 +118,9 @@ void LevelScene::Build() {
     auto* level = Logic<LevelLogic>("LevelLogic", logic);
     level->ai = Ref<AI>(ai);
     hub->levelLogic = Ref<LevelLogic>(level);
+    // The language the player chose, from the first frame: what shows before the menu (the
+    // loading screen's questions, a notice) is written in it too, not only the menu.
+    text->ChangeLanguage(level->save.language);
 }
 
 } // namespace sw

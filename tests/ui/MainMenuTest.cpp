@@ -12,6 +12,8 @@
 #include "resources/ResourceLogic.h"
 #include "text/ConfigTexts.h"
 #include "text/TextCase.h"
+#include "text/TextLogic.h"
+#include "text/TextTranslationLabel.h"
 
 namespace sw {
 namespace {
@@ -119,6 +121,28 @@ TEST_F(MainMenuTest, ASavedGameIsContinuedAfterTheProgramRestarts) {
     device.StepSeconds(2);
     EXPECT_FALSE(UILogic::CurrentCanvas()->mainMenuPanel->IsUp());
     EXPECT_GT(State().gameTime, played);
+}
+
+TEST_F(MainMenuTest, TheChosenLanguageIsSpokenFromTheFirstFrame) {
+    // A player who chose Russian on an earlier start.
+    SettingsData chosen;
+    chosen.firstPlay = false;
+    chosen.language = TextLanguage::RU;
+    SaveData::SaveSettingsData(chosen);
+    LoadLevel();
+    device.Step();
+    ASSERT_FALSE(UILogic::CurrentCanvas()->mainMenuPanel->IsUp());
+    EXPECT_EQ(TextLogic::Scene()->currentLanguage, TextLanguage::RU);
+    // Whatever is written before the menu comes (the loading screen's questions, a notice).
+    for (TextTranslationLabel* t : Engine::Get().FindObjectsOfType<TextTranslationLabel>()) {
+        auto* label = t->gameObject()->GetComponent<TextLabel>();
+        if (t->textTranslation && label != nullptr && t->gameObject()->ActiveInHierarchy()) {
+            EXPECT_EQ(label->text,
+                      t->upperCase ? TextCase::Upper(t->textTranslation->ru) : t->textTranslation->ru);
+        }
+    }
+    ASSERT_TRUE(StepUntilMenuUp());
+    EXPECT_EQ(TextOf("FirstMenuNewGame"), Text(TextKey::FirstMenu_NewGame, TextLanguage::RU));
 }
 
 TEST_F(MainMenuTest, ANewGameOverOneThatCouldBeContinuedAsksFirst) {
