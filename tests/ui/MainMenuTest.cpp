@@ -123,26 +123,45 @@ TEST_F(MainMenuTest, ASavedGameIsContinuedAfterTheProgramRestarts) {
     EXPECT_GT(State().gameTime, played);
 }
 
-TEST_F(MainMenuTest, TheChosenLanguageIsSpokenFromTheFirstFrame) {
-    // A player who chose Russian on an earlier start.
-    SettingsData chosen;
-    chosen.firstPlay = false;
-    chosen.language = TextLanguage::RU;
-    SaveData::SaveSettingsData(chosen);
-    LoadLevel();
-    device.Step();
-    ASSERT_FALSE(UILogic::CurrentCanvas()->mainMenuPanel->IsUp());
-    EXPECT_EQ(TextLogic::Scene()->currentLanguage, TextLanguage::RU);
-    // Whatever is written before the menu comes (the loading screen's questions, a notice).
-    for (TextTranslationLabel* t : Engine::Get().FindObjectsOfType<TextTranslationLabel>()) {
-        auto* label = t->gameObject()->GetComponent<TextLabel>();
-        if (t->textTranslation && label != nullptr && t->gameObject()->ActiveInHierarchy()) {
-            EXPECT_EQ(label->text,
-                      t->upperCase ? TextCase::Upper(t->textTranslation->ru) : t->textTranslation->ru);
+TEST_F(MainMenuTest, TheLanguageIsSpokenFromTheFirstFrame) {
+    struct Case {
+        bool firstPlay;
+        TextLanguage saved;
+        const char* system;
+        TextLanguage shown;
+    };
+    const Case cases[] = {
+        {false, TextLanguage::RU, "en-GB", TextLanguage::RU}, // chosen on an earlier start
+        {true, TextLanguage::EN, "ja-JP", TextLanguage::JA},  // a first start: the device's
+        {true, TextLanguage::EN, "de-DE", TextLanguage::EN},  // none of the seven: asked later
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        Restart();
+        Application::SetSystemLanguage(c.system);
+        SettingsData stored;
+        stored.firstPlay = c.firstPlay;
+        stored.language = c.saved;
+        SaveData::SaveSettingsData(stored);
+        LoadLevel();
+        device.Step();
+        ASSERT_FALSE(UILogic::CurrentCanvas()->mainMenuPanel->IsUp());
+        EXPECT_EQ(TextLogic::Scene()->currentLanguage, c.shown);
+        // The loading screen, and whatever else is written before the menu comes.
+        EXPECT_EQ(TextOf("Message"), Text(TextKey::Loading_Message, c.shown));
+        for (TextTranslationLabel* t : Engine::Get().FindObjectsOfType<TextTranslationLabel>()) {
+            auto* label = t->gameObject()->GetComponent<TextLabel>();
+            if (t->textTranslation && label != nullptr && t->gameObject()->ActiveInHierarchy()) {
+                std::string text = t->textTranslation->Get(c.shown);
+                EXPECT_EQ(label->text, t->upperCase ? TextCase::Upper(text) : text);
+            }
+        }
+        ASSERT_TRUE(StepUntilMenuUp());
+        if (!c.firstPlay) {
+            ASSERT_TRUE(device.StepUntil([] { return Tappable("FirstMenuNewGame"); }, 300));
+            EXPECT_EQ(TextOf("FirstMenuNewGame"), Text(TextKey::FirstMenu_NewGame, c.shown));
         }
     }
-    ASSERT_TRUE(StepUntilMenuUp());
-    EXPECT_EQ(TextOf("FirstMenuNewGame"), Text(TextKey::FirstMenu_NewGame, TextLanguage::RU));
 }
 
 TEST_F(MainMenuTest, ANewGameOverOneThatCouldBeContinuedAsksFirst) {
