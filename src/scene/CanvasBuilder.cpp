@@ -16,6 +16,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "scene/TutorialCanvas.h"
+#include "social/SocialScreens.h"
 #include "text/ConfigTexts.h"
 #include "text/TextTranslationLabel.h"
 #include "ui/BuildMenu.h"
@@ -533,6 +534,7 @@ CanvasLogic* CanvasBuilder::Build(UILogic& ui, bool touch) {
     c->defeatPanel = Ref<DefeatPanel>(LevelScreens::BuildDefeat(wrapper));
     c->mainMenuPanel = Ref<MainMenuPanel>(MainMenuScreens::Build(wrapper));
     c->loadingPanel = Ref<LoadingPanel>(LevelScreens::BuildLoading(wrapper));
+    SocialScreens::Build(*c, wrapper);
     root->SetActive(false);
     return c;
 }
