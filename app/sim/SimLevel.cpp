@@ -3,6 +3,7 @@
 #include "MapPicture.h"
 #include "SimAutoPlayer.h"
 #include "SimCombatSummary.h"
+#include "SimScriptViaUi.h"
 #include "SimSoundSummary.h"
 #include "SimTutorialReader.h"
 
@@ -211,9 +212,12 @@ bool SimLevel::Run() {
         Application::SetFinePointer(false);
     }
     Device* device = &driver->GetDevice();
-    if (options.input) {
+    if (options.input || options.scriptViaUi) {
         inputPlayer = std::make_unique<InputScriptPlayer>(*device, input, options.touch, TilePoint);
         device = inputPlayer.get();
+    }
+    if (options.scriptViaUi) {
+        viaUi = std::make_unique<SimScriptViaUi>(script, *inputPlayer, options.touch);
     }
     Engine& engine = Engine::Get();
     engine.SetDevice(device);
@@ -302,11 +306,16 @@ bool SimLevel::Run() {
                 SimAutoPlayer::OpenLesson();
                 unlocked = true;
             }
-            script.RunDue(state.gameTime);
+            if (viaUi) {
+                viaUi->Step(state.gameTime);
+            } else {
+                script.RunDue(state.gameTime);
+            }
         }
         // The automatic player reads the lessons' dialogs and closes them; so does a run that no
-        // input file and no player drives (the headless runner, a scripted window).
-        if (options.ai || (!options.input && (ownDriver || options.script))) {
+        // input file and no player drives (the headless runner, a scripted window). A plan played
+        // through the interface taps them itself.
+        if (options.ai || (!options.input && !viaUi && (ownDriver || options.script))) {
             SimTutorialReader::Step();
         }
         if (!Step()) {
@@ -497,6 +506,9 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         }
         if (options.script) {
             j["script"] = script.Summary();
+            if (viaUi) {
+                j["script"]["gestures"] = viaUi->Gestures();
+            }
         }
         if (options.input) {
             j["input"] = InputSummary();
@@ -546,6 +558,9 @@ nlohmann::ordered_json SimLevel::InputSummary() const {
     nlohmann::ordered_json refused = nlohmann::ordered_json::array();
     if (inputPlayer) {
         for (const InputScriptPlayer::Outcome& o : inputPlayer->Outcomes()) {
+            if (o.queued) {
+                continue; // the script's, played through the interface
+            }
             done += o.done ? 1 : 0;
             if (!o.refused.empty()) {
                 refused.push_back({{"line", o.event->line},

@@ -460,38 +460,6 @@ void BuildNotice(CanvasLogic& c, GameObject* wrapper, const Layout& l) {
     c.saveNotice = Ref<SaveNotice>(notice->AddComponent<SaveNotice>());
 }
 
-void BuildPause(CanvasLogic& c, GameObject* wrapper, const Layout& l) {
-    const ConfigTexts& texts = ConfigTexts::Shared();
-    GameObject* pause = Fill("PausePanel", wrapper);
-    // The dimmed level behind catches every press, so the map stays still under the panel.
-    Image(pause, "", Color(0.05f, 0.07f, 0.06f, 0.55f));
-    Transition(pause, InType::fade, OutType::fade, 0.25f);
-    auto* logic = pause->AddComponent<PausePanel>();
-    GameObject* box = At("Box", pause, {0.5f, 0.5f}, {0, 0}, l.pause);
-    Image(box, "ui/panel", Color::White(), UIImage::Type::SLICED);
-    GameObject* title = UiObject("Title", box, {0, 1}, {1, 1}, {0.5f, 1}, {0, -l.margin * 1.5f},
-                                 {-2 * l.margin, l.pauseFont * 1.4f});
-    Translated(title, texts.Get(TextKey::Pause_Title), l.pauseFont, kTitleColor, TextLabel::Align::CENTER,
-               true);
-    Vec2 buttonSize{l.pause.x * 0.62f, l.button * 1.05f};
-    GameObject* resume = At("ContinueButton", box, {0.5f, 0}, {0, l.margin * 2}, buttonSize);
-    Image(resume, "ui/button", Color::White(), UIImage::Type::SLICED);
-    MakeButton(resume, [ref = Ref<PausePanel>(logic)] {
-        if (PausePanel* p = ref.Get()) {
-            p->ContinueButton();
-        }
-    });
-    float icon = buttonSize.y * 0.42f;
-    Decoration(At("Icon", resume, {0, 0.5f}, {buttonSize.y * 0.35f, buttonSize.y * 0.04f}, {icon, icon}),
-               "ui/hud/play");
-    GameObject* label = UiObject("Label", resume, {0, 0}, {1, 1}, {0.5f, 0.5f},
-                                 {icon * 0.5f, buttonSize.y * 0.04f}, {-icon * 1.6f, 0});
-    Translated(label, texts.Get(TextKey::Pause_Resume), l.pauseFont * 0.62f, Color::White(),
-               TextLabel::Align::CENTER, true)
-        ->wrap = false;
-    c.pausePanel = Ref<PausePanel>(logic);
-}
-
 // A screen of another part of the interface: the place where it goes, over the whole wrapper.
 template <class T>
 T* PlaceOf(const char* name, GameObject* wrapper) {
@@ -520,16 +488,16 @@ CanvasLogic* CanvasBuilder::Build(UILogic& ui, bool touch) {
     BuildResources(*c, wrapper, l);
     BuildSpawn(*c, wrapper, l, touch);
     BuildButtons(*c, ui, wrapper, l, touch);
-    c->notificationPanel = Ref<NotificationPanel>(TutorialCanvas::BuildNotifications(wrapper));
+    c->notificationPanel = Ref<NotificationPanel>(TutorialCanvas::BuildNotifications(wrapper, touch));
     c->warningPanel = Ref<WarningPanel>(TutorialCanvas::BuildWarning(wrapper, touch));
     GameObject* hints = TutorialCanvas::BuildHintLayer(wrapper);
     BuildBuildMenu(*c, wrapper, l);
     BuildNotice(*c, wrapper, l);
     // Over the build menu: its arrows point at the menu's buttons.
     c->tutorialPanel = Ref<TutorialPanel>(TutorialCanvas::BuildTutorial(wrapper, hints, touch));
-    BuildPause(*c, wrapper, l);
-    // The screens around play: the end of a level, the menus, the loading screen over all.
     MenuKit::SetTouch(touch);
+    c->pausePanel = Ref<PausePanel>(LevelScreens::BuildPause(wrapper));
+    // The screens around play: the end of a level, the menus, the loading screen over all.
     c->victoryPanel = Ref<VictoryPanel>(LevelScreens::BuildVictory(wrapper));
     c->defeatPanel = Ref<DefeatPanel>(LevelScreens::BuildDefeat(wrapper));
     c->mainMenuPanel = Ref<MainMenuPanel>(MainMenuScreens::Build(wrapper));

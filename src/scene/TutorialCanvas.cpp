@@ -57,14 +57,16 @@ struct Layout {
     bool returnKey;
     // Cards run across the screen between the margins.
     bool stretch;
+    // How far down the HUD's top row reaches.
+    float hudTop;
 };
 
 // Mouse and keyboard: a 1920 x 1080 screen seen from arm's length.
-const Layout kDesk{24, {1080, 150}, 108, 30,         {1080, 300}, 140,  31,   {380, 92},
-                   34, {1040, 420}, 128, {820, 112}, 36,          true, false};
+const Layout kDesk{24, {1080, 150}, 108, 30,         {1080, 300}, 140,  31,    {380, 92},
+                   34, {1040, 420}, 128, {820, 112}, 36,          true, false, 170};
 // Touch: a 1080 x 1920 phone held upright; text and targets sized for a hand.
-const Layout kTouch{28, {1020, 250}, 150, 40,          {1020, 520}, 170,   40,  {560, 140},
-                    48, {1020, 760}, 160, {1020, 150}, 42,          false, true};
+const Layout kTouch{28, {1020, 250}, 150, 40,          {1020, 520}, 170,   40,   {560, 140},
+                    48, {1020, 760}, 160, {1020, 150}, 42,          false, true, 300};
 
 const Color kText{0.914f, 1.f, 0.878f, 1};     // #e9ffe0
 const Color kSage{1.f, 0.827f, 0.361f, 1};     // #ffd35c, the tree's gold
@@ -219,7 +221,8 @@ GameObject* Alert(const std::string& name, GameObject* tutorial, const Layout& l
                                  l.hint + Vec2{2 * grow, 2 * grow});
     Image(alert, "ui/tutorial/glow", false, UIImage::Type::SLICED);
     float badge = l.hintIcon * 0.62f;
-    Image(At("Badge", alert, {0, 1}, {-badge * 0.15f, badge * 0.15f}, {badge, badge}), "ui/tutorial/goal",
+    // On the glow's corner, inside the screen.
+    Image(At("Badge", alert, {0, 1}, {badge * 0.1f, -badge * 0.1f}, {badge, badge}), "ui/tutorial/goal",
           false);
     alert->AddComponent<CanvasGroup>();
     Transition(alert, InType::fade, OutType::fade, 0.4f);
@@ -385,8 +388,11 @@ TutorialPanel* TutorialCanvas::BuildTutorial(GameObject* wrapper, GameObject* hi
     return p;
 }
 
-NotificationPanel* TutorialCanvas::BuildNotifications(GameObject* wrapper) {
-    GameObject* g = Fill("NotificationPanel", wrapper);
+NotificationPanel* TutorialCanvas::BuildNotifications(GameObject* wrapper, bool touch) {
+    // The whole screen but the HUD's top row: a sign never covers the stock or the buttons.
+    float top = touch ? kTouch.hudTop : kDesk.hudTop;
+    GameObject* g =
+        UiObject("NotificationPanel", wrapper, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -top / 2}, {0, -top});
     auto* panel = g->AddComponent<NotificationPanel>();
     panel->rectTransform = Ref<RectTransform>(g->GetComponent<RectTransform>());
     panel->enemyMarkerPrefab = kEnemyMarker;
@@ -400,7 +406,7 @@ NotificationPanel* TutorialCanvas::BuildNotifications(GameObject* wrapper) {
 WarningPanel* TutorialCanvas::BuildWarning(GameObject* wrapper, bool touch) {
     const Layout& l = touch ? kTouch : kDesk;
     // Under the HUD's top row, in the middle.
-    float top = touch ? 330.f : 150.f;
+    float top = (touch ? kTouch.hudTop : kDesk.hudTop) + l.margin;
     GameObject* g = CardRect("WarningPanel", wrapper, l, {0.5f, 1}, {0, -top}, l.warning);
     Image(g, "ui/alerts/warning", false, UIImage::Type::SLICED);
     float icon = l.warning.y * 0.78f;

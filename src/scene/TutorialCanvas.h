@@ -19,7 +19,7 @@ public:
     // `touch`: the canvas laid out for fingers (a phone held upright), else for a mouse. Its
     // dialogs and arrows lie over everything of the HUD; its hints go into `hints`.
     static TutorialPanel* BuildTutorial(GameObject* wrapper, GameObject* hints, bool touch);
-    static NotificationPanel* BuildNotifications(GameObject* wrapper);
+    static NotificationPanel* BuildNotifications(GameObject* wrapper, bool touch);
     static WarningPanel* BuildWarning(GameObject* wrapper, bool touch);
     static ReminderPanel* BuildReminder();
     // The signs and the damage arrow, made as they are needed.

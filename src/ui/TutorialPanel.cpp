@@ -104,6 +104,7 @@ void TutorialPanel::Init() {
     StopAllRoutines();
     DeactivatePanels();
     hiddenForUI = false;
+    hudBroughtUp = false;
 }
 
 void TutorialPanel::Show(bool show) {
@@ -169,6 +170,14 @@ void TutorialPanel::Update() {
         return;
     }
     hiddenForUI = false;
+    if (!hudBroughtUp) {
+        // A family whose introduction was seen earlier in the run starts with nothing to close:
+        // the level resumes at once, as closing the introduction would have done.
+        hudBroughtUp = true;
+        if (!s.tutorial.AtIntro(s.gameMode)) {
+            hub->levelLogic->Pause(false, false);
+        }
+    }
     if (s.IsClassicGame()) {
         ShowPanelsClassic();
     } else if (s.IsDefendGame()) {
@@ -259,6 +268,7 @@ void TutorialPanel::IntroContinueButton() {
     }
     HideMenu();
     s.tutorial.LeaveIntro(s.gameMode);
+    hudBroughtUp = true;
     if (s.IsClassicGame() && s.gameMode != GameMode::CLASSIC_EASY && ui != nullptr) {
         // The harder levels skip the building lessons: the view backs out to play.
         ui->ZoomClose(2);

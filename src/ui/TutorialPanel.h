@@ -118,6 +118,9 @@ private:
 
     // hideUI was seen: the lesson was ended once and the level resumed once.
     bool hiddenForUI = false;
+    // The level was resumed after play began (by the introduction's button, or at once when
+    // there was no introduction to show).
+    bool hudBroughtUp = false;
 };
 
 } // namespace sw

@@ -34,13 +34,17 @@ protected:
 
     // Up to the first frames of play, with the HUD in and the camera at rest.
     void Play(GameMode mode, bool touchScheme, int width = 1280, int height = 720) {
+        StartPlay(mode, touchScheme, width, height);
+        ASSERT_TRUE(PassIntroduction());
+        Settle();
+    }
+    // Up to the start of play, the level's introduction on screen.
+    void StartPlay(GameMode mode, bool touchScheme, int width = 1280, int height = 720) {
         Screen::SetSize(width, height);
         touch = touchScheme;
         LoadLevel(mode);
         Hub()->Save().mobileInterface = touchScheme;
         ASSERT_TRUE(PlayShownMode());
-        ASSERT_TRUE(PassIntroduction());
-        Settle();
     }
 
     // The level opens on its introduction: a finger taps its button, a desk player presses Return.
