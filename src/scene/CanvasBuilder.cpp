@@ -24,6 +24,7 @@
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/DescriptionPanel.h"
+#include "ui/HudLayout.h"
 #include "ui/LevelScreens.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuPanel.h"
@@ -40,6 +41,7 @@
 #include "ui/VictoryPanel.h"
 #include "ui/WarningPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -228,11 +230,10 @@ void BuildResources(CanvasLogic& c, GameObject* wrapper, const Layout& l) {
     c.resourcePanel = Ref<ResourcePanel>(logic);
 }
 
-void BuildSpawn(CanvasLogic& c, GameObject* wrapper, const Layout& l, bool touch) {
-    // Desk: beside the resources. Touch: under them, where a phone held upright has room.
-    Vec2 at = touch ? Vec2{l.margin, -(l.margin * 1.5f + l.resources.y)}
-                    : Vec2{l.margin * 1.5f + l.resources.x, -l.margin};
-    GameObject* panel = At("SpawnPanel", wrapper, {0, 1}, at, {l.spawn, l.spawn});
+// The countdown, the buttons and the clock are placed by the HUD's layout (HudLayout): in one row
+// on a wide screen, else in two.
+void BuildSpawn(CanvasLogic& c, GameObject* wrapper, const Layout& l) {
+    GameObject* panel = At("SpawnPanel", wrapper, {0, 1}, {0, 0}, {l.spawn, l.spawn});
     Image(panel, "ui/panel", Color::White(), UIImage::Type::SLICED);
     Transition(panel, InType::grow, OutType::shrink, 0.25f);
     auto* logic = panel->AddComponent<SpawnPanel>();
@@ -245,7 +246,7 @@ void BuildSpawn(CanvasLogic& c, GameObject* wrapper, const Layout& l, bool touch
     c.spawnPanel = Ref<SpawnPanel>(logic);
 }
 
-void BuildButtons(CanvasLogic& c, UILogic& ui, GameObject* wrapper, const Layout& l, bool touch) {
+void BuildButtons(CanvasLogic& c, UILogic& ui, GameObject* wrapper, const Layout& l) {
     Ref<UILogic> uiRef(&ui);
     GameObject* pause = At("PauseButton", wrapper, {1, 1}, {-l.margin, -l.margin}, {l.button, l.button});
     Image(pause, "ui/button", Color::White(), UIImage::Type::SLICED);
@@ -259,10 +260,7 @@ void BuildButtons(CanvasLogic& c, UILogic& ui, GameObject* wrapper, const Layout
                "ui/icon_pause");
     c.pauseButton = ObjRef(pause);
 
-    // Touch: under the pause button (a thumb's reach). Desk: beside it.
-    Vec2 speedAt = touch ? Vec2{-l.margin, -(l.margin * 1.5f + l.button)}
-                         : Vec2{-(l.margin * 1.5f + l.button), -l.margin};
-    GameObject* speed = At("SpeedButton", wrapper, {1, 1}, speedAt, {l.button, l.button});
+    GameObject* speed = At("SpeedButton", wrapper, {1, 1}, {0, 0}, {l.button, l.button});
     UIImage* speedImage = Image(speed, "ui/button", Color::White(), UIImage::Type::SLICED);
     MakeButton(speed, [uiRef] {
         if (UILogic* u = uiRef.Get()) {
@@ -281,10 +279,7 @@ void BuildButtons(CanvasLogic& c, UILogic& ui, GameObject* wrapper, const Layout
     speedLogic->speedActiveObject = ObjRef(mark);
     c.speedButton = ObjRef(speed);
 
-    // The clock sits left of the buttons, level with the lower one.
-    Vec2 clockAt = touch ? Vec2{-(l.margin * 2.2f + l.button), speedAt.y - (l.button - l.clock.y) * 0.5f}
-                         : Vec2{-(l.margin * 2.5f + l.button * 2), -l.margin - (l.button - l.clock.y) * 0.5f};
-    GameObject* clock = At("GameTime", wrapper, {1, 1}, clockAt, l.clock);
+    GameObject* clock = At("GameTime", wrapper, {1, 1}, {0, 0}, l.clock);
     Image(clock, "ui/panel", Color::White(), UIImage::Type::SLICED);
     Transition(clock, InType::fade, OutType::fade, 0.25f);
     float iconSize = l.clock.y * 0.5f;
@@ -297,6 +292,25 @@ void BuildButtons(CanvasLogic& c, UILogic& ui, GameObject* wrapper, const Layout
     time->text = "00:00";
     c.gameTime = Ref<TextLabel>(time);
     c.gameTimePanel = ObjRef(clock);
+}
+
+HudLayout* PlaceHud(CanvasLogic& c, GameObject* wrapper, const Layout& l, bool touch) {
+    auto* hud = wrapper->AddComponent<HudLayout>();
+    hud->sizes = {l.margin, l.resources, l.spawn, l.button, l.clock};
+    // Touch keeps the speed button under the pause button, a thumb's reach, on any screen.
+    hud->oneRowWhenRoom = !touch;
+    auto rectOf = [](GameObject* g) {
+        return Ref<RectTransform>(g != nullptr ? g->GetComponent<RectTransform>() : nullptr);
+    };
+    hud->wrapper = c.wrapperRect;
+    hud->resources = rectOf(c.resourcePanel->gameObject());
+    hud->spawn = rectOf(c.spawnPanel->gameObject());
+    hud->clock = rectOf(c.gameTimePanel.Get());
+    hud->speed = rectOf(c.speedButton.Get());
+    hud->pause = rectOf(c.pauseButton.Get());
+    hud->warning = rectOf(c.warningPanel->gameObject());
+    hud->Place();
+    return hud;
 }
 
 BaseSimpleEffectsUI* Flashing(GameObject* g) {
@@ -446,8 +460,11 @@ void BuildBuildMenu(CanvasLogic& c, GameObject* wrapper, const Layout& l) {
     c.buildMenu = Ref<BuildMenu>(menu);
 }
 
-void BuildNotice(CanvasLogic& c, GameObject* wrapper, const Layout& l) {
-    GameObject* notice = At("SaveNotice", wrapper, {0.5f, 0}, {0, l.margin}, l.notice);
+void BuildNotice(CanvasLogic& c, GameObject* wrapper, const Layout& l, bool touch) {
+    // Touch: across the screen between the margins, as wide as a phone is.
+    GameObject* notice = touch ? UiObject("SaveNotice", wrapper, {0, 0}, {1, 0}, {0.5f, 0}, {0, l.margin},
+                                          {-2 * l.margin, l.notice.y})
+                               : At("SaveNotice", wrapper, {0.5f, 0}, {0, l.margin}, l.notice);
     Image(notice, "ui/hud/notice", Color::White(), UIImage::Type::SLICED);
     Transition(notice, InType::up, OutType::down, 0.3f);
     float icon = l.notice.y * 0.5f;
@@ -486,13 +503,13 @@ CanvasLogic* CanvasBuilder::Build(UILogic& ui, bool touch) {
 
     // Drawn in this order: the HUD, the build menu over it, then the screens over both.
     BuildResources(*c, wrapper, l);
-    BuildSpawn(*c, wrapper, l, touch);
-    BuildButtons(*c, ui, wrapper, l, touch);
+    BuildSpawn(*c, wrapper, l);
+    BuildButtons(*c, ui, wrapper, l);
     c->notificationPanel = Ref<NotificationPanel>(TutorialCanvas::BuildNotifications(wrapper, touch));
     c->warningPanel = Ref<WarningPanel>(TutorialCanvas::BuildWarning(wrapper, touch));
     GameObject* hints = TutorialCanvas::BuildHintLayer(wrapper);
     BuildBuildMenu(*c, wrapper, l);
-    BuildNotice(*c, wrapper, l);
+    BuildNotice(*c, wrapper, l, touch);
     // Over the build menu: its arrows point at the menu's buttons.
     c->tutorialPanel = Ref<TutorialPanel>(TutorialCanvas::BuildTutorial(wrapper, hints, touch));
     MenuKit::SetTouch(touch);
@@ -503,6 +520,14 @@ CanvasLogic* CanvasBuilder::Build(UILogic& ui, bool touch) {
     c->mainMenuPanel = Ref<MainMenuPanel>(MainMenuScreens::Build(wrapper));
     c->loadingPanel = Ref<LoadingPanel>(LevelScreens::BuildLoading(wrapper));
     SocialScreens::Build(*c, wrapper);
+    HudLayout* hud = PlaceHud(*c, wrapper, l, touch);
+    // The fewest units the canvas may have: room for the HUD's two rows, for the widest card and
+    // the save notice across, for the build menu's ring and the tallest card up. A window narrower
+    // or flatter than that gets smaller units instead of panels over one another.
+    Vec2 cards = TutorialCanvas::Room(touch);
+    float notice = touch ? 0.f : l.notice.x + 2 * l.margin;
+    canvas->minimumSize = {std::max({hud->TwoRowsWidth(), notice, cards.x}),
+                           std::max({l.ring + 2 * l.margin, l.pause.y + 2 * l.margin, cards.y})};
     root->SetActive(false);
     return c;
 }
