@@ -290,8 +290,10 @@ bool SimLevel::Run() {
         if (maxFrames >= 0 && ran >= maxFrames) {
             break;
         }
-        if (bounded && LevelEnded()) {
-            break; // the game clock stands still from here on
+        // The game clock stands still once the level has ended; an input file with taps still to
+        // come plays on through the end panels.
+        if (bounded && LevelEnded() && !(inputPlayer && inputPlayer->Pending() > 0)) {
+            break;
         }
         if (seconds >= 0 && (RunClock() + 1e-6 >= seconds || ran >= cap)) {
             break;
