@@ -1,85 +1,19 @@
 #include "social/AchievementsPanel.h"
 
-#include "core/LevelHub.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
-#include "presentation/AudioLogic.h"
 #include "social/AchievementsName.h"
 #include "social/LocalSocialStore.h"
 #include "social/PlayerSocialService.h"
 #include "social/SocialDates.h"
 #include "text/ConfigTexts.h"
-#include "text/TextTranslationLabel.h"
-#include "ui/MainMenuPanel.h"
 #include "ui/MenuGrid.h"
-#include "ui/MenuKit.h"
-#include "ui/UILogic.h"
 
 #include <string>
 #include <vector>
 
 namespace sw {
-
-namespace {
-
-void Clicked() {
-    if (UILogic* ui = UILogic::Current()) {
-        ui->BlockRaycast();
-    }
-    if (AudioLogic* audio = AudioLogic::Of(Hub())) {
-        audio->PlaySound("click");
-    }
-}
-
-// The text in every language with its "$1" … filled, so that it follows a change of language.
-TextTranslation Filled(TextKey key, const std::vector<std::string>& values) {
-    const TextTranslation& t = ConfigTexts::Shared().Get(key);
-    TextTranslation out;
-    for (int l = 0; l < kTextLanguageCount; ++l) {
-        auto language = static_cast<TextLanguage>(l);
-        out.Get(language) = TextTranslation::Fill(t.Get(language), values);
-    }
-    return out;
-}
-
-void SetTranslated(const Ref<TextLabel>& label, const TextTranslation& text) {
-    if (TextLabel* l = label.Get()) {
-        if (auto* t = l->gameObject()->GetComponent<TextTranslationLabel>()) {
-            t->SetTranslation(text);
-        }
-    }
-}
-
-} // namespace
-
-void AchievementsPanel::Show(bool show) {
-    if (show) {
-        if (MainMenuPanel* menu = mainMenuPanel.Get()) {
-            menu->HidePanels(true);
-        }
-        Fill();
-    }
-    MenuKit::Show(gameObject(), show);
-}
-
-bool AchievementsPanel::IsUp() const {
-    return MenuKit::IsShown(gameObject());
-}
-
-void AchievementsPanel::SelectFamily(GameType type) {
-    Clicked();
-    family = type;
-    Fill();
-}
-
-void AchievementsPanel::Back() {
-    Clicked();
-    Show(false);
-    if (MainMenuPanel* menu = mainMenuPanel.Get()) {
-        menu->ShowFirstMenuPanel(false);
-    }
-}
 
 void AchievementsPanel::Fill() {
     const LocalSocialStore* store = PlayerSocialService::Kept();
@@ -96,11 +30,7 @@ void AchievementsPanel::Fill() {
     }
     SetTranslated(progressText, Filled(TextKey::Achievements_Progress,
                                        {std::to_string(earned), std::to_string(kAchievementCount)}));
-    for (int t = 0; t < 5; ++t) {
-        if (UIImage* tab = familyTabs[static_cast<size_t>(t)].Get()) {
-            tab->sprite = t == static_cast<int>(family) ? selectedTabImage : tabImage;
-        }
-    }
+    MarkFamilyTab();
     std::vector<GameMode> shown = GameModesOf(family);
     if (MenuGrid* grid = modeGrid.Get(); grid != nullptr && stacked) {
         grid->columnsWide = grid->columnsTall = shown.size() > 3 ? 2 : 1;

@@ -6,18 +6,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
-#include "presentation/AudioLogic.h"
 #include "social/LeaderBoardsName.h"
 #include "social/LocalSocialStore.h"
 #include "social/PlayerSocialService.h"
 #include "social/SocialDates.h"
 #include "text/ConfigTexts.h"
 #include "text/NumberText.h"
-#include "text/TextTranslationLabel.h"
 #include "ui/GameModeButton.h"
-#include "ui/MainMenuPanel.h"
-#include "ui/MenuKit.h"
-#include "ui/UILogic.h"
 
 #include <algorithm>
 #include <string>
@@ -25,50 +20,12 @@
 
 namespace sw {
 
-namespace {
-
-void Clicked() {
-    if (UILogic* ui = UILogic::Current()) {
-        ui->BlockRaycast();
+void LeaderboardsPanel::OnShow() {
+    // The mode being played, or the last one chosen here.
+    if (LevelHub* hub = Hub(); hub != nullptr && hub->levelLogic) {
+        mode = hub->State().gameMode;
+        family = GameTypeOf(mode);
     }
-    if (AudioLogic* audio = AudioLogic::Of(Hub())) {
-        audio->PlaySound("click");
-    }
-}
-
-void SetTranslated(const Ref<TextLabel>& label, const TextTranslation& text) {
-    if (TextLabel* l = label.Get()) {
-        if (auto* t = l->gameObject()->GetComponent<TextTranslationLabel>()) {
-            t->SetTranslation(text);
-        }
-    }
-}
-
-void SetText(const Ref<TextLabel>& label, const std::string& text) {
-    if (TextLabel* l = label.Get()) {
-        l->text = text;
-    }
-}
-
-} // namespace
-
-void LeaderboardsPanel::Show(bool show) {
-    if (show) {
-        if (MainMenuPanel* menu = mainMenuPanel.Get()) {
-            menu->HidePanels(true);
-        }
-        // The mode being played, or the last one chosen here.
-        if (LevelHub* hub = Hub(); hub != nullptr && hub->levelLogic) {
-            mode = hub->State().gameMode;
-            family = GameTypeOf(mode);
-        }
-        Fill();
-    }
-    MenuKit::Show(gameObject(), show);
-}
-
-bool LeaderboardsPanel::IsUp() const {
-    return MenuKit::IsShown(gameObject());
 }
 
 void LeaderboardsPanel::SelectFamily(GameType type) {
@@ -88,21 +45,9 @@ void LeaderboardsPanel::SelectMode(int index) {
     Fill();
 }
 
-void LeaderboardsPanel::Back() {
-    Clicked();
-    Show(false);
-    if (MainMenuPanel* menu = mainMenuPanel.Get()) {
-        menu->ShowFirstMenuPanel(false);
-    }
-}
-
 void LeaderboardsPanel::Fill() {
     const ConfigTexts& texts = ConfigTexts::Shared();
-    for (int t = 0; t < 5; ++t) {
-        if (UIImage* tab = familyTabs[static_cast<size_t>(t)].Get()) {
-            tab->sprite = t == static_cast<int>(family) ? selectedTabImage : tabImage;
-        }
-    }
+    MarkFamilyTab();
     std::vector<GameMode> modes = GameModesOf(family);
     for (size_t i = 0; i < modeTabs.size(); ++i) {
         ModeTab& tab = modeTabs[i];

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "core/GameMode.h"
-#include "platform/base/Handle.h"
-#include "platform/scene/Component.h"
+#include "social/SocialScreenPanel.h"
 
 #include <array>
 #include <string>
 
 namespace sw {
 
-class MainMenuPanel;
 class TextLabel;
 class UIImage;
 
 // The local service's leaderboards screen: a family (tabs), one of its modes (a second row of
 // tabs), and that mode's ten best victories on this device with the day and time each was won.
-class LeaderboardsPanel : public Component {
+class LeaderboardsPanel : public SocialScreenPanel {
 public:
     struct Row {
         ObjRef row;
@@ -29,28 +26,21 @@ public:
         Ref<TextLabel> label;
     };
 
-    Ref<MainMenuPanel> mainMenuPanel;
-    std::array<Ref<UIImage>, 5> familyTabs;
     std::array<ModeTab, 6> modeTabs;
-    std::string tabImage;
-    std::string selectedTabImage;
     Ref<TextLabel> boardTitle;
     ObjRef table;
     std::array<Row, 10> rows;
     Ref<TextLabel> emptyText;
-    GameType family = GameType::CLASSIC;
     GameMode mode = GameMode::CLASSIC_EASY;
 
-    void Show(bool show);
-    bool IsUp() const;
     // Bound to the family tabs: that family's first mode.
-    void SelectFamily(GameType type);
+    void SelectFamily(GameType type) override;
     // Bound to the mode tabs: the family's mode by its place in the row.
     void SelectMode(int index);
-    void Back();
 
 private:
-    void Fill();
+    void OnShow() override;
+    void Fill() override;
 };
 
 } // namespace sw

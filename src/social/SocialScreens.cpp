@@ -46,8 +46,7 @@ void Title(GameObject* card, TextKey key) {
 }
 
 // The five family tabs in a row (a desktop) or two (a phone); `select` gets the family.
-template <class Panel>
-void FamilyTabs(const std::string& prefix, GameObject* card, const MenuBox& box, Panel* panel) {
+void FamilyTabs(const std::string& prefix, GameObject* card, const MenuBox& box, SocialScreenPanel* panel) {
     auto* grid = MenuKit::Rect(prefix + "Families", card, box)->AddComponent<MenuGrid>();
     grid->columnsWide = 5;
     grid->columnsTall = 5;
