@@ -45,6 +45,7 @@ void Animator::SetInteger(const std::string& parameter, int value) {
         return;
     }
     values[static_cast<size_t>(i)] = value;
+    resting = false;
 }
 
 int Animator::GetInteger(const std::string& parameter) const {
@@ -62,6 +63,7 @@ void Animator::SetTrigger(const std::string& trigger) {
         return;
     }
     armed[static_cast<size_t>(i)] = 1;
+    resting = false;
 }
 
 void Animator::ResetTrigger(const std::string& trigger) {
@@ -105,6 +107,7 @@ void Animator::Enter(int next, float time) {
     }
     state = next;
     stateTime = time;
+    resting = false;
 }
 
 void Animator::EvaluateTransitions() {
@@ -112,10 +115,8 @@ void Animator::EvaluateTransitions() {
     // A chain of instant transitions settles within one frame, but never loops forever.
     for (int hop = 0; hop < 8; ++hop) {
         const AnimatorController::Step* taken = nullptr;
-        for (const auto& t : controller->steps) {
-            if (t.from >= 0 ? t.from != state : t.to == state) {
-                continue; // from another state, or from "any" into the state it is in
-            }
+        for (int i : controller->StepsFrom(state)) {
+            const AnimatorController::Step& t = controller->steps[static_cast<size_t>(i)];
             if (t.trigger >= 0 && armed[static_cast<size_t>(t.trigger)] == 0) {
                 continue;
             }
@@ -155,12 +156,49 @@ void Animator::Advance(float seconds) {
     if (controller == nullptr) {
         return;
     }
+    if (resting) {
+        float stateSpeed = state >= 0 ? controller->stateList[static_cast<size_t>(state)].speed : 1.f;
+        SpriteRenderer* sr = sprite.Get();
+        // A cleared clip cache, a sprite gone or time running backwards: the full step decides.
+        if (sr != nullptr && clipEpoch == AnimationClip::CacheEpoch() && seconds * speed * stateSpeed >= 0) {
+            stateTime += seconds * speed * stateSpeed;
+            if (restFrame != nullptr && *restFrame != sr->sprite) {
+                sr->sprite = *restFrame;
+            }
+            sr->animationPose = restPose;
+            return;
+        }
+        resting = false;
+    }
     EvaluateTransitions();
     float stateSpeed = state >= 0 ? controller->stateList[static_cast<size_t>(state)].speed : 1.f;
     stateTime += seconds * speed * stateSpeed;
     // An exit-time transition that came due during this step is taken now, not a frame late.
     EvaluateTransitions();
     Apply();
+    resting = CanRest();
+}
+
+bool Animator::CanRest() const {
+    SpriteRenderer* sr = sprite.Get();
+    const AnimationClip* c = Clip();
+    if (sr == nullptr || c == nullptr) {
+        return false;
+    }
+    float stateSpeed = state >= 0 ? controller->stateList[static_cast<size_t>(state)].speed : 1.f;
+    bool done = !c->loop && stateTime >= c->length && speed * stateSpeed >= 0;
+    if (!c->Still() && !done) {
+        return false;
+    }
+    // An exit time still ahead may yet send it on. One passed and not taken waits for a parameter
+    // or a trigger, as do the others.
+    for (int i : controller->StepsFrom(state)) {
+        float exit = controller->steps[static_cast<size_t>(i)].exitTime;
+        if (exit >= 0 && NormalizedTime() < exit) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Animator::Apply() {
@@ -174,15 +212,18 @@ void Animator::Apply() {
         return;
     }
     float t = c->LocalTime(stateTime);
-    if (const std::string& frame = c->FrameAt(stateTime); !frame.empty() && frame != sr->sprite) {
+    const std::string& frame = c->FrameAtLocal(t);
+    if (!frame.empty() && frame != sr->sprite) {
         sr->sprite = frame;
     }
+    restFrame = frame.empty() ? nullptr : &frame;
     SpriteRenderer::Pose pose;
     pose.scale = AnimationClip::Sample(c->scale, t, {1, 1});
     pose.offset = AnimationClip::Sample(c->offset, t, {0, 0});
     pose.rotation = AnimationClip::Sample(c->rotation, t, 0.f);
     pose.alpha = AnimationClip::Sample(c->alpha, t, 1.f);
     sr->animationPose = pose;
+    restPose = pose;
 }
 
 void Animator::Update() {

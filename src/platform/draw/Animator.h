@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Handle.h"
+#include "platform/draw/SpriteRenderer.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
@@ -11,7 +12,6 @@ namespace sw {
 
 class AnimationClip;
 class AnimatorController;
-class SpriteRenderer;
 
 // Runs an AnimatorController on its object: integer parameters and triggers choose the state,
 // the state's clip sets the sprite frame and the animation pose of the object's SpriteRenderer.
@@ -49,6 +49,9 @@ private:
     void EvaluateTransitions();
     void Enter(int next, float time);
     void Apply();
+    // After a full step: whether the following steps would change nothing but the state's time
+    // until a parameter, a trigger or the state changes.
+    bool CanRest() const;
     const AnimationClip* Clip() const;
 
     std::string controllerName;
@@ -62,6 +65,11 @@ private:
     mutable const AnimationClip* clip = nullptr;
     mutable uint64_t clipEpoch = 0;
     Ref<SpriteRenderer> sprite;
+    // Most animators sit in a state whose clip shows one still pose (a settled root, a finished
+    // appearance): while resting, a step only keeps that pose on the sprite and counts the time.
+    bool resting = false;
+    const std::string* restFrame = nullptr; // none: the clip leaves the sprite alone
+    SpriteRenderer::Pose restPose;
 };
 
 } // namespace sw
