@@ -45,7 +45,7 @@ void Animator::SetInteger(const std::string& parameter, int value) {
         return;
     }
     values[static_cast<size_t>(i)] = value;
-    resting = false;
+    quiet = resting = false;
 }
 
 int Animator::GetInteger(const std::string& parameter) const {
@@ -63,7 +63,7 @@ void Animator::SetTrigger(const std::string& trigger) {
         return;
     }
     armed[static_cast<size_t>(i)] = 1;
-    resting = false;
+    quiet = resting = false;
 }
 
 void Animator::ResetTrigger(const std::string& trigger) {
@@ -107,10 +107,10 @@ void Animator::Enter(int next, float time) {
     }
     state = next;
     stateTime = time;
-    resting = false;
+    quiet = resting = false;
 }
 
-void Animator::EvaluateTransitions() {
+bool Animator::EvaluateTransitions() {
     using Op = AnimatorController::Condition::Op;
     // A chain of instant transitions settles within one frame, but never loops forever.
     for (int hop = 0; hop < 8; ++hop) {
@@ -143,24 +143,28 @@ void Animator::EvaluateTransitions() {
             }
         }
         if (taken == nullptr) {
-            return;
+            return true;
         }
         if (taken->trigger >= 0) {
             armed[static_cast<size_t>(taken->trigger)] = 0;
         }
         Enter(taken->to, 0);
     }
+    return false;
 }
 
 void Animator::Advance(float seconds) {
     if (controller == nullptr) {
         return;
     }
+    if (clipEpoch != AnimationClip::CacheEpoch()) {
+        quiet = resting = false; // its clip's length and pose may have changed
+    }
+    float stateSpeed = state >= 0 ? controller->stateList[static_cast<size_t>(state)].speed : 1.f;
     if (resting) {
-        float stateSpeed = state >= 0 ? controller->stateList[static_cast<size_t>(state)].speed : 1.f;
         SpriteRenderer* sr = sprite.Get();
-        // A cleared clip cache, a sprite gone or time running backwards: the full step decides.
-        if (sr != nullptr && clipEpoch == AnimationClip::CacheEpoch() && seconds * speed * stateSpeed >= 0) {
+        // A sprite gone or time running backwards: the full step decides.
+        if (sr != nullptr && seconds * speed * stateSpeed >= 0) {
             stateTime += seconds * speed * stateSpeed;
             if (restFrame != nullptr && *restFrame != sr->sprite) {
                 sr->sprite = *restFrame;
@@ -170,28 +174,19 @@ void Animator::Advance(float seconds) {
         }
         resting = false;
     }
-    EvaluateTransitions();
-    float stateSpeed = state >= 0 ? controller->stateList[static_cast<size_t>(state)].speed : 1.f;
+    bool settled = quiet || EvaluateTransitions();
+    stateSpeed = state >= 0 ? controller->stateList[static_cast<size_t>(state)].speed : 1.f;
     stateTime += seconds * speed * stateSpeed;
     // An exit-time transition that came due during this step is taken now, not a frame late.
-    EvaluateTransitions();
+    settled = quiet || EvaluateTransitions();
     Apply();
-    resting = CanRest();
+    quiet = settled && NoExitAhead();
+    resting = quiet && PoseStill();
 }
 
-bool Animator::CanRest() const {
-    SpriteRenderer* sr = sprite.Get();
-    const AnimationClip* c = Clip();
-    if (sr == nullptr || c == nullptr) {
-        return false;
-    }
-    float stateSpeed = state >= 0 ? controller->stateList[static_cast<size_t>(state)].speed : 1.f;
-    bool done = !c->loop && stateTime >= c->length && speed * stateSpeed >= 0;
-    if (!c->Still() && !done) {
-        return false;
-    }
+bool Animator::NoExitAhead() const {
     // An exit time still ahead may yet send it on. One passed and not taken waits for a parameter
-    // or a trigger, as do the others.
+    // or a trigger, as the other transitions do.
     for (int i : controller->StepsFrom(state)) {
         float exit = controller->steps[static_cast<size_t>(i)].exitTime;
         if (exit >= 0 && NormalizedTime() < exit) {
@@ -199,6 +194,15 @@ bool Animator::CanRest() const {
         }
     }
     return true;
+}
+
+bool Animator::PoseStill() const {
+    const AnimationClip* c = Clip();
+    if (sprite.Get() == nullptr || c == nullptr) {
+        return false;
+    }
+    float stateSpeed = state >= 0 ? controller->stateList[static_cast<size_t>(state)].speed : 1.f;
+    return c->Still() || (!c->loop && stateTime >= c->length && speed * stateSpeed >= 0);
 }
 
 void Animator::Apply() {

@@ -46,12 +46,15 @@ protected:
     void Update() override;
 
 private:
-    void EvaluateTransitions();
+    // False when it stopped after a chain of instant transitions with more to take.
+    bool EvaluateTransitions();
     void Enter(int next, float time);
     void Apply();
-    // After a full step: whether the following steps would change nothing but the state's time
-    // until a parameter, a trigger or the state changes.
-    bool CanRest() const;
+    // After a step that took no transition: whether no exit time is still ahead, so that none can
+    // be taken before a parameter, a trigger or the state changes.
+    bool NoExitAhead() const;
+    // Whether the state's clip shows the same frame and pose from now on.
+    bool PoseStill() const;
     const AnimationClip* Clip() const;
 
     std::string controllerName;
@@ -65,8 +68,11 @@ private:
     mutable const AnimationClip* clip = nullptr;
     mutable uint64_t clipEpoch = 0;
     Ref<SpriteRenderer> sprite;
-    // Most animators sit in a state whose clip shows one still pose (a settled root, a finished
-    // appearance): while resting, a step only keeps that pose on the sprite and counts the time.
+    // Most animators sit in a state that nothing leaves before a parameter or a trigger changes
+    // (quiet): their steps skip the transitions. Many of those show one still pose (a settled root,
+    // a finished appearance): while resting, a step only keeps that pose on the sprite and counts
+    // the time.
+    bool quiet = false;
     bool resting = false;
     const std::string* restFrame = nullptr; // none: the clip leaves the sprite alone
     SpriteRenderer::Pose restPose;
