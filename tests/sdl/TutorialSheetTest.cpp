@@ -30,6 +30,8 @@
 #include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
 
+#include "sdl/FontMeasure.h"
+
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -45,30 +47,6 @@ namespace {
 struct Screen2 {
     int width;
     int height;
-};
-
-class Measure : public TextMeasurer {
-public:
-    explicit Measure(SdlFonts& fonts) : fonts(fonts) {}
-    float Width(FontFace face, const std::string& utf8, int px) override {
-        int w = 0, h = 0;
-        TTF_Font* f = fonts.Get(face, px, false);
-        return f != nullptr && !utf8.empty() && TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0
-                   ? static_cast<float>(w)
-                   : 0.f;
-    }
-    float LineHeight(int px) override {
-        int skip = 0;
-        for (FontFace face : {FontFace::SANS, FontFace::CJK_SC}) {
-            if (TTF_Font* f = fonts.Get(face, px, false)) {
-                skip = std::max(skip, TTF_FontLineSkip(f));
-            }
-        }
-        return static_cast<float>(skip);
-    }
-
-private:
-    SdlFonts& fonts;
 };
 
 // The lessons' dialogs and hints, the goal flash, the warning and the signs at the edge, drawn in
@@ -124,7 +102,7 @@ TEST_P(TutorialSheetTest, TheLessonsAndTheAlertsFitTheScreenInEveryScript) {
     o.hidden = true;
     o.audio = false;
     ASSERT_TRUE(device.Open(o));
-    Measure measure(device.Fonts());
+    test::FontMeasure measure(device.Fonts(), false);
     Engine& engine = Engine::Get();
     engine.Reset();
     engine.SetDevice(nullptr);
