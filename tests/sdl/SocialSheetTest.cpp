@@ -14,6 +14,7 @@
 #include "platform/ui/TextRuns.h"
 #include "scene/LevelScene.h"
 #include "sdl/FontMeasure.h"
+#include "sdl/WindowSheet.h"
 #include "social/AchievementsPanel.h"
 #include "social/LeaderboardsPanel.h"
 #include "social/LocalSocialStore.h"
@@ -37,29 +38,19 @@
 namespace sw {
 namespace {
 
-struct SheetScreen {
-    int width;
-    int height;
-};
-
 // The local service's question and its two screens, drawn in the real window on a desk screen and
 // a phone held upright, in English, Russian and Japanese, with medals and a full board to show.
 // Saved for a person to look at ("social-<language>-<size>-<screen>.png" beside the test) and
 // measured: each card lies on the screen, and every text keeps three quarters of its size and
 // at least the size a phone's reader can still read.
-class SocialSheetTest : public ::testing::TestWithParam<SheetScreen> {
+class SocialSheetTest : public test::WindowSheet {
 protected:
+    SocialSheetTest() : WindowSheet("social-sheet") {}
     // The smallest text, in the screen's pixels, that the screens may show.
     static constexpr int kSmallestPixels = 10;
 
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() / ("sagewood-social-sheet-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Application::SetDataFolder(folder.string());
-        Prefs::Reload();
-        Random::Seed(1);
+        WindowSheet::SetUp();
         // What a player who agreed has kept: a few medals and a full board.
         LocalSocialStore store(folder.string());
         store.signedIn = true;
@@ -76,21 +67,7 @@ protected:
     }
     void TearDown() override {
         SocialManager::UseService(nullptr);
-        Engine::Get().Reset();
-        Engine::Get().SetDevice(nullptr);
-        device.Close();
-        TextRuns::SetInterfaceLanguage("en");
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    bool Step(const std::function<bool()>& until, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (until()) {
-                return true;
-            }
-            Engine::Get().Frame(1.0 / 30);
-        }
-        return until();
+        WindowSheet::TearDown();
     }
     static GameObject* Find(GameObject* g, const std::string& name) {
         if (!g->ActiveInHierarchy()) {
@@ -106,20 +83,12 @@ protected:
         }
         return nullptr;
     }
-
-    SdlDevice device;
-    std::filesystem::path folder;
 };
 
 TEST_P(SocialSheetTest, TheQuestionAndTheScreensFitAndCanBeReadInEveryScript) {
-    SheetScreen size = GetParam();
+    test::SheetScreen size = GetParam();
     bool portrait = size.height > size.width;
-    SdlDevice::Options o;
-    o.width = size.width;
-    o.height = size.height;
-    o.hidden = true;
-    o.audio = false;
-    ASSERT_TRUE(device.Open(o));
+    ASSERT_TRUE(Open());
     test::FontMeasure regular(device.Fonts(), false), bold(device.Fonts(), true);
     Engine& engine = Engine::Get();
     engine.Reset();
@@ -177,7 +146,7 @@ TEST_P(SocialSheetTest, TheQuestionAndTheScreensFitAndCanBeReadInEveryScript) {
     for (const Sheet& sheet : sheets) {
         SCOPED_TRACE(sheet.name);
         sheet.open();
-        Step([] { return false; }, 30);
+        StepSeconds(1);
         for (TextLanguage language : {TextLanguage::EN, TextLanguage::RU, TextLanguage::JA}) {
             SCOPED_TRACE(static_cast<int>(language));
             TextLogic::Scene()->ChangeLanguage(language);
@@ -216,16 +185,13 @@ TEST_P(SocialSheetTest, TheQuestionAndTheScreensFitAndCanBeReadInEveryScript) {
             EXPECT_GT(labels, 3);
         }
         sheet.close();
-        Step([] { return false; }, 30);
+        StepSeconds(1);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SocialSheetTest,
-                         ::testing::Values(SheetScreen{1920, 1080}, SheetScreen{390, 844}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         ::testing::Values(test::SheetScreen{1920, 1080}, test::SheetScreen{390, 844}),
+                         test::SheetScreenName);
 
 } // namespace
 } // namespace sw
