@@ -76,6 +76,29 @@ void BM_DrawListBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawListBuild)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 
+// A mostly hidden map, as a level is before its roads reach far: a 60 x 60 grid of which only a
+// 12 x 12 corner is shown. The hidden tiles should cost the build nothing.
+void BM_DrawListBuildMostlyHidden(benchmark::State& state) {
+    const int side = 60, shown = 12;
+    BuildLevel(side);
+    int k = 0;
+    for (GameObject* g : Engine::Get().RootObjects()) {
+        if (g->name == "Tile") {
+            int i = k / side, j = k % side;
+            g->SetActive(i < shown && j < shown);
+            ++k;
+        }
+    }
+    DrawList list;
+    for (auto _ : state) {
+        list.Build();
+        benchmark::DoNotOptimize(list.Items().size());
+    }
+    state.counters["items"] = static_cast<double>(list.Items().size());
+    Engine::Get().Reset();
+}
+BENCHMARK(BM_DrawListBuildMostlyHidden)->Unit(benchmark::kMicrosecond);
+
 void BM_InterfaceHitTest(benchmark::State& state) {
     BuildLevel(20);
     for (auto _ : state) {

@@ -1,7 +1,8 @@
 // The frame of a heavy fight: the largest map (EXPLORATION_HARD), all eight dark barracks arrived,
 // a ring of towers and barracks round the tree, and a few hundred units of both sides kept on the
-// map. Each iteration is one whole engine frame; besides Google Benchmark's mean, the median and
-// the 99th percentile of the frame's CPU time are reported as counters.
+// map. Each iteration is one whole engine frame; besides Google Benchmark's mean, the median, the
+// 99th percentile and the worst of the frame's CPU time are reported as counters, and apart from
+// them the frames that take an autosave.
 #include "combat/DarkHeavy.h"
 #include "combat/DarkSoldier.h"
 #include "combat/Heavy.h"
@@ -12,6 +13,7 @@
 #include "core/LevelLogic.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
+#include "persistence/SaveData.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -152,47 +154,89 @@ Fight& TheFight() {
     return fight;
 }
 
+// The game thread's own CPU time: a save's write on its thread is not the frame's.
 double CpuSeconds() {
     timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Every this many frames an autosave is due.
+constexpr int kSaveEvery = 100;
+
+// One fight frame after another; an autosave falls due every kSaveEvery frames. With the argument 1
+// the frame also waits for the save's files to be written and switched in, as it did when the
+// save was written on the frame. Besides the CPU time of the game's thread, each frame's wall time
+// is kept: a disk's flush costs the frame time without costing CPU.
 void BM_FightFrame(benchmark::State& state) {
     Fight& f = TheFight();
+    bool waitForWrite = state.range(0) == 1;
     // Let the armies meet first.
     for (int i = 0; i < 30 * 20; ++i) {
         f.Heal();
         f.TopUp();
         f.device.Step();
     }
+    SaveData::FinishSaving();
     std::vector<double> frames;
+    std::vector<double> walls;
+    std::vector<double> saveCpu;
+    std::vector<double> saveWall;
     double units = 0;
     double bullets = 0;
+    int n = 0;
     for (auto _ : state) {
         f.Heal();
         f.TopUp();
+        bool due = ++n % kSaveEvery == 0;
+        if (due) {
+            Hub()->State().saveTime = LevelLogic::kAutosaveSeconds + 1;
+        }
+        double w0 = WallSeconds();
         double t0 = CpuSeconds();
         f.device.Step();
+        if (waitForWrite) {
+            SaveData::FinishSaving();
+        }
         double cpu = CpuSeconds() - t0;
+        double wall = WallSeconds() - w0;
         state.SetIterationTime(cpu);
-        frames.push_back(cpu * 1e6);
-        const SpawnedUnits& n = Hub()->unitLogic->spawnedUnits;
-        units += n.soldiers + n.heavies + n.darkSoldiers + n.darkHeavies;
+        (due ? saveCpu : frames).push_back(cpu * 1e6);
+        (due ? saveWall : walls).push_back(wall * 1e6);
+        const SpawnedUnits& c = Hub()->unitLogic->spawnedUnits;
+        units += c.soldiers + c.heavies + c.darkSoldiers + c.darkHeavies;
         bullets += Hub()->unitLogic->AliveBullets();
     }
-    std::sort(frames.begin(), frames.end());
-    auto at = [&frames](double q) {
-        return frames[static_cast<size_t>(q * static_cast<double>(frames.size() - 1))];
+    SaveData::FinishSaving();
+    auto at = [](std::vector<double>& v, double q) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
     };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["max_us"] = frames.back();
-    state.counters["units"] = units / static_cast<double>(frames.size());
-    state.counters["bullets"] = bullets / static_cast<double>(frames.size());
+    state.counters["median_us"] = at(frames, 0.5);
+    state.counters["p99_us"] = at(frames, 0.99);
+    state.counters["max_us"] = at(frames, 1);
+    state.counters["wall_max_us"] = at(walls, 1);
+    state.counters["save_median_us"] = at(saveCpu, 0.5);
+    state.counters["save_max_us"] = at(saveCpu, 1);
+    state.counters["save_wall_median_us"] = at(saveWall, 0.5);
+    state.counters["save_wall_max_us"] = at(saveWall, 1);
+    state.counters["saves"] = static_cast<double>(saveCpu.size());
+    state.counters["units"] = units / static_cast<double>(n);
+    state.counters["bullets"] = bullets / static_cast<double>(n);
     state.counters["running"] = Hub()->State().gameStarted ? 1 : 0;
+    state.counters["failing"] = Hub()->State().autosaveFailing ? 1 : 0;
 }
-BENCHMARK(BM_FightFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrame)
+    ->ArgName("write_on_frame")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -10,8 +10,9 @@ namespace sw {
 namespace {
 
 // The runner's options that mean the same in the window.
-const std::vector<std::string> kShared = {"--mode",   "--play",  "--seed",  "--seconds",  "--frames", "--fps",
-                                          "--script", "--input", "--touch", "--save-dir", "--json"};
+const std::vector<std::string> kShared = {"--mode", "--play",      "--seed",  "--seconds", "--frames",
+                                          "--fps",  "--script",    "--input", "--touch",   "--save-dir",
+                                          "--json", "--developer", "--social"};
 
 bool IsShared(const std::string& arg) {
     std::string name = arg.substr(0, arg.find('='));
@@ -108,7 +109,8 @@ GameOptions GameOptions::Parse(int argc, char** argv) {
             shared.push_back(a);
             // A value that follows belongs to the option, for the runner's parser to judge.
             bool flag = std::strcmp(a, "--play") == 0 || std::strcmp(a, "--touch") == 0 ||
-                        std::strcmp(a, "--json") == 0 || std::strchr(a, '=') != nullptr;
+                        std::strcmp(a, "--json") == 0 || std::strcmp(a, "--developer") == 0 ||
+                        std::strchr(a, '=') != nullptr;
             if (!flag && i + 1 < argc) {
                 shared.push_back(argv[++i]);
             }

@@ -4,6 +4,7 @@
 #include "SimAutoPlayer.h"
 #include "SimCombatSummary.h"
 #include "SimSoundSummary.h"
+#include "SimTutorialReader.h"
 
 #include "camera/LevelCameraLogic.h"
 #include "core/LevelContent.h"
@@ -20,10 +21,13 @@
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/social/SocialService.h"
 #include "platform/system/Application.h"
 #include "platform/system/JsonReader.h"
 #include "resources/ResourceLogic.h"
 #include "scene/GameStartup.h"
+#include "social/PlayerSocialService.h"
+#include "social/SocialManager.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/FirstMenuPanel.h"
@@ -31,6 +35,7 @@
 #include "ui/MainMenuPanel.h"
 #include "ui/UILogic.h"
 #include "ui/VictoryPanel.h"
+#include "ui/WarningPanel.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -81,11 +86,32 @@ bool TilePoint(int x, int y, Vec2& point, std::string& why) {
     return true;
 }
 
+// The runner's --social: the player's answer to the question, or none for a service that never
+// answers.
+std::optional<SignInAnswer> ScriptedAnswer(const std::string& social) {
+    if (social == "accept") {
+        return SignInAnswer::SIGNED_IN;
+    }
+    if (social == "refuse") {
+        return SignInAnswer::REFUSED;
+    }
+    if (social == "fail") {
+        return SignInAnswer::FAILED;
+    }
+    return std::nullopt;
+}
+
+// Real seconds a run waits at most for a victory's report after the level ended.
+constexpr float kSocialReportSeconds = 30;
+
 } // namespace
 
 SimLevel::SimLevel(const SimOptions& o, FrameDriver* d) : options(o), driver(d) {}
 
 SimLevel::~SimLevel() {
+    if (options.social) {
+        SocialManager::UseService(nullptr);
+    }
     // The engine must not keep a device that goes with this run.
     if (inputPlayer && Engine::Get().GetDevice() == inputPlayer.get()) {
         Engine::Get().SetDevice(driver != nullptr ? &driver->GetDevice() : nullptr);
@@ -139,11 +165,7 @@ bool SimLevel::PlayFromMenu() {
         error = "the main menu never opened";
         return false;
     }
-    LevelHub* hub = Hub();
-    GameModePanel* panel = UILogic::CurrentCanvas()->mainMenuPanel->gameModePanel.Get();
-    panel->SelectGameMode(hub->State().gameMode, true);
-    panel->SelectGameModeAndPlay();
-    return true;
+    return GameStartup::PlayShownMode();
 }
 
 bool SimLevel::ContinueSaved() {
@@ -161,13 +183,7 @@ bool SimLevel::ContinueSaved() {
 }
 
 bool SimLevel::WaitForMenu() {
-    return StepUntil(
-        [] {
-            LevelHub* hub = LevelHub::Instance();
-            CanvasLogic* canvas = hub != nullptr ? UILogic::CurrentCanvas() : nullptr;
-            return canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
-        },
-        static_cast<long long>(options.fps * 600));
+    return StepUntil(GameStartup::MenuUp, static_cast<long long>(options.fps * 600));
 }
 
 bool SimLevel::Run() {
@@ -201,6 +217,9 @@ bool SimLevel::Run() {
     }
     Engine& engine = Engine::Get();
     engine.SetDevice(device);
+    if (options.social) {
+        SocialManager::UseService(PlayerSocialService::Factory(ScriptedAnswer(*options.social)));
+    }
     if (!GameStartup::Begin(options.splash ? GameStartup::First::SPLASH : GameStartup::First::LEVEL, error)) {
         return false;
     }
@@ -214,6 +233,7 @@ bool SimLevel::Run() {
     if (options.mode) {
         Hub()->levelLogic->startMode = GameModeFromName(*options.mode);
     }
+    Hub()->levelLogic->developerMode = options.developer;
     if (options.script || options.input) {
         // The first frame picks the level's mode, and with it the map the scripts must fit.
         if (!Step()) {
@@ -282,12 +302,18 @@ bool SimLevel::Run() {
             }
             script.RunDue(state.gameTime);
         }
+        // The automatic player reads the lessons' dialogs and closes them; so does a run that no
+        // input file and no player drives (the headless runner, a scripted window).
+        if (options.ai || (!options.input && (ownDriver || options.script))) {
+            SimTutorialReader::Step();
+        }
         if (!Step()) {
             break;
         }
         watch.Sample();
         ++ran;
     }
+    FinishSocialReport();
     driver->Finish(RunClock());
     if (stopped && SaveData::CanSave()) {
         // The window was closed: what the player did since the last autosave is kept. (A blast on
@@ -296,6 +322,28 @@ bool SimLevel::Run() {
     }
     frames = static_cast<long long>(engine.GetTime().frameCount);
     return WriteMapPicture();
+}
+
+void SimLevel::FinishSocialReport() {
+    // A victory reports to the social service as its panel's reveal ends, in real time while the
+    // game stands still: with a service to report to, the run lets that happen.
+    CanvasLogic* canvas = UILogic::CurrentCanvas();
+    LevelHub* hub = LevelHub::Instance();
+    auto* social = hub != nullptr ? dynamic_cast<SocialManager*>(hub->socialManager.Get()) : nullptr;
+    if (social == nullptr || social->Service() == nullptr || canvas == nullptr || !canvas->victoryPanel ||
+        !canvas->victoryPanel->shown) {
+        return;
+    }
+    long long cap = static_cast<long long>(options.fps * kSocialReportSeconds);
+    for (long long i = 0; i < cap && !stopped; ++i) {
+        if (social->victoriesReported > 0 && !social->SigningIn() &&
+            social->Service()->PendingAnswers() == 0) {
+            return;
+        }
+        if (!Step()) {
+            return;
+        }
+    }
 }
 
 bool SimLevel::LevelEnded() const {
@@ -361,6 +409,19 @@ nlohmann::ordered_json SimLevel::MapSummary() const {
         }
     }
     m["named"] = named;
+    // The tiles the first lessons point at, and what stands on them now.
+    nlohmann::ordered_json lessons = nlohmann::ordered_json::object();
+    for (auto [name, tile] : {std::pair{"tutorialRoot", &grid.tutorialRoot},
+                              {"tutorialWater", &grid.tutorialWater},
+                              {"tutorialRoot2", &grid.tutorialRoot2},
+                              {"tutorialNutrients", &grid.tutorialNutrients}}) {
+        if (const Tile* t = tile->Get()) {
+            lessons[name] = {{"at", pos(t)},
+                             {"type", TileTypeName(t->type)},
+                             {"shown", t->gameObject()->ActiveInHierarchy()}};
+        }
+    }
+    m["lessons"] = lessons;
     m["types"] = types;
     m["inRoad"] = inRoad;
     m["darkTiles"] = dark;
@@ -405,11 +466,27 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         bool won = canvas != nullptr && canvas->victoryPanel && canvas->victoryPanel->shown;
         bool lost = canvas != nullptr && canvas->defeatPanel && canvas->defeatPanel->shown;
         j["outcome"] = won ? "victory" : (lost ? "defeat" : "none");
+        if (auto* social = dynamic_cast<SocialManager*>(hub->socialManager.Get())) {
+            j["social"] = {{"signedIn", social->SignedIn()},
+                           {"achievementsReported", social->achievementsReported},
+                           {"scoresReported", social->scoresReported}};
+        }
         // The panels a player would see now, by name.
         if (UILogic* ui = UILogic::Current()) {
             j["ui"] = ui->ShownPanels();
         }
         j["structuresLost"] = s.endStats.structuresLosts;
+        j["tutorialStep"] = s.tutorial.GetStep(s.gameMode);
+        if (UILogic* ui = UILogic::Current()) {
+            int warnings = 0;
+            for (const Ref<CanvasLogic>& c : {ui->mobileCanvas, ui->pcCanvas}) {
+                if (c && c->warningPanel) {
+                    warnings += c->warningPanel->warningsShown;
+                }
+            }
+            j["warningsShown"] = warnings;
+            j["alertsShown"] = ui->alertsShown;
+        }
         if (hub->resourceLogic) {
             j["resources"] = ResourcesSummary();
         }
@@ -427,7 +504,9 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         if (options.ai) {
             SimAutoPlayer::Add(j);
         }
-        // A save that failed to write counts as none, even with an older one still on disk.
+        // A save that failed to write counts as none, even with an older one still on disk; one still
+        // being written counts once it is switched in.
+        SaveData::FinishSaving();
         j["saved"] = !s.autosaveFailing && SaveData::IsLevelSaved();
         if (s.autosaveFailing) {
             j["saveError"] = s.saveError;

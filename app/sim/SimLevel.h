@@ -44,6 +44,8 @@ private:
     nlohmann::ordered_json MapSummary() const;
     nlohmann::ordered_json ResourcesSummary() const;
     bool LevelEnded() const;
+    // After a victory: the frames until its social report has gone out.
+    void FinishSocialReport();
     // One frame; false when the driver stops the run.
     bool Step();
     // The clock --seconds counts: the level's game clock with --play or --resume, else the engine's.

@@ -207,6 +207,23 @@ const std::map<std::string, Option>& Table() {
               o.unlocked = true;
               return true;
           }}},
+        {"--developer",
+         {false, "", "the developer keys work (F1 wins, F2 loses, the keypad sets the speed, ...)",
+          [](SimOptions& o, const std::string&) {
+              o.developer = true;
+              return true;
+          }}},
+        {"--social",
+         {true, "ANSWER",
+          "a scripted social service: accept or refuse keeping achievements and scores, a sign-in that"
+          " fails, or one that never answers (accept|refuse|fail|silent)",
+          [](SimOptions& o, const std::string& v) {
+              if (v != "accept" && v != "refuse" && v != "fail" && v != "silent") {
+                  return false;
+              }
+              o.social = v;
+              return true;
+          }}},
         {"--seeds",
          {true, "A-B", "play once per seed from A to B, in parallel; a line per seed and a total",
           [](SimOptions& o, const std::string& v) {

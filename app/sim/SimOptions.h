@@ -36,6 +36,11 @@ struct SimOptions {
     // For measuring the first level before its lesson plays in the runner: the structures the
     // lesson opens one by one are open from the start.
     bool unlocked = false;
+    // The developer keys work (the scene's developer mode).
+    bool developer = false;
+    // A scripted social service: the player's answer to keeping achievements and scores on this
+    // device ("accept", "refuse"), a sign-in that fails ("fail") or never answers ("silent").
+    std::optional<std::string> social;
     // Play the same arguments once for every seed of this range (inclusive), in child runs.
     std::optional<std::pair<uint64_t, uint64_t>> seeds;
     // Child runs at once for --seeds (default: the machine's cores).

@@ -186,6 +186,10 @@ std::string SimScript::Build(const Action& a) {
     if (!t->gameObject()->ActiveInHierarchy()) {
         return "the tile is not shown";
     }
+    // The lessons let only their own tile take presses.
+    if (!t->interactive) {
+        return "the tile takes no presses now (the tutorial shows another)";
+    }
     if (!t->CanSelect()) {
         return std::string("the tile cannot be selected (") + TileTypeName(t->type) +
                (t->IsEnemyTile() ? ", enemy ground" : "") + ")";

@@ -13,6 +13,7 @@
 #include "core/view/SoundCues.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace sw {
@@ -32,7 +33,20 @@ void SeederBlast::Awake() {
 }
 
 void SeederBlast::OnDestroy() {
-    --live;
+    if (!dropped) {
+        --live;
+    }
+}
+
+void SeederBlast::DropAll() {
+    for (SeederBlast* blast : Engine::Get().FindObjectsOfType<SeederBlast>()) {
+        if (!blast->dropped) {
+            blast->dropped = true;
+            --live;
+            blast->StopAllRoutines();
+            blast->gameObject()->Destroy();
+        }
+    }
 }
 
 void SeederBlast::Start() {

@@ -19,6 +19,9 @@ public:
 
     // Blasts on the map now (no save is taken while one runs).
     static int LiveCount() { return live; }
+    // Takes every blast off the map at once, unfinished (the game is about to close; the pause it
+    // gave the dark side is kept in the level state).
+    static void DropAll();
 
 protected:
     void Awake() override;
@@ -31,6 +34,7 @@ private:
     Routine ShowDarkBlast();
     bool Reaches(const GameObject& g, float fraction) const;
     static inline int live = 0;
+    bool dropped = false;
 };
 
 } // namespace sw

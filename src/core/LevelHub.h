@@ -12,10 +12,12 @@ class ConfigUI;
 class ConfigUnits;
 class EffectCues;
 class InputManager;
+class KeyboardCommands;
 class LevelGameState;
 class LevelLogic;
 class LevelView;
 class ResourceLogic;
+class SocialCues;
 class SoundCues;
 class StateManager;
 class TileLogic;
@@ -37,9 +39,11 @@ public:
 
     Ref<SoundCues> audioLogic;
     Ref<ColorTheme> colorLogic;
+    Ref<KeyboardCommands> keyboardLogic;
     Ref<LevelLogic> levelLogic;
     Ref<EffectCues> particleLogic;
     Ref<ResourceLogic> resourceLogic;
+    Ref<SocialCues> socialManager;
     Ref<TileLogic> tileLogic;
     Ref<LevelView> uiLogic;
     Ref<UnitLogic> unitLogic;

@@ -2,6 +2,7 @@
 
 #include "combat/DarkBarracks.h"
 #include "combat/GameElement.h"
+#include "combat/SeederBlast.h"
 #include "combat/UnitLogic.h"
 #include "core/EnemyMarker.h"
 #include "core/LevelHub.h"
@@ -11,7 +12,9 @@
 #include "core/view/AutoPlayerCues.h"
 #include "core/view/ColorTheme.h"
 #include "core/view/EffectCues.h"
+#include "core/view/KeyboardCommands.h"
 #include "core/view/LevelView.h"
+#include "core/view/SocialCues.h"
 #include "core/view/SoundCues.h"
 #include "foundation/StateManager.h"
 #include "map/Tile.h"
@@ -45,6 +48,11 @@ void LevelLogic::Awake() {
     state.pc = Application::IsDesktop() || (Application::IsWeb() && Application::HasFinePointer());
 }
 
+void LevelLogic::OnDestroy() {
+    // Quitting (or any end of the level scene) lets a save being written finish its switch.
+    SaveData::WaitForSaving();
+}
+
 void LevelLogic::Start() {
     Engine::Get().GetTime().targetFrameRate = 30;
     state.SetNextGameMode();
@@ -70,7 +78,17 @@ void LevelLogic::Init(bool load) {
     state.dbSpawnFactor = 1;
     state.levelEnd = LevelEnd::NONE;
     state.result = LevelResult{};
-    state.tutorial.ResetSteps();
+    state.tutorial.ResetForLevel();
+    // The engine runs at its own speed between levels: a developer's speed of 0 must not stop the
+    // next level's opening waits. The level's speed (state.timeScale) applies again once it plays.
+    if (StateManager* sm = hub->GetStateManager()) {
+        sm->unpausedTimeScale = 1;
+        if (!sm->IsPaused()) {
+            Engine::Get().GetTime().timeScale = 1;
+        }
+    } else {
+        Engine::Get().GetTime().timeScale = 1;
+    }
     ClearEnemyMarkers();
 
     if (load && SaveData::IsLevelSaved()) {
@@ -98,7 +116,10 @@ void LevelLogic::Init(bool load) {
             hub->unitLogic->Init();
             hub->particleLogic->Init();
             hub->resourceLogic->Init(&*levelData);
-            state.tutorial.SetStep(state.gameMode, levelData->tutorialStep);
+            state.tutorial.RestoreStep(state.gameMode, levelData->tutorialStep);
+            // The lessons open the first level's structures as they pass; a saved level opens
+            // what its step has reached (a save from before the lessons opened them, too).
+            state.tutorial.UnlockStructures(state.gameMode, state.unlockedStructures);
             if (AutoPlayerCues* player = ai.Get()) {
                 player->Init();
             }
@@ -219,7 +240,7 @@ void LevelLogic::StartGame() {
         state.SetArriveOrder();
     }
     state.gameStarted = true;
-    SaveData::SaveGame();
+    SaveData::StartSave();
     if (LevelView* view = hub->uiLogic.Get()) {
         view->ShowTutorial();
     }
@@ -241,10 +262,14 @@ void LevelLogic::RestartGame() {
     Init(false);
     SettingsData::CountOne(save.gamesStarted);
     SaveSettings();
+    if (SocialCues* social = hub->socialManager.Get()) {
+        social->GameBegun(state.gameMode, save.gamesStarted == 1);
+    }
 }
 
 void LevelLogic::Update() {
     LevelHub* hub = Hub();
+    SaveData::TakeSaveResults();
     StateManager* sm = hub->GetStateManager();
     bool paused = sm != nullptr && sm->IsPaused();
     if (paused || !state.gameStarted) {
@@ -257,10 +282,9 @@ void LevelLogic::Update() {
             view->SetGameTime(state.gameTime);
         }
         state.saveTime += dt;
-        // A refused save (a blast on screen, builds pending) is retried every frame; a save that
-        // failed to write waits a full period before the next try.
-        if (state.saveTime > kAutosaveSeconds &&
-            (SaveData::SaveGame() || SaveData::LastSaveFailedWriting())) {
+        // A refused save (a blast on screen, builds pending) is retried every frame; a save taken
+        // (written off the frame, after one still being written) or failed waits a full period.
+        if (state.saveTime > kAutosaveSeconds && SaveData::StartSave() != SaveData::Started::REFUSED) {
             state.saveTime = 0;
         }
         if (state.pauseTime > 0) {
@@ -273,7 +297,17 @@ void LevelLogic::Update() {
 }
 
 void LevelLogic::ManageKeyboardInput() {
-    // Keyboard and mouse commands arrive with the keyboard command set.
+    if (KeyboardCommands* keys = Hub()->keyboardLogic.Get()) {
+        keys->ManageKeyboardInput();
+    }
+}
+
+void LevelLogic::ResetSettings() {
+    save = SettingsData{};
+    // The interface in use stays the one this device starts with.
+    if (!Application::PrefersTouchInterface()) {
+        save.mobileInterface = false;
+    }
 }
 
 void LevelLogic::UpdateDarkBarracks() {
@@ -325,9 +359,12 @@ void LevelLogic::SpawnDarkBarracks() {
         barracks->enemyMarker = Ref<EnemyMarker>(AddEnemyMarker(k, barracks->TileOf(), 1));
     }
     state.darkkBarracksSpawned += 1;
-    bool quietTutorial =
-        state.IsClassicGame() && state.tutorial.stepClassic <= TutorialStepClassic::PROTECTOR;
-    if (LevelView* view = hub->uiLogic.Get(); !quietTutorial && view != nullptr) {
+    if (SocialCues* social = hub->socialManager.Get()) {
+        social->DarkBarracksArrived();
+    }
+    // The first classic lessons show the arrival themselves.
+    if (LevelView* view = hub->uiLogic.Get();
+        view != nullptr && state.tutorial.WarnsOfArrivals(state.gameMode)) {
         view->ShowArrivalWarning();
     }
     if (barracks != nullptr) {
@@ -340,7 +377,7 @@ void LevelLogic::Pause(bool pause, bool showPausePanel) {
     LevelView* view = hub->uiLogic.Get();
     if (pause) {
         if (showPausePanel) {
-            SaveData::SaveGame();
+            SaveData::StartSave();
         }
         if (view != nullptr) {
             view->ShowHud(false, showPausePanel, state.hideUI);
@@ -348,6 +385,17 @@ void LevelLogic::Pause(bool pause, bool showPausePanel) {
     } else if (view != nullptr) {
         view->ShowHud(true, false, state.hideUI);
     }
+}
+
+bool LevelLogic::SaveBeforeQuit() {
+    if (!state.gameStarted || Application::IsWeb()) {
+        return false;
+    }
+    if (!SaveData::CanSave()) {
+        Hub()->tileLogic->delayBuild.RemoveAll();
+        SeederBlast::DropAll();
+    }
+    return SaveData::SaveGame();
 }
 
 void LevelLogic::EndLevel(bool won, const GameElement* fallen) {
@@ -369,6 +417,13 @@ void LevelLogic::EndLevel(bool won, const GameElement* fallen) {
         SettingsData::CountOne(save.gamesLost);
     }
     SaveSettings();
+    if (SocialCues* social = hub->socialManager.Get()) {
+        if (won) {
+            social->GameWon(state.result.totalScore, state.result.justGotCompleted);
+        } else {
+            social->GameLost();
+        }
+    }
     if (LevelView* view = hub->uiLogic.Get()) {
         view->ShowLevelEnd(won);
     }

@@ -40,7 +40,13 @@ public:
     void StartGame();
     void RestartGame();
     void Pause(bool pause, bool showPausePanel);
+    // Before the game closes: the save a running blast or pending builds refused is taken now.
+    // Pending builds are cancelled and refunded, a blast is dropped (the dark side's pause it
+    // gave is saved). Never waits; false when even then the level could not be saved.
+    bool SaveBeforeQuit();
     void ManageKeyboardInput();
+    // A new settings record, as at the very first start on this device.
+    void ResetSettings();
     void UpdateDarkBarracks();
     void SpawnDarkBarracks();
     // Stops a running level as won or lost, once: a second end signal finds it stopped. `fallen`
@@ -53,6 +59,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     Routine WaitToInit(bool load);

@@ -12,21 +12,21 @@ namespace detail {
 
 // What both kinds of singleton share: the registered instance, claimed by the first to wake and
 // given up when it is destroyed; a later duplicate removes itself. A persistent one also survives
-// scene loads.
-template <class T, bool Persistent>
-class SingletonCore : public Component {
+// scene loads. Base is Component or an interface derived from it that the singleton implements.
+template <class T, bool Persistent, class Base = Component>
+class SingletonCore : public Base {
 protected:
     void Awake() override {
         T* self = static_cast<T*>(this);
         if (!instance) {
             instance = Ref<T>(self);
             if (Persistent) {
-                gameObject()->DontDestroyOnLoad();
+                this->gameObject()->DontDestroyOnLoad();
             }
         } else if (instance.Get() != self) {
             Log::Error((Persistent ? "Two Persistent Singletons Present : " : "Two Singletons Present : ") +
                        ShortTypeName<T>());
-            gameObject()->Destroy();
+            this->gameObject()->Destroy();
         }
     }
 
@@ -41,10 +41,11 @@ protected:
 
 } // namespace detail
 
-// One globally reachable instance of a component that lives and dies with its scene.
-template <class T>
-class BaseSingleton : public detail::SingletonCore<T, false> {
-    using Core = detail::SingletonCore<T, false>;
+// One globally reachable instance of a component that lives and dies with its scene. A singleton
+// that implements an interface the rules know (a Component itself) names it as Base.
+template <class T, class Base = Component>
+class BaseSingleton : public detail::SingletonCore<T, false, Base> {
+    using Core = detail::SingletonCore<T, false, Base>;
 
 public:
     static T* Instance() {

@@ -5,10 +5,12 @@
 #include "combat/UnitLogic.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
+#include "core/Utility.h"
 #include "core/config/ConfigLevel.h"
 #include "core/config/ConfigUI.h"
 #include "core/view/ColorTheme.h"
 #include "core/view/LevelView.h"
+#include "core/view/SocialCues.h"
 #include "core/view/SoundCues.h"
 #include "map/TileLogic.h"
 #include "map/TileView.h"
@@ -162,9 +164,6 @@ bool CameraAcceptsPress() {
     return true;
 }
 
-// The analytics hooks come with the social services.
-void AnalyticsBuildSeeder() {}
-
 } // namespace
 
 // --- sides and the build table -----------------------------------------------------------------
@@ -274,7 +273,9 @@ void Tile::AdjustByNewType(TileType oldType, TileType newType, bool destroyed, b
         }
         if (newType == TileType::SEEDER && built.seeders > s.maxSeeders) {
             s.maxSeeders = built.seeders;
-            AnalyticsBuildSeeder();
+            if (SocialCues* social = hub->socialManager.Get()) {
+                social->SeederRecord();
+            }
         }
     }
     if ((ChangesColours(oldType) || ChangesColours(newType)) && hub->colorLogic) {
@@ -550,8 +551,10 @@ void Tile::TakeDamage(float damage) {
 }
 
 void Tile::CreateAlertNotification() {
-    // The marker at the edge of the screen for a tile out of view, and the reminder, come with
-    // the notification panel.
+    // Out of view, a marker at the edge of the screen points the way; on the map an arrow blinks.
+    if (LevelView* view = Hub()->uiLogic.Get()) {
+        view->ShowDamageAlert(*this, !Utility::InCamera(gameObject()->Position()));
+    }
     PlaySound("alert");
 }
 

@@ -10,6 +10,7 @@
 #include "core/view/ColorTheme.h"
 #include "core/view/EffectCues.h"
 #include "core/view/LevelView.h"
+#include "core/view/SocialCues.h"
 #include "foundation/BaseExtensionsUtilities.h"
 #include "map/PathSearch.h"
 #include "map/Tile.h"
@@ -545,8 +546,40 @@ Routine TileLogic::ShowTilesOnRoadCoroutine() {
         ShowTilesOnRoad();
         co_return;
     }
+    // The first sign-in of the run: the loading screen stays until it has finished. The social
+    // manager stops waiting for a service that does not answer.
+    if (SocialCues* social = hub->socialManager.Get()) {
+        social->StartSocials();
+        while (true) {
+            LevelHub* now = Hub();
+            SocialCues* s = now != nullptr ? now->socialManager.Get() : nullptr;
+            if (s == nullptr || s->SocialsStarted()) {
+                break;
+            }
+            co_await WaitRealtime(0.1f);
+        }
+        hub = Hub();
+        if (hub == nullptr) {
+            co_return;
+        }
+    }
     if (LevelView* view = hub->uiLogic.Get()) {
         view->HideLoading();
+    }
+    // The map appears once the loading screen has gone.
+    for (;;) {
+        LevelHub* now = Hub();
+        LevelView* view = now != nullptr ? now->uiLogic.Get() : nullptr;
+        if (view == nullptr || !view->IsLoadingShown()) {
+            break;
+        }
+        co_await Wait(0.1f);
+    }
+    hub = Hub();
+    if (hub == nullptr) {
+        co_return;
+    }
+    if (LevelView* view = hub->uiLogic.Get()) {
         view->InitCamera();
         view->ZoomFarAndCenter(0);
     }

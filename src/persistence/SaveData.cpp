@@ -12,6 +12,7 @@
 #include "map/TileLogic.h"
 #include "map/generator/ConfigMapGenerator.h"
 #include "map/generator/MapGenerator.h"
+#include "persistence/SaveWriter.h"
 #include "persistence/SavedLevelStore.h"
 #include "persistence/SettingsStore.h"
 #include "platform/base/Log.h"
@@ -71,6 +72,14 @@ SavedLevelStore Store() {
     return SavedLevelStore(Application::DataFolder(), LimitsOf);
 }
 
+void ReportFailure(const std::string& error) {
+    lastFailedWriting = true;
+    if (LevelHub* hub = Hub()) {
+        hub->State().autosaveFailing = true;
+        hub->State().saveError = error;
+    }
+}
+
 } // namespace
 
 bool SaveData::CanSave() {
@@ -125,27 +134,66 @@ LevelData SaveData::MakeLevelData() {
     return d;
 }
 
-bool SaveData::SaveGame() {
+SaveData::Started SaveData::StartSave() {
+    TakeSaveResults();
     lastFailedWriting = false;
     if (!CanSave()) {
-        return false;
+        return Started::REFUSED;
     }
     LevelHub* hub = Hub();
-    LevelGameState& state = hub->State();
+    SavedLevelStore store = Store();
     std::string error;
-    bool ok = false;
+    std::optional<SavedLevelStore::EncodedSet> bytes;
     try {
-        ok = Store().SaveGame(MakeLevelData(), hub->tileLogic->CollectTileData(),
-                              hub->unitLogic->CollectUnitData(), &error);
+        bytes = store.Encode(MakeLevelData(), hub->tileLogic->CollectTileData(),
+                             hub->unitLogic->CollectUnitData(), &error);
     } catch (const std::exception& e) {
         Log::Error("Error saving Game");
         Log::Error(e.what());
         error = e.what();
     }
-    lastFailedWriting = !ok;
-    state.autosaveFailing = !ok;
-    state.saveError = ok ? std::string() : error;
-    return ok;
+    if (!bytes) {
+        ReportFailure(error);
+        return Started::FAILED;
+    }
+    Writer().Start(store.Files().Folder(), std::move(*bytes));
+    return Started::WRITING;
+}
+
+void SaveData::TakeSaveResults() {
+    for (const SaveWriter::Result& result : Writer().TakeResults()) {
+        if (!result.saved) {
+            SavedLevelStore::LogWriteFailure(result.error);
+            ReportFailure(result.error);
+        } else if (LevelHub* hub = Hub()) {
+            hub->State().autosaveFailing = false;
+            hub->State().saveError.clear();
+        }
+    }
+}
+
+void SaveData::FinishSaving() {
+    Writer().Wait();
+    TakeSaveResults();
+}
+
+void SaveData::WaitForSaving() {
+    Writer().Wait();
+    Writer().TakeResults();
+}
+
+bool SaveData::SaveGame() {
+    FinishSaving();
+    if (StartSave() != Started::WRITING) {
+        return false;
+    }
+    FinishSaving();
+    return !lastFailedWriting;
+}
+
+SaveWriter& SaveData::Writer() {
+    static SaveWriter writer;
+    return writer;
 }
 
 bool SaveData::LastSaveFailedWriting() {
@@ -156,27 +204,34 @@ bool SaveData::IsLevelSaved() {
     if (Application::IsWeb()) {
         return false;
     }
+    FinishSaving();
     return Store().IsLevelSaved();
 }
 
 void SaveData::ClearSavedGame() {
+    Writer().Cancel();
+    lastFailedWriting = false;
     Store().ClearSavedGame();
 }
 
 void SaveData::KeepDamagedSaveAside() {
+    FinishSaving();
     Store().KeepDamagedAside();
 }
 
 std::optional<LevelData> SaveData::GetLevelData() {
+    FinishSaving();
     return Store().GetLevelData();
 }
 
 std::optional<std::vector<TileData>> SaveData::GetTilesData() {
+    FinishSaving();
     auto level = Store().GetLevelData();
     return Store().GetTilesData(level ? level->gameMode : Hub()->State().gameMode);
 }
 
 std::optional<std::vector<UnitData>> SaveData::GetUnitsData() {
+    FinishSaving();
     auto level = Store().GetLevelData();
     return Store().GetUnitsData(level ? level->gameMode : Hub()->State().gameMode);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "persistence/LevelData.h"
+#include "persistence/SaveWriter.h"
 #include "persistence/SettingsData.h"
 #include "persistence/TileData.h"
 #include "persistence/UnitData.h"
@@ -19,12 +20,30 @@ public:
     // started or while builds wait in the queue.
     static bool CanSave();
     static bool IsLevelSaved();
-    // True only when all three files were written and switched in.
+    enum class Started {
+        WRITING, // taken now; its files are written off the frame, after any save still being written
+        REFUSED, // not now (CanSave): worth asking again next frame
+        FAILED,  // could not be encoded, reported as a failed write is
+    };
+    // The autosave: takes the level's records and encodes them on the frame, then writes and switches
+    // the files in on a thread of their own. The outcome reaches the level's state (autosaveFailing,
+    // saveError) at a later TakeSaveResults, once the files are switched in or the write failed.
+    static Started StartSave();
+    // Called every frame: brings the outcomes of finished writes into the level's state.
+    static void TakeSaveResults();
+    // Waits for the saves being written and brings in their outcomes.
+    static void FinishSaving();
+    // Waits for the saves being written and drops their outcomes: their level is going away.
+    static void WaitForSaving();
+    // Saves now and waits for it. True only when all three files were written and switched in.
     static bool SaveGame();
     // After SaveGame answered false: whether writing failed (a full disk, say) rather than the
     // save being refused for now.
     static bool LastSaveFailedWriting();
+    // Stops or waits for a save in flight first, so that it never comes back after the clear.
     static void ClearSavedGame();
+    // The writes off the frame (tests hold one at a step).
+    static SaveWriter& Writer();
     // A save that decoded but does not fit the map: kept aside for the player rather than deleted.
     static void KeepDamagedSaveAside();
     static std::optional<LevelData> GetLevelData();

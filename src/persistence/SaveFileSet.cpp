@@ -134,18 +134,25 @@ void SaveFileSet::Recover() {
     }
 }
 
-void SaveFileSet::Write(const std::array<std::vector<uint8_t>, 3>& files) {
+void SaveFileSet::Write(const std::array<std::vector<uint8_t>, 3>& files, const std::atomic<bool>* stop) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
         throw PersistenceError("cannot create folder " + folder.string() + ": " + ec.message());
     }
     Recover();
+    // Up to the marker's flush, giving up leaves the previous set as it was.
+    auto Uncommitted = [&](const std::string& name) {
+        Step(name);
+        if (stop != nullptr && stop->load()) {
+            throw Stopped();
+        }
+    };
     try {
         for (size_t i = 0; i < files.size(); ++i) {
             std::string name = std::string(kFileNames[i]) + kNewSuffix;
             fs::path path = Path(name);
-            Step("create " + name);
+            Uncommitted("create " + name);
             FileDescriptor fd(Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644));
             if (fd.Get() < 0) {
                 Fail("cannot create", path, errno);
@@ -153,9 +160,9 @@ void SaveFileSet::Write(const std::array<std::vector<uint8_t>, 3>& files) {
             const std::vector<uint8_t>& bytes = files[i];
             size_t half = bytes.size() / 2;
             WriteAll(fd.Get(), bytes.data(), half, path);
-            Step("write " + name);
+            Uncommitted("write " + name);
             WriteAll(fd.Get(), bytes.data() + half, bytes.size() - half, path);
-            Step("sync " + name);
+            Uncommitted("sync " + name);
             if (::fsync(fd.Get()) != 0) {
                 Fail("cannot flush", path, errno);
             }
@@ -163,9 +170,9 @@ void SaveFileSet::Write(const std::array<std::vector<uint8_t>, 3>& files) {
                 Fail("cannot close", path, errno);
             }
         }
-        Step("sync folder");
+        Uncommitted("sync folder");
         SyncFolder(folder);
-        Step("create marker");
+        Uncommitted("create marker");
         {
             fs::path marker = Path(kCommitMarker);
             FileDescriptor fd(Open(marker, O_WRONLY | O_CREAT | O_TRUNC, 0644));
@@ -176,7 +183,7 @@ void SaveFileSet::Write(const std::array<std::vector<uint8_t>, 3>& files) {
                 Fail("cannot close", marker, errno);
             }
         }
-        Step("sync folder with marker");
+        Uncommitted("sync folder with marker");
         SyncFolder(folder);
     } catch (...) {
         // Not committed: the previous set is intact. Drop what was put aside, as far as possible.

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,14 +35,20 @@ public:
     // decoding may take some tens of times a file's size in memory.
     static constexpr uintmax_t kMaxFileBytes = 4u << 20;
 
+    struct Stopped : std::runtime_error {
+        Stopped() : std::runtime_error("the save was stopped before its switch") {}
+    };
+
     // Called before each step of a write, a recovery or a clear with the step's name: tests use it to
     // stop the process (or throw) at every step in turn.
     using StepHook = std::function<void(const std::string& step)>;
 
     explicit SaveFileSet(std::filesystem::path folder) : folder(std::move(folder)) {}
 
-    // Returns only once all three files are written and switched in; otherwise throws.
-    void Write(const std::array<std::vector<uint8_t>, 3>& files);
+    // Returns only once all three files are written and switched in; otherwise throws. While `stop`
+    // (when given) is set before the switch is committed, the write gives up as a failed one does,
+    // leaving the previous set, and throws Stopped.
+    void Write(const std::array<std::vector<uint8_t>, 3>& files, const std::atomic<bool>* stop = nullptr);
     std::optional<std::vector<uint8_t>> Read(SaveFile file);
     // Deletes the set, including an interrupted switch.
     void Clear();

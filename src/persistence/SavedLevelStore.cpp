@@ -42,9 +42,11 @@ std::optional<T> Load(SaveFileSet& files, SaveFile file, const char* message, co
 
 } // namespace
 
-bool SavedLevelStore::SaveGame(const LevelData& level, const std::vector<TileData>& tiles,
-                               const std::vector<UnitData>& units, std::string* error) {
-    std::array<std::vector<uint8_t>, 3> bytes;
+std::optional<SavedLevelStore::EncodedSet> SavedLevelStore::Encode(const LevelData& level,
+                                                                   const std::vector<TileData>& tiles,
+                                                                   const std::vector<UnitData>& units,
+                                                                   std::string* error) {
+    EncodedSet bytes;
     struct Part {
         const char* message;
         SaveFile file;
@@ -72,15 +74,28 @@ bool SavedLevelStore::SaveGame(const LevelData& level, const std::vector<TileDat
             if (error != nullptr) {
                 *error = e.what();
             }
-            return false;
+            return std::nullopt;
         }
     }
+    return bytes;
+}
+
+void SavedLevelStore::LogWriteFailure(const std::string& error) {
+    Log::Error("Error saving Game");
+    Log::Error(error);
+}
+
+bool SavedLevelStore::SaveGame(const LevelData& level, const std::vector<TileData>& tiles,
+                               const std::vector<UnitData>& units, std::string* error) {
+    std::optional<EncodedSet> bytes = Encode(level, tiles, units, error);
+    if (!bytes) {
+        return false;
+    }
     try {
-        files.Write(bytes);
+        files.Write(*bytes);
         return true;
     } catch (const std::exception& e) {
-        Log::Error("Error saving Game");
-        Log::Error(e.what());
+        LogWriteFailure(e.what());
         if (error != nullptr) {
             *error = e.what();
         }

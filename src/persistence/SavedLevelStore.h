@@ -6,6 +6,8 @@
 #include "persistence/TileData.h"
 #include "persistence/UnitData.h"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,10 +28,18 @@ public:
     SavedLevelStore(std::filesystem::path dataFolder, LimitsOfMode limitsOfMode)
         : files(std::move(dataFolder)), limitsOfMode(std::move(limitsOfMode)) {}
 
+    using EncodedSet = std::array<std::vector<uint8_t>, 3>;
+
+    // The three records as the files' bytes, in the order of SaveFile; nothing when one cannot be
+    // encoded, with `error` (when given) saying why.
+    std::optional<EncodedSet> Encode(const LevelData& level, const std::vector<TileData>& tiles,
+                                     const std::vector<UnitData>& units, std::string* error = nullptr);
     // Encodes the three records and switches them in together. True only when all three are in place;
     // otherwise `error` (when given) says why.
     bool SaveGame(const LevelData& level, const std::vector<TileData>& tiles,
                   const std::vector<UnitData>& units, std::string* error = nullptr);
+    // The log lines of a write that failed, wherever it ran.
+    static void LogWriteFailure(const std::string& error);
     std::optional<LevelData> GetLevelData();
     std::optional<std::vector<TileData>> GetTilesData(GameMode mode);
     std::optional<std::vector<UnitData>> GetUnitsData(GameMode mode);

@@ -255,7 +255,8 @@ Routine ColorLogic::UpdateColors() {
         updatingColors = false;
         co_return;
     }
-    // The grid is looked up again after every wait: a new level may have replaced it.
+    // The hub and its grid are looked up again after every wait: a new level may have replaced
+    // them.
     for (size_t column = 0; grid != nullptr && column < grid->tiles.size(); ++column) {
         for (Tile* t : grid->tiles[column]) {
             if (t->gameObject()->ActiveSelf() && !t->fadingIn) {
@@ -263,7 +264,8 @@ Routine ColorLogic::UpdateColors() {
             }
         }
         co_await Wait(kColumnWait);
-        grid = hub->tileLogic.Get();
+        LevelHub* now = LevelHub::Instance();
+        grid = now != nullptr ? now->tileLogic.Get() : nullptr;
     }
     updatingColors = false;
 }

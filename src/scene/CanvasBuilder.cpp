@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
+#include "scene/TutorialCanvas.h"
 #include "text/ConfigTexts.h"
 #include "text/TextTranslationLabel.h"
 #include "ui/BuildMenu.h"
@@ -22,9 +23,11 @@
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/DescriptionPanel.h"
-#include "ui/FirstMenuPanel.h"
-#include "ui/GameModePanel.h"
+#include "ui/LevelScreens.h"
+#include "ui/LoadingPanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/MainMenuScreens.h"
+#include "ui/MenuKit.h"
 #include "ui/NotificationPanel.h"
 #include "ui/PausePanel.h"
 #include "ui/ResourcePanel.h"
@@ -496,12 +499,6 @@ T* PlaceOf(const char* name, GameObject* wrapper) {
     return g->AddComponent<T>();
 }
 
-void EndTitle(GameObject* panel, const TextTranslation& text, const Layout& l) {
-    GameObject* box = At("Box", panel, {0.5f, 0.5f}, {0, 0}, {l.pause.x, l.pauseFont * 2.6f});
-    Image(box, "ui/panel", Color::White(), UIImage::Type::SLICED);
-    Translated(Fill("Title", box), text, l.pauseFont, kTitleColor, TextLabel::Align::CENTER, true);
-}
-
 } // namespace
 
 CanvasLogic* CanvasBuilder::Build(UILogic& ui, bool touch) {
@@ -522,27 +519,20 @@ CanvasLogic* CanvasBuilder::Build(UILogic& ui, bool touch) {
     BuildResources(*c, wrapper, l);
     BuildSpawn(*c, wrapper, l, touch);
     BuildButtons(*c, ui, wrapper, l, touch);
-    c->notificationPanel = Ref<NotificationPanel>(PlaceOf<NotificationPanel>("NotificationPanel", wrapper));
-    c->warningPanel = Ref<WarningPanel>(PlaceOf<WarningPanel>("WarningPanel", wrapper));
+    c->notificationPanel = Ref<NotificationPanel>(TutorialCanvas::BuildNotifications(wrapper, touch));
+    c->warningPanel = Ref<WarningPanel>(TutorialCanvas::BuildWarning(wrapper, touch));
+    GameObject* hints = TutorialCanvas::BuildHintLayer(wrapper);
     BuildBuildMenu(*c, wrapper, l);
     BuildNotice(*c, wrapper, l);
-    c->tutorialPanel = Ref<TutorialPanel>(PlaceOf<TutorialPanel>("TutorialPanel", wrapper));
+    // Over the build menu: its arrows point at the menu's buttons.
+    c->tutorialPanel = Ref<TutorialPanel>(TutorialCanvas::BuildTutorial(wrapper, hints, touch));
     BuildPause(*c, wrapper, l);
-    c->victoryPanel = Ref<VictoryPanel>(PlaceOf<VictoryPanel>("VictoryPanel", wrapper));
-    c->defeatPanel = Ref<DefeatPanel>(PlaceOf<DefeatPanel>("DefeatPanel", wrapper));
-    // Until the end screens have their scores and buttons, each says how the level ended.
-    const ConfigTexts& texts = ConfigTexts::Shared();
-    EndTitle(c->victoryPanel->gameObject(), texts.Get(TextKey::Victory_Title), l);
-    EndTitle(c->defeatPanel->gameObject(), texts.Get(TextKey::Defeat_Title), l);
-    GameObject* menu = Fill("MainMenuPanel", wrapper);
-    auto* mainMenu = menu->AddComponent<MainMenuPanel>();
-    mainMenu->gameModePanel = Ref<GameModePanel>(Fill("GameModePanel", menu)->AddComponent<GameModePanel>());
-    mainMenu->firstMenuPanel =
-        Ref<FirstMenuPanel>(Fill("FirstMenuPanel", menu)->AddComponent<FirstMenuPanel>());
-    c->mainMenuPanel = Ref<MainMenuPanel>(mainMenu);
-    GameObject* loading = Fill("LoadingPanel", wrapper);
-    Transition(loading, InType::fade, OutType::fade, 0.3f);
-    c->loadingPanel = ObjRef(loading);
+    // The screens around play: the end of a level, the menus, the loading screen over all.
+    MenuKit::SetTouch(touch);
+    c->victoryPanel = Ref<VictoryPanel>(LevelScreens::BuildVictory(wrapper));
+    c->defeatPanel = Ref<DefeatPanel>(LevelScreens::BuildDefeat(wrapper));
+    c->mainMenuPanel = Ref<MainMenuPanel>(MainMenuScreens::Build(wrapper));
+    c->loadingPanel = Ref<LoadingPanel>(LevelScreens::BuildLoading(wrapper));
     root->SetActive(false);
     return c;
 }

@@ -29,10 +29,14 @@
 #include "presentation/sound/ConfigAudio.h"
 #include "presentation/tile/TileTemplate.h"
 #include "resources/ResourceLogic.h"
+#include "scene/TutorialCanvas.h"
+#include "social/SocialManager.h"
 #include "text/ConfigTexts.h"
 #include "text/TextLogic.h"
 #include "ui/BarTemplates.h"
 #include "ui/CanvasLogic.h"
+#include "ui/KeyboardLogic.h"
+#include "ui/ReminderPanel.h"
 #include "ui/UILogic.h"
 
 namespace sw {
@@ -56,6 +60,7 @@ void LevelScene::RegisterTemplates() {
     const LevelContent& content = LevelContent::Shared();
     CombatTemplates::Register(*content.unitsConfig, *content.uiConfig);
     BarTemplates::Register(*content.uiConfig);
+    TutorialCanvas::RegisterTemplates();
 }
 
 void LevelScene::Build() {
@@ -99,8 +104,12 @@ void LevelScene::Build() {
     ui->textConfig = &ConfigTexts::Shared();
     ui->mobileCanvas = Ref<CanvasLogic>(CanvasBuilder::Build(*ui, true));
     ui->pcCanvas = Ref<CanvasLogic>(CanvasBuilder::Build(*ui, false));
+    ui->reminderPanel = Ref<ReminderPanel>(TutorialCanvas::BuildReminder());
     hub->uiLogic = Ref<UILogic>(ui);
     Logic<SideScrollLogic>("SideScrollLogic", logic);
+    // Its service is the one the start-up chose (SocialManager::UseService); none in tests.
+    hub->socialManager = Ref<SocialManager>(Logic<SocialManager>("SocialManager", logic));
+    hub->keyboardLogic = Ref<KeyboardLogic>(Logic<KeyboardLogic>("KeyboardLogic", logic));
 
     auto* ai = Logic<AI>("AI", logic);
     // The player plays; the automatic player is switched on by a developer command.

@@ -9,6 +9,7 @@
 #include "ui/BuildMenu.h"
 #include "ui/DefeatPanel.h"
 #include "ui/DescriptionPanel.h"
+#include "ui/LoadingPanel.h"
 #include "ui/MainMenuPanel.h"
 #include "ui/NotificationPanel.h"
 #include "ui/PausePanel.h"
@@ -74,7 +75,9 @@ void CanvasLogic::Update() {
 
 void CanvasLogic::Init() {
     InitWrapper();
-    Out(loadingPanel.Get());
+    if (LoadingPanel* loading = loadingPanel.Get()) {
+        loading->Show(false);
+    }
     if (NotificationPanel* n = notificationPanel.Get()) {
         n->Init();
     }
@@ -187,7 +190,7 @@ std::vector<std::string> CanvasLogic::ShownPanels() const {
     add(ObjectOf(victoryPanel));
     add(ObjectOf(resourcePanel));
     add(ObjectOf(notificationPanel));
-    add(loadingPanel.Get());
+    add(ObjectOf(loadingPanel));
     add(ObjectOf(spawnPanel));
     add(ObjectOf(buildMenu));
     if (BuildMenu* menu = buildMenu.Get()) {

@@ -13,6 +13,7 @@ class BuildMenu;
 class Canvas;
 class DefeatPanel;
 class GameObject;
+class LoadingPanel;
 class MainMenuPanel;
 class NotificationPanel;
 class PausePanel;
@@ -47,7 +48,7 @@ public:
     Ref<VictoryPanel> victoryPanel;
     Ref<ResourcePanel> resourcePanel;
     Ref<NotificationPanel> notificationPanel;
-    ObjRef loadingPanel;
+    Ref<LoadingPanel> loadingPanel;
     Ref<SpawnPanel> spawnPanel;
     Ref<BuildMenu> buildMenu;
     Ref<MainMenuPanel> mainMenuPanel;

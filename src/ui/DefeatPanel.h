@@ -4,7 +4,12 @@
 
 namespace sw {
 
-// The end of a lost level; the retry and continue buttons come with the defeat screen.
-class DefeatPanel : public LevelEndPanel {};
+// The end of a lost level: retry the same mode, or continue to the next one.
+class DefeatPanel : public LevelEndPanel {
+public:
+    void Show(bool show) override;
+    void ContinueButton();
+    void RetryButton();
+};
 
 } // namespace sw

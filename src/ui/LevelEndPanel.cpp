@@ -2,23 +2,35 @@
 
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
-#include "foundation/BaseExtensionsUtilities.h"
 #include "platform/scene/GameObject.h"
+#include "presentation/AudioLogic.h"
+#include "ui/MenuKit.h"
+#include "ui/UILogic.h"
 
 namespace sw {
 
 void LevelEndPanel::Show(bool show) {
-    bool wasShown = shown;
     shown = show;
-    if (!show) {
-        BaseExtensionsUtilities::TransitionOut(gameObject());
-        return;
+    MenuKit::Show(gameObject(), show);
+}
+
+void LevelEndPanel::Clicked() const {
+    if (UILogic* ui = UILogic::Current()) {
+        ui->BlockRaycast();
     }
-    // The HUD of play goes (without the pause panel, without a save) under the end of the level.
-    if (!wasShown) {
-        Hub()->levelLogic->Pause(true, false);
+    if (AudioLogic* audio = AudioLogic::Of(Hub())) {
+        audio->PlaySound("click");
     }
-    BaseExtensionsUtilities::TransitionIn(gameObject());
+}
+
+void LevelEndPanel::ContinueToNextMode() {
+    LevelHub* hub = Hub();
+    LevelGameState& s = hub->State();
+    // The menu opens on the family screen, over a map made for the mode the progression suggests.
+    s.skipFirstMenu = true;
+    s.firstGame = true;
+    s.SetNextGameMode();
+    hub->levelLogic->WaitInit(false);
 }
 
 } // namespace sw

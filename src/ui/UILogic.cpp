@@ -18,8 +18,11 @@
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/DescriptionPanel.h"
+#include "ui/LoadingPanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/NotificationPanel.h"
 #include "ui/PausePanel.h"
+#include "ui/ReminderPanel.h"
 #include "ui/ResourcePanel.h"
 #include "ui/SpawnPanel.h"
 #include "ui/TutorialPanel.h"
@@ -52,11 +55,11 @@ void UILogic::Init() {
         canvasSet = true;
     }
     UpdateColors();
-    if (GameObject* reminders = reminderPanel.Get()) {
-        reminders->SetActive(true);
+    if (ReminderPanel* r = reminderPanel.Get()) {
+        r->gameObject()->SetActive(true);
     }
-    if (CanvasLogic* c = canvas.Get()) {
-        BaseExtensionsUtilities::TransitionIn(c->loadingPanel.Get());
+    if (CanvasLogic* c = canvas.Get(); c != nullptr && c->loadingPanel) {
+        c->loadingPanel->Show(true);
     }
     if (cameraLogic) {
         cameraLogic->ResetCamera();
@@ -98,6 +101,7 @@ void UILogic::SetCanvas(bool change) {
     // The scheme already in use is left as it is: only its settings screen opens again.
     if (now->mainMenuPanel) {
         now->mainMenuPanel->Show(true);
+        now->mainMenuPanel->ShowSettingsPanel(false);
     }
 }
 
@@ -165,9 +169,14 @@ void UILogic::ShowCloseUp(Vec2 at, float zoomSpeed, float moveSpeed) {
 }
 
 void UILogic::HideLoading() {
-    if (CanvasLogic* c = canvas.Get()) {
-        BaseExtensionsUtilities::TransitionOut(c->loadingPanel.Get());
+    if (CanvasLogic* c = canvas.Get(); c != nullptr && c->loadingPanel) {
+        c->loadingPanel->Show(false);
     }
+}
+
+bool UILogic::IsLoadingShown() const {
+    CanvasLogic* c = canvas.Get();
+    return c != nullptr && c->loadingPanel && c->loadingPanel->IsShown();
 }
 
 void UILogic::ShowMainMenu() {
@@ -288,6 +297,17 @@ void UILogic::ShowArrivalWarning() {
     }
 }
 
+void UILogic::ShowDamageAlert(Tile& tile, bool offScreen) {
+    if (CanvasLogic* c = canvas.Get(); offScreen && c != nullptr && c->notificationPanel) {
+        if (c->notificationPanel->RaiseAlert(tile) != nullptr) {
+            ++alertsShown;
+        }
+    }
+    if (ReminderPanel* r = reminderPanel.Get()) {
+        r->PlaceDamage(tile);
+    }
+}
+
 void UILogic::ShowLevelEnd(bool won) {
     CanvasLogic* c = canvas.Get();
     if (c == nullptr) {
@@ -297,9 +317,6 @@ void UILogic::ShowLevelEnd(bool won) {
         c->victoryPanel->Show(true);
     } else if (!won && c->defeatPanel) {
         c->defeatPanel->Show(true);
-    }
-    if (AudioLogic* audio = AudioLogic::Of(Hub())) {
-        audio->PlaySound(won ? "win" : "lose");
     }
 }
 
@@ -312,7 +329,8 @@ UILogic::Permissions UILogic::CameraPermissions() const {
     auto activeOf = [&active](const auto& ref) {
         return ref ? active(ref.Get()->gameObject()) : false;
     };
-    bool menuUp = c != nullptr && activeOf(c->mainMenuPanel);
+    // The menu counts from the moment it is asked for until it is asked away, not while it fades.
+    bool menuUp = c != nullptr && c->mainMenuPanel && c->mainMenuPanel->IsUp();
     bool pausePanel = c != nullptr && activeOf(c->pausePanel);
     bool ended = c != nullptr && (activeOf(c->victoryPanel) || activeOf(c->defeatPanel));
     const TutorialPanel* tutorial = c != nullptr ? c->tutorialPanel.Get() : nullptr;
@@ -321,7 +339,8 @@ UILogic::Permissions UILogic::CameraPermissions() const {
     Permissions p;
     p.move = s.gameStarted && !menuUp && !tutorialBlocks && !ended;
     p.press = s.gameStarted && !menuUp && !pausePanel && !intro && !ended;
-    p.pauseWanted = s.gameStarted && (menuUp || pausePanel);
+    // Also while the window closes after Exit: nothing is played after the last save.
+    p.pauseWanted = s.gameStarted && (menuUp || pausePanel || quitting);
     return p;
 }
 

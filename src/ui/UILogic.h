@@ -12,6 +12,7 @@ class BuildMenu;
 class CanvasLogic;
 class ConfigTexts;
 class LevelCameraLogic;
+class ReminderPanel;
 class TextLogic;
 
 // The screen interface as a whole: which canvas is in use, which gestures the map accepts, and
@@ -26,8 +27,12 @@ public:
     const ConfigTexts* textConfig = nullptr;
     Ref<CanvasLogic> canvas;
     bool canvasSet = false;
-    // Shared by both canvases.
-    ObjRef reminderPanel;
+    // The arrows on the map; shared by both canvases.
+    Ref<ReminderPanel> reminderPanel;
+    // Markers raised toward structures attacked out of view, in this run.
+    int alertsShown = 0;
+    // The player chose to leave: the game stays paused until the window closes.
+    bool quitting = false;
 
     // The level scene's screen interface, and the canvas it uses; nullptr when there is none.
     static UILogic* Current();
@@ -47,6 +52,7 @@ public:
     void ShowCloseUp(Vec2 at, float zoomSpeed, float moveSpeed) override;
 
     void HideLoading() override;
+    bool IsLoadingShown() const override;
     void ShowMainMenu() override;
     void ShowTutorial() override;
     void ShowBuildMenu(Tile& tile) override;
@@ -61,6 +67,7 @@ public:
     void ShowSpawnCountdown(float fill) override;
     void HideSpawnCountdown() override;
     void ShowArrivalWarning() override;
+    void ShowDamageAlert(Tile& tile, bool offScreen) override;
     void ShowLevelEnd(bool won) override;
 
     // The HUD's buttons.

@@ -76,6 +76,9 @@ TEST_P(ModeWinTest, TheScriptedPlayerWins) {
     }
 }
 
+// The first level, through its lessons.
+INSTANTIATE_TEST_SUITE_P(EasyMode, ModeWinTest, ::testing::Values("classic_easy_win.txt"), NameOf);
+
 INSTANTIATE_TEST_SUITE_P(NormalModes, ModeWinTest,
                          ::testing::Values("classic_normal_win.txt", "defend_normal_win.txt",
                                            "exploration_normal_win.txt", "attack_normal_win.txt"),

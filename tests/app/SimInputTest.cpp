@@ -22,7 +22,8 @@ const char* kLevel = "--mode CLASSIC_NORMAL --seed 7 --play --json ";
 
 TEST(SimInputTest, TapsDragsWheelAndPinchReachTheCameraAndTheTilesWithFingersOrTheMouse) {
     std::string input =
-        WriteInput("gestures.txt", "at 8 tap-tile 13 13\n"
+        WriteInput("gestures.txt", "at 6.5 tap-ui IntroButton      # the level's introduction read\n"
+                                   "at 8 tap-tile 13 13\n"
                                    "at 9 drag 960 540 660 540 0.5   # 300 pixels to the left\n"
                                    "at 11 wheel -1                  # a notch out\n"
                                    "at 12 pinch 960 540 200 400 0.5 # fingers apart: twice as close\n");
@@ -31,7 +32,7 @@ TEST(SimInputTest, TapsDragsWheelAndPinchReachTheCameraAndTheTilesWithFingersOrT
         auto run = test::RunSim(std::string(kLevel) + "--seconds 10 " + source + " --input " + input);
         ASSERT_EQ(run.exitCode, 0) << run.out;
         auto j = nlohmann::json::parse(run.out);
-        EXPECT_EQ(j["input"]["done"], 4) << j["input"].dump();
+        EXPECT_EQ(j["input"]["done"], 5) << j["input"].dump();
         const auto& cam = j["camera"];
         EXPECT_EQ(cam["tilePresses"], 1);
         EXPECT_EQ(cam["lastPressedTile"], nlohmann::json::array({13, 13}));
@@ -40,6 +41,21 @@ TEST(SimInputTest, TapsDragsWheelAndPinchReachTheCameraAndTheTilesWithFingersOrT
         EXPECT_NEAR(cam["position"][1].get<double>(), 6.75, 1e-3);
         // A notch out adds 0.1; the pinch halves the size.
         EXPECT_NEAR(cam["size"].get<double>(), (1.5 + 0.1) / 2, 1e-3);
+    }
+    std::filesystem::remove(input);
+}
+
+TEST(SimInputTest, ATapOnANamedInterfaceElementPressesIt) {
+    // The pause button, 2.4 s into play: the game clock stops there while the frames go on.
+    std::string input = WriteInput("pause.txt", "at 6.5 tap-ui IntroButton\nat 8 tap-ui PauseButton\n");
+    for (const char* source : {"--touch", ""}) {
+        SCOPED_TRACE(*source ? "touch" : "mouse");
+        auto run = test::RunSim(std::string(kLevel) + "--frames 400 " + source + " --input " + input);
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        auto j = nlohmann::json::parse(run.out);
+        EXPECT_EQ(j["input"]["done"], 2) << j["input"].dump();
+        EXPECT_LT(j["gameTime"].get<double>(), 3.0);
+        EXPECT_NE(j["ui"].dump().find("PausePanel"), std::string::npos) << j["ui"].dump();
     }
     std::filesystem::remove(input);
 }

@@ -142,7 +142,10 @@ TEST_F(LevelCameraTest, APressReachesTheTileUnderItOnTheLargestMapAtThreeScreenS
     for (ScreenSize screen : kScreens) {
         SCOPED_TRACE(Name(screen));
         OpenMap(GameMode::EXPLORATION_HARD, screen);
-        // The camera alone: the interface withholds presses under the menu (its own tests).
+        // The camera alone: the menu's cards would catch the presses where they lie over the map,
+        // and the interface withholds presses under the menu (its own tests).
+        UILogic::CurrentCanvas()->mainMenuPanel->Show(false);
+        device.StepSeconds(1);
         UILogic::Current()->SetEnabled(false);
         cam->canPressNow = true;
         const ConfigUI& ui = *Hub()->uiConfig;
@@ -202,6 +205,7 @@ TEST_F(LevelCameraTest, TheBackdropLiesBehindEveryTileAndUnderEveryCornerOfTheWi
 TEST_F(LevelCameraTest, TheBackdropClosesTheBuildMenuAndOtherwiseDoesNothing) {
     OpenMap(GameMode::CLASSIC_NORMAL, {1920, 1080});
     ASSERT_TRUE(PlayShownMode());
+    ASSERT_TRUE(CloseIntroduction());
     device.StepUntil([this] { return !cam->IsMoving() && !cam->IsZooming(); }, 300);
     GameObject* menu = UILogic::CurrentCanvas()->buildMenu->gameObject();
     const auto& played = dynamic_cast<AudioLogic*>(Hub()->audioLogic.Get())->Played();
@@ -226,6 +230,7 @@ TEST_F(LevelCameraTest, TheBackdropClosesTheBuildMenuAndOtherwiseDoesNothing) {
 TEST_F(LevelCameraTest, TheMapScrollsAtTheEdgesOnlyForAMouseInTheWindowWithTheMouseInterface) {
     OpenMap(GameMode::EXPLORATION_HARD, {1920, 1080});
     ASSERT_TRUE(PlayShownMode());
+    ASSERT_TRUE(CloseIntroduction());
     device.StepUntil([this] { return !cam->IsMoving() && !cam->IsZooming(); }, 300);
     ASSERT_FALSE(Hub()->Save().mobileInterface);
     auto scrolled = [this](Vec2 mouse, bool buttonHeld) {

@@ -129,7 +129,9 @@ TEST_F(LevelLogicTest, AFailedWriteWaitsAFullPeriodAndLogsOncePerFailure) {
     State().saveTime = 30.5f;
     device.StepFrames(30);
     EXPECT_LT(State().saveTime, 2.f); // not retried every frame
+    SaveData::FinishSaving();         // the write fails on its own thread
     EXPECT_EQ(Log::CountContaining("Error saving"), 1);
+    EXPECT_TRUE(State().autosaveFailing);
     Application::SetDataFolder(dataFolder.string());
 }
 

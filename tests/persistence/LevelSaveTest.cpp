@@ -1,16 +1,20 @@
+#include "WriteGate.h"
 #include "support/LevelFixture.h"
 #include "support/RunSim.h"
 
 #include "combat/UnitLogic.h"
 #include "core/LevelContent.h"
+#include "core/LevelLogic.h"
 #include "core/config/ConfigLevel.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "persistence/SaveData.h"
 #include "resources/ResourceLogic.h"
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace sw {
 namespace {
@@ -284,6 +288,69 @@ TEST_F(LevelSaveTest, ASaveOfAModeWithFewerArrivalsThanItsOrderResumes) {
     mode.arrives = arrives;
     ASSERT_TRUE(up);
     EXPECT_TRUE(loaded);
+}
+
+} // namespace
+} // namespace sw
+
+namespace sw {
+namespace {
+
+// The autosave is written off the frame: its failure still reaches the level, once per failed try,
+// and the next try waits a full period as it always did.
+TEST_F(LevelSaveTest, AnAutosaveFailingOffTheFrameIsReportedAndWaitsAFullPeriod) {
+    LoadLevel(GameMode::CLASSIC_NORMAL);
+    ASSERT_TRUE(PlayShownMode());
+    SaveData::FinishSaving(); // the level's first save
+    std::filesystem::create_directories(dataFolder / "Level.dat.new" / "in-the-way");
+    Log::ClearCaptured();
+    State().saveTime = 30.5f;
+    device.Step();
+    EXPECT_LT(State().saveTime, 0.1f); // taken, not refused
+    // The frames go on while the write fails on its own thread; a later frame reports it.
+    bool reported = false;
+    for (int i = 0; i < 300 && !reported; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        device.Step();
+        reported = State().autosaveFailing;
+    }
+    ASSERT_TRUE(reported);
+    EXPECT_NE(State().saveError.find("Level.dat.new"), std::string::npos) << State().saveError;
+    EXPECT_EQ(Log::CountContaining("Error saving Game"), 1);
+    device.StepSeconds(25);
+    SaveData::FinishSaving();
+    EXPECT_EQ(Log::CountContaining("Error saving Game"), 1); // no try before the period is over
+    EXPECT_TRUE(State().autosaveFailing);
+    std::filesystem::remove_all(dataFolder / "Level.dat.new");
+    device.StepSeconds(6);
+    SaveData::FinishSaving();
+    EXPECT_FALSE(State().autosaveFailing);
+    EXPECT_EQ(State().saveError, "");
+    EXPECT_TRUE(SaveData::IsLevelSaved());
+}
+
+// Whether the level's end stops the write before its switch or waits for it after, the save it
+// clears never comes back.
+TEST_F(LevelSaveTest, TheEndOfALevelClearsASaveBeingWritten) {
+    for (const char* step : {"sync Tiles.dat.new", "rename Units.dat"}) {
+        SCOPED_TRACE(step);
+        ResetForNextLevel();
+        LoadLevel(GameMode::CLASSIC_NORMAL);
+        ASSERT_TRUE(PlayShownMode());
+        SaveData::FinishSaving();
+        test::WriteGate gate;
+        gate.HoldAt(step);
+        SaveData::Writer().SetStepHook(gate.Hook([] { return SaveData::Writer().CancelRequested(); }));
+        ASSERT_EQ(SaveData::StartSave(), SaveData::Started::WRITING);
+        ASSERT_TRUE(gate.AwaitHeld());
+        Hub()->levelLogic->EndLevel(true);
+        SaveData::Writer().SetStepHook(nullptr);
+        EXPECT_FALSE(SaveData::IsLevelSaved());
+        for (const char* name : SaveFileSet::kFileNames) {
+            EXPECT_FALSE(std::filesystem::exists(dataFolder / name)) << name;
+        }
+        EXPECT_FALSE(State().autosaveFailing);
+    }
 }
 
 } // namespace

@@ -168,6 +168,25 @@ TEST_F(InterfaceTest, ButtonClicksOnlyWhenPressedAndReleasedOverItWhileInteracta
     device.MouseUp(0);
     device.Step();
     EXPECT_EQ(clicks, 3);
+
+    // A pinch that began on the button never clicks it, whichever finger lifts first; the next
+    // lone tap does.
+    for (int firstUp : {0, 1}) {
+        device.TouchBegin(0, p);
+        device.Step();
+        device.TouchBegin(1, {5, 5});
+        device.StepFrames(3);
+        device.TouchEnd(firstUp);
+        device.Step();
+        device.TouchEnd(1 - firstUp);
+        device.Step();
+        EXPECT_EQ(clicks, 3) << firstUp;
+    }
+    device.TouchBegin(2, p);
+    device.Step();
+    device.TouchEnd(2);
+    device.Step();
+    EXPECT_EQ(clicks, 4);
 }
 
 TEST_F(InterfaceTest, ButtonLooksFollowItsStateAndEnterExitReachEveryTargetOnTheChain) {

@@ -62,14 +62,19 @@ TEST_F(RoutineTest, AWaitResumesOnTheFirstFrameAtOrPastItsTime) {
 }
 
 TEST_F(RoutineTest, StopByNameStopsOnlyThatName) {
-    host->StartRoutine("a", host->CountScaled(0.1f));
+    RoutineHandle a = host->StartRoutine("a", host->CountScaled(0.1f));
     host->StartRoutine("b", host->Note("b", 0.5f));
     EXPECT_TRUE(host->IsRoutineRunning("a"));
     host->StopRoutine("a");
     EXPECT_FALSE(host->IsRoutineRunning("a"));
+    // The next routine takes the stopped one's place; the old handle still reads as ended.
+    RoutineHandle c = host->StartRoutine("c", host->Note("c", 0.2f));
+    EXPECT_FALSE(a.IsRunning());
+    EXPECT_TRUE(c.IsRunning());
     device.StepSeconds(1);
     EXPECT_EQ(host->ticks, 0);
-    EXPECT_EQ(host->log, std::vector<std::string>{"b"});
+    EXPECT_EQ(host->log, (std::vector<std::string>{"c", "b"}));
+    EXPECT_FALSE(c.IsRunning());
 }
 
 TEST_F(RoutineTest, RoutinesStopWithTheirComponent) {

@@ -288,6 +288,9 @@ TEST_F(TileLayersTest, BirthsAndDeathsShowTheirEffect) {
     };
     ParticleLogic& fx = Particles();
     Tile* t = At(6, 1);
+    // A dark barracks is still to come: the fall of this one does not end the level (a victory
+    // would light the player's tree).
+    State().arriveList = {60};
     for (const Case& c : cases) {
         SCOPED_TRACE(TileTypeName(c.type));
         size_t before = fx.Requested().size();

@@ -13,11 +13,13 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/system/Application.h"
 #include "platform/system/Prefs.h"
+#include "platform/ui/Button.h"
 #include "resources/ResourceLogic.h"
 #include "scene/LevelScene.h"
 #include "ui/CanvasLogic.h"
 #include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +173,17 @@ TEST_P(LevelScreenshotTest, ALevelInPlayShowsItsStructuresRootsAndBothSides) {
     panel->SelectGameMode(Hub()->State().gameMode, true);
     panel->SelectGameModeAndPlay();
     ASSERT_TRUE(Step([] { return Hub()->State().gameStarted; }, 3000));
+    // The introduction and the first dialog read: their buttons pressed once they are up.
+    for (int dialogs = 0; dialogs < 2; ++dialogs) {
+        Button* next = nullptr;
+        ASSERT_TRUE(Step(
+            [&next] {
+                next = UILogic::CurrentCanvas()->tutorialPanel->ShownDialogButton();
+                return next != nullptr;
+            },
+            300));
+        next->Click();
+    }
     GrowANetwork();
     DarkBarracks* arrival = Hub()->tileLogic->GenerateDarkBarracksTile();
     ASSERT_NE(arrival, nullptr);

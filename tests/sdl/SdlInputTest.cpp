@@ -6,10 +6,11 @@
 namespace sw {
 namespace {
 
-SDL_Event Key(Uint32 type, SDL_Keycode k, int repeat = 0) {
+SDL_Event Key(Uint32 type, SDL_Keycode k, int repeat = 0, SDL_Scancode at = SDL_SCANCODE_UNKNOWN) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.sym = k;
+    e.key.keysym.scancode = at;
     e.key.repeat = static_cast<Uint8>(repeat);
     return e;
 }
@@ -50,10 +51,16 @@ TEST_F(SdlInputTest, KeysArePressedOnceHeldAndReleased) {
         SDL_Keycode sdl;
         KeyCode key;
     };
-    for (Case c : {Case{SDLK_a, KeyCode::A}, Case{SDLK_z, KeyCode::Z}, Case{SDLK_5, KeyCode::ALPHA5},
-                   Case{SDLK_F12, KeyCode::F12}, Case{SDLK_ESCAPE, KeyCode::ESCAPE},
-                   Case{SDLK_KP_PLUS, KeyCode::KEYPAD_PLUS}, Case{SDLK_RETURN, KeyCode::RETURN},
-                   Case{SDLK_LSHIFT, KeyCode::LEFT_SHIFT}, Case{SDLK_CAPSLOCK, KeyCode::NONE}}) {
+    for (Case c :
+         {Case{SDLK_a, KeyCode::A}, Case{SDLK_z, KeyCode::Z}, Case{SDLK_5, KeyCode::ALPHA5},
+          Case{SDLK_F12, KeyCode::F12}, Case{SDLK_ESCAPE, KeyCode::ESCAPE},
+          Case{SDLK_KP_PLUS, KeyCode::KEYPAD_PLUS}, Case{SDLK_RETURN, KeyCode::RETURN},
+          Case{SDLK_LSHIFT, KeyCode::LEFT_SHIFT}, Case{SDLK_CAPSLOCK, KeyCode::NONE},
+          Case{SDLK_PAUSE, KeyCode::PAUSE}, Case{SDLK_PAGEUP, KeyCode::PAGE_UP},
+          Case{SDLK_PAGEDOWN, KeyCode::PAGE_DOWN}, Case{SDLK_HOME, KeyCode::HOME},
+          Case{SDLK_END, KeyCode::END}, Case{SDLK_KP_0, KeyCode::KEYPAD0}, Case{SDLK_KP_1, KeyCode::KEYPAD1},
+          Case{SDLK_KP_9, KeyCode::KEYPAD9}, Case{SDLK_KP_DIVIDE, KeyCode::KEYPAD_DIVIDE},
+          Case{SDLK_KP_MULTIPLY, KeyCode::KEYPAD_MULTIPLY}}) {
         EXPECT_EQ(SdlInput::MapKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
     }
     auto i = static_cast<size_t>(KeyCode::SPACE);
@@ -68,6 +75,24 @@ TEST_F(SdlInputTest, KeysArePressedOnceHeldAndReleased) {
     input.Apply(Key(SDL_KEYUP, SDLK_SPACE), state);
     EXPECT_TRUE(state.released[i]);
     EXPECT_FALSE(state.held[i]);
+}
+
+// On a French keyboard the key where a US keyboard has W writes Z: it is Z by what it writes and
+// W by where it sits, so keys chosen for their place work on every layout.
+TEST_F(SdlInputTest, KeysAreKnownByWhatTheyWriteAndWhereTheySit) {
+    input.Apply(Key(SDL_KEYDOWN, SDLK_z, 0, SDL_SCANCODE_W), state);
+    EXPECT_TRUE(state.held[static_cast<size_t>(KeyCode::Z)]);
+    EXPECT_TRUE(state.pressedAt[static_cast<size_t>(KeyCode::W)]);
+    EXPECT_FALSE(state.heldAt[static_cast<size_t>(KeyCode::Z)]);
+    EXPECT_FALSE(state.held[static_cast<size_t>(KeyCode::W)]);
+    NextFrame();
+    input.Apply(Key(SDL_KEYUP, SDLK_z, 0, SDL_SCANCODE_W), state);
+    EXPECT_FALSE(state.heldAt[static_cast<size_t>(KeyCode::W)]);
+    EXPECT_TRUE(state.releasedAt[static_cast<size_t>(KeyCode::W)]);
+    // Keys that are the same everywhere are where they write.
+    EXPECT_EQ(SdlInput::MapPosition(SDL_SCANCODE_UP, SDLK_UP), KeyCode::UP_ARROW);
+    EXPECT_EQ(SdlInput::MapPosition(SDL_SCANCODE_1, SDLK_AMPERSAND), KeyCode::ALPHA1);
+    EXPECT_EQ(SdlInput::MapPosition(SDL_SCANCODE_Q, SDLK_a), KeyCode::Q);
 }
 
 TEST_F(SdlInputTest, MouseButtonsPositionAndWheel) {

@@ -79,7 +79,8 @@ TEST(WindowRunTest, AScriptedLevelInTheWindowEndsAsInTheRunnerAndShowsItsMoment)
 
 TEST(WindowRunTest, GesturesMoveTheCameraInTheWindowAsInTheRunner) {
     std::string input = Temp("gestures.txt");
-    std::ofstream(input) << "at 8 tap-tile 13 13\n"
+    std::ofstream(input) << "at 6.5 tap-ui IntroButton\n"
+                            "at 8 tap-tile 13 13\n"
                             "at 9 drag 960 540 660 540 0.5\n"
                             "at 11 wheel -1\n"
                             "at 12 pinch 960 540 200 400 0.5\n";
@@ -94,7 +95,7 @@ TEST(WindowRunTest, GesturesMoveTheCameraInTheWindowAsInTheRunner) {
         ASSERT_EQ(runner.exitCode, 0) << runner.out;
         nlohmann::json w = Comparable(window.out);
         nlohmann::json r = Comparable(runner.out);
-        EXPECT_EQ(w["input"]["done"], 4) << w["input"].dump();
+        EXPECT_EQ(w["input"]["done"], 5) << w["input"].dump();
         EXPECT_EQ(w["camera"]["lastPressedTile"], nlohmann::json::array({13, 13}));
         EXPECT_NE(w["camera"]["position"], nlohmann::json::array({13.5, 6.75})) << "the drag moved the view";
         EXPECT_EQ(w["camera"], r["camera"]);

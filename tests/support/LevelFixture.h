@@ -13,6 +13,7 @@
 #include "ui/CanvasLogic.h"
 #include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
 
 #include <filesystem>
@@ -72,6 +73,19 @@ protected:
         panel->SelectGameMode(State().gameMode, true);
         panel->SelectGameModeAndPlay();
         return device.StepUntil([this] { return State().gameStarted; }, maxFrames);
+    }
+
+    // The level's introduction is up once play starts: Return closes it, as a player's key does.
+    bool CloseIntroduction(int maxFrames = 300) {
+        auto introUp = [] {
+            CanvasLogic* c = UILogic::CurrentCanvas();
+            return c != nullptr && c->tutorialPanel && c->tutorialPanel->IntroUp();
+        };
+        if (!device.StepUntil(introUp, maxFrames)) {
+            return false;
+        }
+        device.TapKey(KeyCode::RETURN);
+        return device.StepUntil([&introUp] { return !introUp(); }, maxFrames);
     }
 
     LevelGameState& State() { return Hub()->State(); }

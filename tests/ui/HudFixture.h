@@ -12,6 +12,7 @@
 #include "platform/system/Application.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/CanvasLogic.h"
+#include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
 
 #include <cstdlib>
@@ -33,12 +34,31 @@ protected:
 
     // Up to the first frames of play, with the HUD in and the camera at rest.
     void Play(GameMode mode, bool touchScheme, int width = 1280, int height = 720) {
+        StartPlay(mode, touchScheme, width, height);
+        ASSERT_TRUE(PassIntroduction());
+        Settle();
+    }
+    // Up to the start of play, the level's introduction on screen.
+    void StartPlay(GameMode mode, bool touchScheme, int width = 1280, int height = 720) {
         Screen::SetSize(width, height);
         touch = touchScheme;
         LoadLevel(mode);
         Hub()->Save().mobileInterface = touchScheme;
         ASSERT_TRUE(PlayShownMode());
-        Settle();
+    }
+
+    // The level opens on its introduction: a finger taps its button, a desk player presses Return.
+    bool PassIntroduction() {
+        if (!touch) {
+            return CloseIntroduction();
+        }
+        if (!device.StepUntil([this] { return IntroButtonAtRest(); }, 300) || !TapUi("IntroButton")) {
+            return false;
+        }
+        return device.StepUntil([] { return !UILogic::CurrentCanvas()->tutorialPanel->IntroUp(); }, 300);
+    }
+    bool IntroButtonAtRest() const {
+        return UILogic::CurrentCanvas()->tutorialPanel->ShownDialogButton() != nullptr;
     }
 
     // Real seconds for transitions and camera moves to end.

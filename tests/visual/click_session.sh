@@ -28,9 +28,11 @@ play() {
     done
     grep -q "Run: the level started" "$log" || { kill "$pid"; fail "$name: the level never started"; }
     wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Sagewood$' | head -1) || fail "no window"
-    # Hover first, as a person does.
+    # Hover first, as a person does; then Return closes the level's introduction.
     xdotool mousemove --window "$wid" 640 360
     sleep 0.3
+    xdotool key --window "$wid" Return
+    sleep 0.6
     "$@"
     sleep 0.5
     # SDL turns the signal into a quit: the game ends cleanly and prints its summary.

@@ -41,16 +41,41 @@ async function waitLevel(page) {
     }, null, {timeout: 40000});
 }
 
-async function open(options, before) {
+// `query` starts the level directly, as the window's command line does ("?play&mode=…").
+async function open(options, before, query = "") {
     const context = await newContext(browser, options);
     const page = await context.newPage();
     const lines = watch(page);
     if (before) {
         await before(context, page);
     }
-    await page.goto(`${server.url}/${PAGE}`);
+    await page.goto(`${server.url}/${PAGE}${query}`);
     const loadSeconds = await waitStarted(page);
     return {context, page, lines, loadSeconds};
+}
+
+// The level in play after its opening zoom, the camera at rest over the tree.
+const PLAY = "?play&mode=CLASSIC_NORMAL&seed=7";
+async function waitPlay(page) {
+    await page.waitForFunction(() => {
+        const g = Module.sagewood.state.game;
+        return g && g.level && g.level.gameStarted && g.level.tiles && g.level.tiles.sage;
+    }, null, {timeout: 40000});
+    // The level opens on its introduction, which holds the map: a desk player presses Return, a
+    // finger taps its button once it rests.
+    await page.waitForFunction(() => Module.sagewood.state.game.level.dialogButton, null, {timeout: 20000});
+    const g = await state(page, "game");
+    if (g.touchInterface) {
+        const k = await cssScale(page);
+        const b = g.level.dialogButton;
+        await touches(page, [[{x: b.x * k, y: b.y * k}]]);
+    } else {
+        await page.keyboard.press("Enter");
+    }
+    await page.waitForFunction(() => {
+        const l = Module.sagewood.state.game.level;
+        return !l.introUp && !l.camera.moving;
+    }, null, {timeout: 20000});
 }
 
 async function level(page) {
@@ -140,7 +165,7 @@ async function shareOfColour(page, png, region, rgb) {
     return share;
 }
 
-test("on a phone upright: the splash, then the level; a tap reaches a tile, a drag and a pinch move the view",
+test("on a phone upright the splash hands over to the level, its map revealed behind the menu",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
     const {context, page, lines, loadSeconds} = await open(PHONE);
     console.log(`# ${PAGE} started ${loadSeconds.toFixed(2)} s after navigation`);
@@ -154,25 +179,34 @@ test("on a phone upright: the splash, then the level; a tap reaches a tile, a dr
     // The canvas has the phone's pixels: 390 x 844 CSS pixels at twice the density.
     assert.deepEqual({width: g.screen.width, height: g.screen.height}, {width: 780, height: 1688});
     assert.equal(g.screen.dpi, 192);
+    assert.equal(g.level.gameStarted, false);
+    assert.equal(g.level.camera.size, g.level.camera.zoomFar);
     await page.screenshot({path: join(shotsDir, "phone-portrait.png")});
+    assert.ok(!lines.some((l) => l.startsWith("[pageerror]")), lines.join("\n"));
+    await context.close();
+});
 
-    // A tap, with a finger's wobble, on the centre tile.
-    const t = await tileOnPage(page, "centre");
+test("on a phone in play a tap reaches a tile, a pinch and a drag move the view, and the page stays still",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    const {context, page, lines} = await open(PHONE, null, PLAY);
+    await waitPlay(page);
+    // A tap, with a finger's wobble, on the tree.
+    const t = await tileOnPage(page, "sage");
     await touches(page, [[t], [{x: t.x + 2, y: t.y + 1}]]);
     await waitPresses(page, 1);
     assert.deepEqual((await level(page)).camera.lastPressedTile, t.tile);
 
-    // Two fingers apart to three times their distance: a third of the size, and no press.
+    // Two fingers together to a third of their distance: three times the size, and no press.
     const before = (await level(page)).camera;
     const steps = line({x: 0, y: 0}, {x: 1, y: 0}, 8).map((f) => {
-        const half = 40 + 80 * f.x;
+        const half = 120 - 80 * f.x;
         return [{x: t.x - half, y: t.y}, {x: t.x + half, y: t.y}];
     });
     await touches(page, steps);
     await page.waitForTimeout(200);
     const pinched = (await level(page)).camera;
-    assert.ok(Math.abs(pinched.size - before.size / 3) < before.size * 0.05,
-              `size ${before.size} -> ${pinched.size}, not a third`);
+    assert.ok(Math.abs(pinched.size - before.size * 3) < before.size * 0.15,
+              `size ${before.size} -> ${pinched.size}, not three times`);
     assert.equal(pinched.tilePresses, 1);
 
     // One finger to the left: the map follows it, the view goes right.
@@ -183,14 +217,15 @@ test("on a phone upright: the splash, then the level; a tap reaches a tile, a dr
     assert.equal(dragged.tilePresses, 1, "a drag is not a tap");
 
     // A touch the browser cancels is never a tap.
+    const tree = await tileOnPage(page, "sage");
     const cdp = await context.newCDPSession(page);
-    await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x: t.x, y: t.y, id: 0}]});
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x: tree.x, y: tree.y, id: 0}]});
     await page.waitForTimeout(60);
     await cdp.send("Input.dispatchTouchEvent", {type: "touchCancel", touchPoints: []});
     await page.waitForTimeout(200);
     assert.equal((await level(page)).camera.tilePresses, 1, "a cancelled touch was taken for a tap");
     await pageStill(page);
-    await page.screenshot({path: join(shotsDir, "phone-portrait-close.png")});
+    await page.screenshot({path: join(shotsDir, "phone-portrait-play.png")});
     assert.ok(!lines.some((l) => l.startsWith("[pageerror]")), lines.join("\n"));
     await context.close();
 });
@@ -207,20 +242,19 @@ test("the fonts packed with the page draw every text of the game in every langua
     await context.close();
 });
 
-test("on a phone sideways: the canvas and the far view follow the turn and a tap still reaches a tile",
+test("on a phone sideways the canvas and the view follow the turn and a tap still reaches a tile",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
-    const {context, page} = await open(PHONE);
-    await waitLevel(page);
+    const {context, page} = await open(PHONE, null, PLAY);
+    await waitPlay(page);
     const upright = (await level(page)).camera;
     await page.setViewportSize({width: 844, height: 390});
     await page.waitForFunction(() => Module.sagewood.state.game.screen.width === 1688, null, {timeout: 5000});
     await page.waitForTimeout(300);
     const g = await state(page, "game");
     assert.deepEqual({width: g.screen.width, height: g.screen.height}, {width: 1688, height: 780});
-    // The map fits the wide screen by its height now: a smaller size than upright.
-    assert.ok(g.level.camera.size < upright.size / 2, `far view ${upright.size} -> ${g.level.camera.size}`);
-    assert.equal(g.level.camera.size, g.level.camera.zoomFar);
-    const t = await tileOnPage(page, "centre");
+    // The close view shows its tiles across the shorter side: the height now, a smaller size.
+    assert.ok(g.level.camera.size < upright.size / 2, `close view ${upright.size} -> ${g.level.camera.size}`);
+    const t = await tileOnPage(page, "sage");
     assert.ok(t.x > 0 && t.x < 844 && t.y > 0 && t.y < 390, `tile at ${t.x}, ${t.y}`);
     await touches(page, [[t]]);
     await waitPresses(page, 1);
@@ -245,24 +279,24 @@ test("on a notched phone the game keeps to the safe area",
 
 test("in a desktop browser the mouse clicks a tile, the wheel zooms and a drag moves the view",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
-    const {context, page} = await open(DESKTOP);
-    await waitLevel(page);
+    const {context, page} = await open(DESKTOP, null, PLAY);
+    await waitPlay(page);
     const g = await state(page, "game");
     assert.equal(g.touchInterface, false);
     assert.equal(g.finePointer, true);
     assert.deepEqual({width: g.screen.width, height: g.screen.height}, {width: 1280, height: 720});
-    const t = await tileOnPage(page, "centre");
+    const t = await tileOnPage(page, "sage");
     await page.mouse.click(t.x, t.y);
     await waitPresses(page, 1);
     assert.deepEqual((await level(page)).camera.lastPressedTile, t.tile);
-    const far = (await level(page)).camera;
+    const close = (await level(page)).camera;
     await page.mouse.move(t.x, t.y);
     for (let i = 0; i < 6; ++i) {
-        await page.mouse.wheel(0, -100); // away from the user: in
+        await page.mouse.wheel(0, 100); // toward the user: out
         await page.waitForTimeout(150);
     }
     const zoomed = (await level(page)).camera;
-    assert.ok(zoomed.size < far.size - 0.3, `the wheel left the size at ${zoomed.size} (from ${far.size})`);
+    assert.ok(zoomed.size > close.size + 0.3, `the wheel left the size at ${zoomed.size} (from ${close.size})`);
     await page.mouse.move(t.x, t.y);
     await page.mouse.down();
     for (const p of line(t, {x: t.x - 150, y: t.y}, 10)) {
@@ -279,10 +313,46 @@ test("in a desktop browser the mouse clicks a tile, the wheel zooms and a drag m
     await context.close();
 });
 
+test("in a desktop browser the game's keys play and never scroll the page",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    const {context, page} = await open(DESKTOP, null, PLAY);
+    await waitPlay(page);
+    // What the page did with each key, seen after every handler has run.
+    await page.evaluate(() => {
+        window.keysSeen = [];
+        window.addEventListener("keydown", (e) => window.keysSeen.push([e.code, e.defaultPrevented]));
+    });
+    // The pointer rests mid-screen, away from the edges that scroll the view.
+    const box = await page.locator("#canvas").boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => Module.sagewood.state.game.level.speedUp === true, null, {timeout: 5000});
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => Module.sagewood.state.game.level.speedUp === false, null, {timeout: 5000});
+    const before = (await level(page)).camera;
+    await page.keyboard.down("ArrowDown");
+    await page.waitForTimeout(600);
+    await page.keyboard.up("ArrowDown");
+    await page.waitForTimeout(300);
+    const after = (await level(page)).camera;
+    assert.ok(after.y < before.y - 0.2, `the down arrow should move the view down (${before.y} -> ${after.y})`);
+    for (const key of ["PageDown", "PageUp", "ArrowUp", "ArrowLeft", "ArrowRight"]) {
+        await page.keyboard.press(key);
+    }
+    const seen = await page.evaluate(() => window.keysSeen);
+    for (const code of ["Space", "ArrowDown", "PageDown", "PageUp", "ArrowUp", "ArrowLeft", "ArrowRight"]) {
+        const entries = seen.filter(([c]) => c === code);
+        assert.ok(entries.length > 0 && entries.every(([, prevented]) => prevented),
+                  `${code} kept its browser meaning: ${JSON.stringify(entries)}`);
+    }
+    await pageStill(page);
+    await context.close();
+});
+
 test("suspended sound runs again after a tap, and a tile's click plays",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
-    const {context, page, lines} = await open(PHONE);
-    await waitLevel(page);
+    const {context, page, lines} = await open(PHONE, null, PLAY);
+    await waitPlay(page);
     const g = await state(page, "game");
     assert.equal(g.sound.silent, false, "the mixer found no sound device");
     // Headless Chromium lets sound run without a gesture. A phone's browser holds it suspended,
@@ -365,14 +435,14 @@ test("without WebGL the software renderer fills the screen and a tap still reach
     try {
         const context = await newContext(plain, PHONE);
         const page = await context.newPage();
-        await page.goto(`${server.url}/${PAGE}`);
+        await page.goto(`${server.url}/${PAGE}${PLAY}`);
         await waitStarted(page);
-        await waitLevel(page);
+        await waitPlay(page);
         const g = await state(page, "game");
         assert.equal(g.renderer, "software");
         // One canvas pixel per CSS pixel here.
         assert.deepEqual({width: g.screen.width, height: g.screen.height}, {width: 390, height: 844});
-        const t = await tileOnPage(page, "centre");
+        const t = await tileOnPage(page, "sage");
         await touches(page, [[t]]);
         await waitPresses(page, 1);
         const shot = await page.screenshot({path: join(shotsDir, "phone-software.png")});

@@ -55,6 +55,9 @@ ConfigUI ConfigUI::Load(const std::string& path) {
     c.darkBarracksColor = j.ColorValue("darkBarracksColor");
     c.darkProtectorColor = j.ColorValue("darkProtectorColor");
     c.darkAltarColor = j.ColorValue("darkAltarColor");
+    c.keyboardZoomSpeed = j.Float("keyboardZoomSpeed");
+    c.keyboardPanSpeed = j.Float("keyboardPanSpeed");
+    c.socialsWaitLimit = j.Float("socialsWaitLimit");
     if (c.tileSizeX <= 0 || c.tileSizeY <= 0) {
         j.Fail(c.tileSizeX <= 0 ? "tileSizeX" : "tileSizeY", "must be above 0");
     }
@@ -70,7 +73,8 @@ ConfigUI ConfigUI::Load(const std::string& path) {
     }
     for (const char* name :
          {"refusedFlashTime", "zoomMaxExtra", "zoomStepFactor", "wheelZoomTime", "pressMoveTolerance",
-          "dragTolerance", "doublePressTime", "sideScrollBorder", "sideScrollSpeed"}) {
+          "dragTolerance", "doublePressTime", "sideScrollBorder", "sideScrollSpeed", "keyboardZoomSpeed",
+          "keyboardPanSpeed", "socialsWaitLimit"}) {
         if (!(j.Float(name) >= 0)) {
             j.Fail(name, "must not be negative");
         }

@@ -66,6 +66,12 @@ public:
     Color darkBarracksColor = Color::White();
     Color darkProtectorColor = Color::White();
     Color darkAltarColor = Color::White();
+    // The keyboard's camera: zoom steps per second while a zoom key is held, and screen heights
+    // per second while an arrow key is held.
+    float keyboardZoomSpeed = 0;
+    float keyboardPanSpeed = 0;
+    // Seconds of real time the loading screen waits for the first sign-in to the social service.
+    float socialsWaitLimit = 0;
 
     // Throws ContentError naming the file and the field.
     static ConfigUI Load(const std::string& path);

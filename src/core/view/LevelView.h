@@ -26,7 +26,10 @@ public:
     virtual void ShowCloseUp(Vec2 at, float zoomSpeed, float moveSpeed) = 0;
 
     // --- menus and HUD ---
+    // Asks the loading screen to go; it leaves once its cycle is through.
     virtual void HideLoading() = 0;
+    // The loading screen is up or still on its way out.
+    virtual bool IsLoadingShown() const = 0;
     virtual void ShowMainMenu() = 0;
     virtual void ShowTutorial() = 0;
     // Opens the build menu on a tile; a tile the roots cannot reach leaves it closed.
@@ -48,6 +51,9 @@ public:
     virtual void ShowSpawnCountdown(float fill) = 0;
     virtual void HideSpawnCountdown() = 0;
     virtual void ShowArrivalWarning() = 0;
+    // A structure is under attack: a marker at the screen's edge points to it while it lies off
+    // screen, and an arrow blinks on it.
+    virtual void ShowDamageAlert(Tile& tile, bool offScreen) = 0;
     // The level has just ended; the rules have stopped it already.
     virtual void ShowLevelEnd(bool won) = 0;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/base/SlotTable.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 
 namespace sw {
@@ -10,9 +13,20 @@ class Component;
 class GameObject;
 
 namespace detail {
+// The engine's tables, read by every handle without a call (none before the engine exists).
+extern const SlotTable<Component*>* componentSlots;
+extern const SlotTable<std::unique_ptr<GameObject>>* objectSlots;
+
 // Resolve a slot of the engine's tables; nullptr when the generation no longer matches.
-Component* ResolveComponent(uint32_t index, uint32_t generation);
-GameObject* ResolveObject(uint32_t index, uint32_t generation);
+inline Component* ResolveComponent(uint32_t index, uint32_t generation) {
+    Component* const* c = componentSlots != nullptr ? componentSlots->Find(index, generation) : nullptr;
+    return c != nullptr ? *c : nullptr;
+}
+inline GameObject* ResolveObject(uint32_t index, uint32_t generation) {
+    const std::unique_ptr<GameObject>* g =
+        objectSlots != nullptr ? objectSlots->Find(index, generation) : nullptr;
+    return g != nullptr ? g->get() : nullptr;
+}
 } // namespace detail
 
 // A reference to a component that survives its target: once the component (or its object) is

@@ -2,6 +2,7 @@
 
 #include "platform/base/Math.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
     static const AnimationClip* Load(const std::string& name);
     static std::string PathOf(const std::string& name);
     static void ClearCache();
+    // Moves on with every ClearCache: whoever keeps a loaded clip loads it again then.
+    static uint64_t CacheEpoch();
 };
 
 } // namespace sw

@@ -16,105 +16,122 @@ bool Animator::SetController(const std::string& name) {
     controller = name.empty() ? nullptr : AnimatorController::Load(name);
     values.clear();
     armed.clear();
-    state.clear();
+    state = -1;
     stateTime = 0;
+    clip = nullptr;
+    clipEpoch = 0;
     if (controller == nullptr) {
         return name.empty();
     }
-    values = controller->parameters;
-    Enter(controller->defaultState, 0);
+    values = controller->parameterDefaults;
+    armed.assign(controller->triggers.size(), 0);
+    Enter(controller->defaultIndex, 0);
     return true;
+}
+
+const std::string& Animator::CurrentState() const {
+    static const std::string none;
+    return controller != nullptr && state >= 0 ? controller->stateList[static_cast<size_t>(state)].name
+                                               : none;
 }
 
 void Animator::SetInteger(const std::string& parameter, int value) {
     if (controller == nullptr) {
         return;
     }
-    auto it = values.find(parameter);
-    if (it == values.end()) {
+    int i = controller->ParameterIndex(parameter);
+    if (i < 0) {
         Log::Warning("Animator \"" + controllerName + "\" has no parameter " + parameter);
         return;
     }
-    it->second = value;
+    values[static_cast<size_t>(i)] = value;
 }
 
 int Animator::GetInteger(const std::string& parameter) const {
-    auto it = values.find(parameter);
-    return it == values.end() ? 0 : it->second;
+    int i = controller != nullptr ? controller->ParameterIndex(parameter) : -1;
+    return i < 0 ? 0 : values[static_cast<size_t>(i)];
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
     if (controller == nullptr) {
         return;
     }
-    const auto& list = controller->triggers;
-    if (std::find(list.begin(), list.end(), trigger) == list.end()) {
+    int i = controller->TriggerIndex(trigger);
+    if (i < 0) {
         Log::Warning("Animator \"" + controllerName + "\" has no trigger " + trigger);
         return;
     }
-    armed.insert(trigger);
+    armed[static_cast<size_t>(i)] = 1;
 }
 
 void Animator::ResetTrigger(const std::string& trigger) {
-    armed.erase(trigger);
+    int i = controller != nullptr ? controller->TriggerIndex(trigger) : -1;
+    if (i >= 0) {
+        armed[static_cast<size_t>(i)] = 0;
+    }
 }
 
 void Animator::Play(const std::string& next, float normalizedTime) {
-    if (controller == nullptr || controller->FindState(next) == nullptr) {
+    int i = controller != nullptr ? controller->StateIndex(next) : -1;
+    if (i < 0) {
         return;
     }
-    Enter(next, 0);
-    if (const AnimationClip* clip = Clip()) {
-        stateTime = normalizedTime * clip->length;
+    Enter(i, 0);
+    if (const AnimationClip* c = Clip()) {
+        stateTime = normalizedTime * c->length;
     }
     Apply();
 }
 
 float Animator::NormalizedTime() const {
-    const AnimationClip* clip = Clip();
-    return clip != nullptr && clip->length > 0 ? stateTime / clip->length : 1.f;
+    const AnimationClip* c = Clip();
+    return c != nullptr && c->length > 0 ? stateTime / c->length : 1.f;
 }
 
 const AnimationClip* Animator::Clip() const {
-    if (controller == nullptr) {
+    if (controller == nullptr || state < 0) {
         return nullptr;
     }
-    const AnimatorController::State* s = controller->FindState(state);
-    return s != nullptr ? AnimationClip::Load(s->clip) : nullptr;
+    if (clipEpoch != AnimationClip::CacheEpoch()) {
+        clip = AnimationClip::Load(controller->stateList[static_cast<size_t>(state)].clip);
+        clipEpoch = AnimationClip::CacheEpoch();
+    }
+    return clip;
 }
 
-void Animator::Enter(const std::string& next, float time) {
+void Animator::Enter(int next, float time) {
+    if (next != state) {
+        clipEpoch = 0; // the new state's clip is looked up when first needed
+    }
     state = next;
     stateTime = time;
 }
 
 void Animator::EvaluateTransitions() {
+    using Op = AnimatorController::Condition::Op;
     // A chain of instant transitions settles within one frame, but never loops forever.
     for (int hop = 0; hop < 8; ++hop) {
-        const AnimatorController::Transition* taken = nullptr;
-        for (const auto& t : controller->transitions) {
-            if (t.from != "any" && t.from != state) {
-                continue;
+        const AnimatorController::Step* taken = nullptr;
+        for (const auto& t : controller->steps) {
+            if (t.from >= 0 ? t.from != state : t.to == state) {
+                continue; // from another state, or from "any" into the state it is in
             }
-            if (t.from == "any" && t.to == state) {
-                continue;
-            }
-            if (!t.trigger.empty() && armed.count(t.trigger) == 0) {
+            if (t.trigger >= 0 && armed[static_cast<size_t>(t.trigger)] == 0) {
                 continue;
             }
             if (t.exitTime >= 0 && NormalizedTime() < t.exitTime) {
                 continue;
             }
-            bool ok = std::all_of(t.conditions.begin(), t.conditions.end(), [this](const auto& c) {
-                int v = GetInteger(c.parameter);
+            bool ok = std::all_of(t.tests.begin(), t.tests.end(), [this](const auto& c) {
+                int v = values[static_cast<size_t>(c.parameter)];
                 switch (c.op) {
-                case AnimatorController::Condition::Op::EQUALS:
+                case Op::EQUALS:
                     return v == c.value;
-                case AnimatorController::Condition::Op::NOT_EQUALS:
+                case Op::NOT_EQUALS:
                     return v != c.value;
-                case AnimatorController::Condition::Op::GREATER:
+                case Op::GREATER:
                     return v > c.value;
-                case AnimatorController::Condition::Op::LESS:
+                case Op::LESS:
                     return v < c.value;
                 }
                 return false;
@@ -127,8 +144,8 @@ void Animator::EvaluateTransitions() {
         if (taken == nullptr) {
             return;
         }
-        if (!taken->trigger.empty()) {
-            armed.erase(taken->trigger);
+        if (taken->trigger >= 0) {
+            armed[static_cast<size_t>(taken->trigger)] = 0;
         }
         Enter(taken->to, 0);
     }
@@ -139,28 +156,32 @@ void Animator::Advance(float seconds) {
         return;
     }
     EvaluateTransitions();
-    const AnimatorController::State* s = controller->FindState(state);
-    stateTime += seconds * speed * (s != nullptr ? s->speed : 1.f);
+    float stateSpeed = state >= 0 ? controller->stateList[static_cast<size_t>(state)].speed : 1.f;
+    stateTime += seconds * speed * stateSpeed;
     // An exit-time transition that came due during this step is taken now, not a frame late.
     EvaluateTransitions();
     Apply();
 }
 
-void Animator::Apply() const {
-    const AnimationClip* clip = Clip();
-    auto* sr = gameObject()->GetComponent<SpriteRenderer>();
-    if (clip == nullptr || sr == nullptr) {
+void Animator::Apply() {
+    const AnimationClip* c = Clip();
+    SpriteRenderer* sr = sprite.Get();
+    if (sr == nullptr) {
+        sr = gameObject()->GetComponent<SpriteRenderer>();
+        sprite = Ref<SpriteRenderer>(sr);
+    }
+    if (c == nullptr || sr == nullptr) {
         return;
     }
-    float t = clip->LocalTime(stateTime);
-    if (const std::string& frame = clip->FrameAt(stateTime); !frame.empty()) {
+    float t = c->LocalTime(stateTime);
+    if (const std::string& frame = c->FrameAt(stateTime); !frame.empty() && frame != sr->sprite) {
         sr->sprite = frame;
     }
     SpriteRenderer::Pose pose;
-    pose.scale = AnimationClip::Sample(clip->scale, t, {1, 1});
-    pose.offset = AnimationClip::Sample(clip->offset, t, {0, 0});
-    pose.rotation = AnimationClip::Sample(clip->rotation, t, 0.f);
-    pose.alpha = AnimationClip::Sample(clip->alpha, t, 1.f);
+    pose.scale = AnimationClip::Sample(c->scale, t, {1, 1});
+    pose.offset = AnimationClip::Sample(c->offset, t, {0, 0});
+    pose.rotation = AnimationClip::Sample(c->rotation, t, 0.f);
+    pose.alpha = AnimationClip::Sample(c->alpha, t, 1.f);
     sr->animationPose = pose;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "platform/base/Handle.h"
 #include "platform/scene/Component.h"
 
-#include <map>
-#include <set>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace sw {
 
 class AnimationClip;
 class AnimatorController;
+class SpriteRenderer;
 
 // Runs an AnimatorController on its object: integer parameters and triggers choose the state,
 // the state's clip sets the sprite frame and the animation pose of the object's SpriteRenderer.
@@ -32,7 +34,7 @@ public:
     // Jumps straight to a state.
     void Play(const std::string& state, float normalizedTime = 0);
 
-    const std::string& CurrentState() const { return state; }
+    const std::string& CurrentState() const;
     // Seconds in the current state, and the fraction of its clip played (above 1 past the end).
     float StateTime() const { return stateTime; }
     float NormalizedTime() const;
@@ -45,16 +47,21 @@ protected:
 
 private:
     void EvaluateTransitions();
-    void Enter(const std::string& next, float time);
-    void Apply() const;
+    void Enter(int next, float time);
+    void Apply();
     const AnimationClip* Clip() const;
 
     std::string controllerName;
     const AnimatorController* controller = nullptr;
-    std::map<std::string, int> values;
-    std::set<std::string> armed;
-    std::string state;
+    // By the controller's indices: parameter values, armed triggers, the current state (-1 none).
+    std::vector<int> values;
+    std::vector<char> armed;
+    int state = -1;
     float stateTime = 0;
+    // The current state's clip, loaded again when the clip cache was cleared.
+    mutable const AnimationClip* clip = nullptr;
+    mutable uint64_t clipEpoch = 0;
+    Ref<SpriteRenderer> sprite;
 };
 
 } // namespace sw

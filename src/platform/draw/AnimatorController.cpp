@@ -7,6 +7,7 @@
 #include "platform/system/JsonReader.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace sw {
@@ -25,6 +26,43 @@ std::string AnimatorController::PathOf(const std::string& name) {
 const AnimatorController::State* AnimatorController::FindState(const std::string& state) const {
     auto it = states.find(state);
     return it == states.end() ? nullptr : &it->second;
+}
+
+int AnimatorController::StateIndex(const std::string& state) const {
+    auto it = states.find(state);
+    return it == states.end() ? -1 : static_cast<int>(std::distance(states.begin(), it));
+}
+
+int AnimatorController::ParameterIndex(const std::string& parameter) const {
+    auto it = parameters.find(parameter);
+    return it == parameters.end() ? -1 : static_cast<int>(std::distance(parameters.begin(), it));
+}
+
+int AnimatorController::TriggerIndex(const std::string& trigger) const {
+    auto it = std::find(triggers.begin(), triggers.end(), trigger);
+    return it == triggers.end() ? -1 : static_cast<int>(it - triggers.begin());
+}
+
+void AnimatorController::Index() {
+    for (const auto& [key, s] : states) {
+        stateList.push_back(s);
+    }
+    for (const auto& [key, value] : parameters) {
+        parameterNames.push_back(key);
+        parameterDefaults.push_back(value);
+    }
+    defaultIndex = StateIndex(defaultState);
+    for (const Transition& t : transitions) {
+        Step step;
+        step.from = t.from == "any" ? -1 : StateIndex(t.from);
+        step.to = StateIndex(t.to);
+        step.trigger = t.trigger.empty() ? -1 : TriggerIndex(t.trigger);
+        step.exitTime = t.exitTime;
+        for (const Condition& c : t.conditions) {
+            step.tests.push_back({ParameterIndex(c.parameter), c.op, c.value});
+        }
+        steps.push_back(std::move(step));
+    }
 }
 
 AnimatorController AnimatorController::FromText(const std::string& text, const std::string& name,
@@ -111,6 +149,7 @@ AnimatorController AnimatorController::FromText(const std::string& text, const s
             c.transitions.push_back(tr);
         }
     }
+    c.Index();
     return c;
 }
 

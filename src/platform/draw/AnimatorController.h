@@ -39,14 +39,39 @@ public:
         float speed = 1;
     };
 
+    // The machine with its names turned into indices when it is loaded, so that an Animator runs
+    // it every frame without comparing a string.
+    struct Step {
+        struct Test {
+            int parameter = 0;
+            Condition::Op op = Condition::Op::EQUALS;
+            int value = 0;
+        };
+        int from = -1; // a state's index, -1 for "any"
+        int to = 0;
+        int trigger = -1; // an index in triggers, -1 for none
+        float exitTime = -1;
+        std::vector<Test> tests;
+    };
+
     std::string name;
     std::map<std::string, int> parameters;
     std::vector<std::string> triggers;
     std::string defaultState;
     std::map<std::string, State> states;
     std::vector<Transition> transitions;
+    // The same by index: states and parameters in name order, the transitions in file order.
+    std::vector<State> stateList;
+    std::vector<std::string> parameterNames;
+    std::vector<int> parameterDefaults;
+    std::vector<Step> steps;
+    int defaultIndex = 0;
 
     const State* FindState(const std::string& state) const;
+    // -1 when there is no such state, parameter or trigger.
+    int StateIndex(const std::string& state) const;
+    int ParameterIndex(const std::string& parameter) const;
+    int TriggerIndex(const std::string& trigger) const;
 
     // Throws ContentError naming the file and field; checks that every clip exists.
     static AnimatorController FromText(const std::string& text, const std::string& name,
@@ -55,6 +80,9 @@ public:
     static const AnimatorController* Load(const std::string& name);
     static std::string PathOf(const std::string& name);
     static void ClearCache();
+
+private:
+    void Index();
 };
 
 } // namespace sw

@@ -14,33 +14,27 @@ namespace sw {
 
 void DrawList::Build() {
     items.clear();
-    Engine& e = Engine::Get();
-    std::vector<DrawItem> world;
-    for (GameObject* g : e.AllObjects()) {
-        if (g->IsDestroying() || !g->ActiveInHierarchy()) {
-            continue;
+    // Only what is on an active object and enabled is walked: hidden tiles cost nothing here.
+    Engine::Get().ForEachDrawable([this](Component& c) {
+        if (c.gameObject()->IsDestroying()) {
+            return;
         }
-        for (const auto& c : g->Components()) {
-            if (!c->IsEnabled()) {
-                continue;
+        if (auto* s = dynamic_cast<SpriteRenderer*>(&c)) {
+            if (!s->sprite.empty()) {
+                items.push_back({DrawItem::Kind::SPRITE, s, s->sortingLayer, s->sortingOrder});
             }
-            if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) {
-                if (!s->sprite.empty()) {
-                    world.push_back({DrawItem::Kind::SPRITE, s, s->sortingLayer, s->sortingOrder});
-                }
-            } else if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) {
-                world.push_back({DrawItem::Kind::MESH, m, m->sortingLayer, m->sortingOrder});
-            } else if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) {
-                if (p->ParticleCount() > 0) {
-                    world.push_back({DrawItem::Kind::PARTICLES, p, p->sortingLayer, p->sortingOrder});
-                }
+        } else if (auto* m = dynamic_cast<MeshRenderer*>(&c)) {
+            items.push_back({DrawItem::Kind::MESH, m, m->sortingLayer, m->sortingOrder});
+        } else if (auto* p = dynamic_cast<ParticleSystem*>(&c)) {
+            if (p->ParticleCount() > 0) {
+                items.push_back({DrawItem::Kind::PARTICLES, p, p->sortingLayer, p->sortingOrder});
             }
         }
-    }
-    std::stable_sort(world.begin(), world.end(), [](const DrawItem& a, const DrawItem& b) {
+    });
+    // Stable: of equal layer and order, the one created first is drawn first.
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
-    items = std::move(world);
 
     std::vector<Canvas*> canvases = Canvas::All();
     std::stable_sort(canvases.begin(), canvases.end(),
@@ -62,8 +56,10 @@ void DrawList::AddUi(GameObject* g) {
     if (auto* txt = g->GetComponent<TextLabel>(); txt != nullptr && txt->IsEnabled() && !txt->text.empty()) {
         items.push_back({DrawItem::Kind::UI_TEXT, txt, 1000, 0});
     }
-    for (GameObject* child : g->Children()) {
-        AddUi(child);
+    for (size_t i = 0; i < g->ChildCount(); ++i) {
+        if (GameObject* child = g->Child(i)) {
+            AddUi(child);
+        }
     }
 }
 

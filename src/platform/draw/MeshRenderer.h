@@ -20,6 +20,10 @@ public:
     Vec2 size{1, 1};
     int sortingLayer = 0;
     int sortingOrder = 0;
+
+protected:
+    bool HasFrameHooks() const override { return false; }
+    bool IsDrawable() const override { return true; }
 };
 
 } // namespace sw

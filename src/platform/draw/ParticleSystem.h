@@ -60,6 +60,7 @@ public:
     float SizeOf(const Particle& p) const;
 
 protected:
+    bool IsDrawable() const override { return true; }
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -36,6 +36,7 @@ public:
 protected:
     // Drawn, never updated.
     bool HasFrameHooks() const override { return false; }
+    bool IsDrawable() const override { return true; }
 };
 
 } // namespace sw

@@ -122,14 +122,13 @@ void HeadlessDevice::PollInput(InputState& in) {
         switch (e.kind) {
         case Event::Kind::KEY_DOWN:
             if (key < in.held.size()) {
-                in.pressed[key] = !in.held[key];
-                in.held[key] = true;
+                // A US keyboard: every key writes what it is named after.
+                in.KeyDown(static_cast<KeyCode>(key), static_cast<KeyCode>(key));
             }
             break;
         case Event::Kind::KEY_UP:
             if (key < in.held.size()) {
-                in.released[key] = in.held[key];
-                in.held[key] = false;
+                in.KeyUp(static_cast<KeyCode>(key), static_cast<KeyCode>(key));
             }
             break;
         case Event::Kind::MOUSE_MOVE:

@@ -7,30 +7,93 @@ namespace sw {
 
 namespace {
 constexpr const char* kKeyNames[] = {
-    "None",        "A",           "B",
-    "C",           "D",           "E",
-    "F",           "G",           "H",
-    "I",           "J",           "K",
-    "L",           "M",           "N",
-    "O",           "P",           "Q",
-    "R",           "S",           "T",
-    "U",           "V",           "W",
-    "X",           "Y",           "Z",
-    "0",           "1",           "2",
-    "3",           "4",           "5",
-    "6",           "7",           "8",
-    "9",           "Space",       "Return",
-    "Escape",      "Tab",         "Backspace",
-    "Delete",      "Left",        "Right",
-    "Up",          "Down",        "LeftShift",
-    "RightShift",  "LeftControl", "RightControl",
-    "LeftAlt",     "RightAlt",    "F1",
-    "F2",          "F3",          "F4",
-    "F5",          "F6",          "F7",
-    "F8",          "F9",          "F10",
-    "F11",         "F12",         "Plus",
-    "Minus",       "KeypadPlus",  "KeypadMinus",
+    "None",
+    "A",
+    "B",
+    "C",
+    "D",
+    "E",
+    "F",
+    "G",
+    "H",
+    "I",
+    "J",
+    "K",
+    "L",
+    "M",
+    "N",
+    "O",
+    "P",
+    "Q",
+    "R",
+    "S",
+    "T",
+    "U",
+    "V",
+    "W",
+    "X",
+    "Y",
+    "Z",
+    "0",
+    "1",
+    "2",
+    "3",
+    "4",
+    "5",
+    "6",
+    "7",
+    "8",
+    "9",
+    "Space",
+    "Return",
+    "Escape",
+    "Tab",
+    "Backspace",
+    "Delete",
+    "Left",
+    "Right",
+    "Up",
+    "Down",
+    "LeftShift",
+    "RightShift",
+    "LeftControl",
+    "RightControl",
+    "LeftAlt",
+    "RightAlt",
+    "F1",
+    "F2",
+    "F3",
+    "F4",
+    "F5",
+    "F6",
+    "F7",
+    "F8",
+    "F9",
+    "F10",
+    "F11",
+    "F12",
+    "Plus",
+    "Minus",
+    "KeypadPlus",
+    "KeypadMinus",
     "KeypadEnter",
+    "Pause",
+    "PageUp",
+    "PageDown",
+    "Home",
+    "End",
+    "Keypad0",
+    "Keypad1",
+    "Keypad2",
+    "Keypad3",
+    "Keypad4",
+    "Keypad5",
+    "Keypad6",
+    "Keypad7",
+    "Keypad8",
+    "Keypad9",
+    "KeypadDivide",
+    "KeypadMultiply",
 };
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<size_t>(KeyCode::COUNT),
               "every key has a name");
@@ -45,14 +108,43 @@ const char* KeyName(KeyCode key) {
     return kKeyNames[Index(key)];
 }
 
+namespace {
+// Lower case without underscores: "PAGE_UP", "PageUp" and "pageup" are one name.
+std::string Folded(const std::string& name) {
+    std::string f;
+    for (char c : name) {
+        if (c != '_') {
+            f += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return f;
+}
+} // namespace
+
 KeyCode KeyFromName(const std::string& name) {
+    std::string want = Folded(name);
     for (size_t i = 1; i < static_cast<size_t>(KeyCode::COUNT); ++i) {
-        std::string n = kKeyNames[i];
-        if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
-                return std::tolower(a) == std::tolower(b);
-            })) {
+        if (Folded(kKeyNames[i]) == want) {
             return static_cast<KeyCode>(i);
         }
+    }
+    // The spellings of the key codes themselves.
+    static const struct {
+        const char* name;
+        KeyCode key;
+    } kAliases[] = {{"leftarrow", KeyCode::LEFT_ARROW},
+                    {"rightarrow", KeyCode::RIGHT_ARROW},
+                    {"uparrow", KeyCode::UP_ARROW},
+                    {"downarrow", KeyCode::DOWN_ARROW},
+                    {"deletekey", KeyCode::DELETE_KEY}};
+    for (const auto& a : kAliases) {
+        if (want == a.name) {
+            return a.key;
+        }
+    }
+    if (want.size() == 6 && want.compare(0, 5, "alpha") == 0 &&
+        std::isdigit(static_cast<unsigned char>(want[5]))) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::ALPHA0) + (want[5] - '0'));
     }
     return KeyCode::NONE;
 }
@@ -60,6 +152,8 @@ KeyCode KeyFromName(const std::string& name) {
 void InputState::BeginFrame() {
     pressed.fill(false);
     released.fill(false);
+    pressedAt.fill(false);
+    releasedAt.fill(false);
     mousePressed.fill(false);
     mouseReleased.fill(false);
     scrollDelta = 0;
@@ -72,6 +166,32 @@ void InputState::BeginFrame() {
     for (auto& t : touches) {
         t.phase = TouchPhase::STATIONARY;
         t.deltaPosition = {};
+    }
+}
+
+void InputState::KeyDown(KeyCode symbol, KeyCode position) {
+    if (symbol != KeyCode::NONE) {
+        size_t i = Index(symbol);
+        pressed[i] = pressed[i] || !held[i];
+        held[i] = true;
+    }
+    if (position != KeyCode::NONE) {
+        size_t i = Index(position);
+        pressedAt[i] = pressedAt[i] || !heldAt[i];
+        heldAt[i] = true;
+    }
+}
+
+void InputState::KeyUp(KeyCode symbol, KeyCode position) {
+    if (symbol != KeyCode::NONE) {
+        size_t i = Index(symbol);
+        released[i] = released[i] || held[i];
+        held[i] = false;
+    }
+    if (position != KeyCode::NONE) {
+        size_t i = Index(position);
+        releasedAt[i] = releasedAt[i] || heldAt[i];
+        heldAt[i] = false;
     }
 }
 
@@ -88,6 +208,12 @@ bool Input::GetKeyDown(KeyCode k) {
 }
 bool Input::GetKeyUp(KeyCode k) {
     return State().released[Index(k)];
+}
+bool Input::GetKeyAt(KeyCode k) {
+    return State().heldAt[Index(k)];
+}
+bool Input::GetKeyDownAt(KeyCode k) {
+    return State().pressedAt[Index(k)];
 }
 
 bool Input::GetMouseButton(int b) {

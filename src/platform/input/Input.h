@@ -80,6 +80,23 @@ enum class KeyCode : int {
     KEYPAD_PLUS,
     KEYPAD_MINUS,
     KEYPAD_ENTER,
+    PAUSE,
+    PAGE_UP,
+    PAGE_DOWN,
+    HOME,
+    END,
+    KEYPAD0,
+    KEYPAD1,
+    KEYPAD2,
+    KEYPAD3,
+    KEYPAD4,
+    KEYPAD5,
+    KEYPAD6,
+    KEYPAD7,
+    KEYPAD8,
+    KEYPAD9,
+    KEYPAD_DIVIDE,
+    KEYPAD_MULTIPLY,
     COUNT
 };
 
@@ -98,10 +115,17 @@ struct Touch {
 enum class CursorLockMode { NONE, CONFINED };
 
 // One frame of input, filled by the device. Screen positions have their origin at the bottom left.
+//
+// Keys are known twice: by what they write in the player's keyboard layout (`held`, ...: P pauses
+// wherever P is) and by where they sit, named after the key in that place on a US keyboard
+// (`heldAt`, ...: the key left of S moves the view left on any layout).
 struct InputState {
     std::array<bool, static_cast<size_t>(KeyCode::COUNT)> held{};
     std::array<bool, static_cast<size_t>(KeyCode::COUNT)> pressed{};
     std::array<bool, static_cast<size_t>(KeyCode::COUNT)> released{};
+    std::array<bool, static_cast<size_t>(KeyCode::COUNT)> heldAt{};
+    std::array<bool, static_cast<size_t>(KeyCode::COUNT)> pressedAt{};
+    std::array<bool, static_cast<size_t>(KeyCode::COUNT)> releasedAt{};
     std::array<bool, 3> mouseHeld{};
     std::array<bool, 3> mousePressed{};
     std::array<bool, 3> mouseReleased{};
@@ -115,6 +139,10 @@ struct InputState {
 
     // Clears what lasts one frame; keeps what is held.
     void BeginFrame();
+    // A key went down (a repeat of a held key is no new press) or up: `symbol` as the layout
+    // writes it, `position` the US key in its place. NONE on either side leaves that side alone.
+    void KeyDown(KeyCode symbol, KeyCode position);
+    void KeyUp(KeyCode symbol, KeyCode position);
 };
 
 // What components read.
@@ -125,6 +153,9 @@ public:
     static bool GetKey(KeyCode k);
     static bool GetKeyDown(KeyCode k);
     static bool GetKeyUp(KeyCode k);
+    // By the key's place on the keyboard: `k` names the US key there.
+    static bool GetKeyAt(KeyCode k);
+    static bool GetKeyDownAt(KeyCode k);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);

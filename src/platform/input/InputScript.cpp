@@ -50,6 +50,8 @@ const char* Usage(InputScript::Kind k) {
         return "wheel STEPS";
     case InputScript::Kind::KEY:
         return "key NAME";
+    case InputScript::Kind::RIGHT_CLICK:
+        return "right-click X Y";
     }
     return "";
 }
@@ -83,10 +85,10 @@ bool InputScript::Parse(std::istream& in, const std::string& scriptName) {
         Kind kind;
         size_t words; // after the event's name
     };
-    const Form forms[] = {{"tap", Kind::TAP, 2},       {"tap-tile", Kind::TAP_TILE, 2},
-                          {"tap-ui", Kind::TAP_UI, 1}, {"drag", Kind::DRAG, 5},
-                          {"pinch", Kind::PINCH, 5},   {"wheel", Kind::WHEEL, 1},
-                          {"key", Kind::KEY, 1}};
+    const Form forms[] = {
+        {"tap", Kind::TAP, 2},   {"tap-tile", Kind::TAP_TILE, 2}, {"tap-ui", Kind::TAP_UI, 1},
+        {"drag", Kind::DRAG, 5}, {"pinch", Kind::PINCH, 5},       {"wheel", Kind::WHEEL, 1},
+        {"key", Kind::KEY, 1},   {"hold", Kind::KEY, 2},          {"right-click", Kind::RIGHT_CLICK, 2}};
     std::string raw;
     int line = 0;
     while (std::getline(in, raw)) {
@@ -116,12 +118,13 @@ bool InputScript::Parse(std::istream& in, const std::string& scriptName) {
                 form = &f;
             }
         }
+        bool hold = w[2] == "hold";
         if (form == nullptr) {
             return Fail(line, "unknown event '" + w[2] + "'");
         }
         e.kind = form->kind;
         if (w.size() != 3 + form->words) {
-            return Fail(line, std::string("expected '") + Usage(e.kind) + "'");
+            return Fail(line, std::string("expected '") + (hold ? "hold NAME SECONDS" : Usage(e.kind)) + "'");
         }
         for (size_t i = 2; i < w.size(); ++i) {
             e.text += (i > 2 ? " " : "") + w[i];
@@ -138,6 +141,7 @@ bool InputScript::Parse(std::istream& in, const std::string& scriptName) {
         };
         switch (e.kind) {
         case Kind::TAP:
+        case Kind::RIGHT_CLICK:
             for (size_t i = 3; i < 5; ++i) {
                 if (!number(i, -1e5, 1e5)) {
                     return Fail(line, "bad number '" + w[i] + "'");
@@ -194,6 +198,10 @@ bool InputScript::Parse(std::istream& in, const std::string& scriptName) {
             if (e.key == KeyCode::NONE) {
                 return Fail(line, "unknown key '" + w[3] + "'");
             }
+            if (hold && (!number(4, 0, 1e5) || !(n[0] > 0))) {
+                return Fail(line, "a key is held more than 0 seconds, not '" + w[4] + "'");
+            }
+            e.seconds = hold ? n[0] : 0;
             break;
         }
         events.push_back(std::move(e));
@@ -213,7 +221,7 @@ bool InputScript::CheckScreen(int width, int height) {
     std::string screen = std::to_string(width) + " x " + std::to_string(height) + " screen";
     for (const Event& e : events) {
         std::vector<Vec2> points;
-        if (e.kind == Kind::TAP || e.kind == Kind::DRAG) {
+        if (e.kind == Kind::TAP || e.kind == Kind::DRAG || e.kind == Kind::RIGHT_CLICK) {
             points.push_back(e.from);
         }
         if (e.kind == Kind::DRAG) {

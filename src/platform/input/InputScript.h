@@ -16,13 +16,15 @@ namespace sw {
 //     at SECONDS drag X1 Y1 X2 Y2 SECONDS
 //     at SECONDS pinch X Y FROM_DISTANCE TO_DISTANCE SECONDS
 //     at SECONDS wheel STEPS                   (positive zooms in)
-//     at SECONDS key NAME                      (a key's name, e.g. SPACE, ESCAPE, A, ALPHA1)
+//     at SECONDS key NAME                      (a key's name, e.g. SPACE, ESCAPE, A, ALPHA1, PAGE_UP)
+//     at SECONDS hold NAME SECONDS             (the key held down that long)
+//     at SECONDS right-click X Y               (the mouse's right button; no finger has one)
 // Points are screen pixels from the top left. SECONDS count from the program's start on the clock
 // the frames run on: the virtual clock of the runner and of --virtual-clock, the wall clock
 // otherwise; they go on while the game is paused or not yet started. `#` starts a comment.
 class InputScript {
 public:
-    enum class Kind { TAP, TAP_TILE, TAP_UI, DRAG, PINCH, WHEEL, KEY };
+    enum class Kind { TAP, TAP_TILE, TAP_UI, DRAG, PINCH, WHEEL, KEY, RIGHT_CLICK };
 
     struct Event {
         int line = 0;
@@ -33,7 +35,7 @@ public:
         Vec2 to;          // drag end
         float fromDistance = 0;
         float toDistance = 0;
-        float seconds = 0; // length of a drag or pinch
+        float seconds = 0; // length of a drag, a pinch or a key held
         float steps = 0;   // wheel notches
         KeyCode key = KeyCode::NONE;
         std::string name; // tap-ui

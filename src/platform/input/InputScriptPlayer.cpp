@@ -98,6 +98,10 @@ void InputScriptPlayer::Start(size_t index, InputState& in, double now) {
     if (e.kind == Kind::TAP_UI && !InterfacePoint(e.name, tap, out.refused)) {
         return;
     }
+    if (e.kind == Kind::RIGHT_CLICK && touch) {
+        out.refused = "a finger has no right button";
+        return;
+    }
     out.point = tap;
     g.point = ToScreen(tap);
     bool needsFinger = touch || e.kind == Kind::PINCH;
@@ -160,17 +164,30 @@ bool InputScriptPlayer::Advance(Gesture& g, InputState& in, double now) {
         out.done = true;
         return false;
     case Kind::KEY: {
-        auto k = static_cast<size_t>(e.key);
+        // A US keyboard: the key writes what it is named after.
         if (frame == 0) {
-            in.pressed[k] = !in.held[k];
-            in.held[k] = true;
+            in.KeyDown(e.key, e.key);
             return true;
         }
-        in.released[k] = in.held[k];
-        in.held[k] = false;
+        if (now - g.start < e.seconds - 1e-6) {
+            return true; // still held
+        }
+        in.KeyUp(e.key, e.key);
         out.done = true;
         return false;
     }
+    case Kind::RIGHT_CLICK:
+        in.mousePosition = g.point;
+        in.mousePresent = true;
+        if (frame == 0) {
+            in.mousePressed[1] = !in.mouseHeld[1];
+            in.mouseHeld[1] = true;
+            return true;
+        }
+        in.mouseReleased[1] = in.mouseHeld[1];
+        in.mouseHeld[1] = false;
+        out.done = true;
+        return false;
     case Kind::TAP:
     case Kind::TAP_TILE:
     case Kind::TAP_UI:

@@ -17,16 +17,25 @@ RoutineHandle RoutineScheduler::Start(Component& owner, const std::string& name,
     if (!routine.Valid()) {
         return {};
     }
-    auto entry = std::make_unique<RoutineEntry>();
-    entry->id = nextId++;
-    entry->ownerIndex = owner.SlotIndex();
-    entry->ownerGeneration = owner.SlotGeneration();
-    entry->name = name;
-    entry->stack.push_back(routine.Release());
+    std::unique_ptr<RoutineEntry> entry;
+    if (spare.empty()) {
+        entry = std::make_unique<RoutineEntry>();
+    } else {
+        entry = std::move(spare.back());
+        spare.pop_back();
+    }
     RoutineEntry& e = *entry;
+    e.ownerIndex = owner.SlotIndex();
+    e.ownerGeneration = owner.SlotGeneration();
+    e.name = name;
+    e.stack.push_back(routine.Release());
+    e.wait = RoutineWait{};
+    e.killed = false;
+    e.running = false;
+    uint32_t index = table.Take(std::move(entry));
+    e.id = static_cast<uint64_t>(table.Generation(index)) << 32 | index;
     byOwner[e.ownerIndex].push_back(e.id);
     order.push_back(e.id);
-    byId.emplace(e.id, std::move(entry));
     RoutineHandle handle(e.id);
     Step(e);
     return handle;
@@ -90,11 +99,15 @@ void RoutineScheduler::Forget(RoutineEntry& e) {
     if (it != byOwner.end()) {
         auto& list = it->second;
         list.erase(std::remove(list.begin(), list.end(), e.id), list.end());
-        if (list.empty()) {
-            byOwner.erase(it);
-        }
     }
-    byId.erase(e.id); // the entry itself goes here: nothing may touch `e` after this
+    e.wait = RoutineWait{}; // a predicate's captures go now, not when the entry is next used
+    spare.push_back(table.Free(static_cast<uint32_t>(e.id)));
+}
+
+RoutineEntry* RoutineScheduler::Find(uint64_t id) const {
+    const std::unique_ptr<RoutineEntry>* e =
+        table.Find(static_cast<uint32_t>(id), static_cast<uint32_t>(id >> 32));
+    return e != nullptr ? e->get() : nullptr;
 }
 
 const std::vector<uint64_t>* RoutineScheduler::OwnedBy(const Component& owner) const {
@@ -109,13 +122,9 @@ void RoutineScheduler::StopByName(const Component& owner, const std::string& nam
     }
     std::vector<uint64_t> ids = *owned; // Kill edits the owner's list
     for (uint64_t id : ids) {
-        auto it = byId.find(id);
-        if (it == byId.end()) {
-            continue;
-        }
-        RoutineEntry& e = *it->second;
-        if (!e.killed && e.ownerGeneration == owner.SlotGeneration() && e.name == name) {
-            Kill(e);
+        RoutineEntry* e = Find(id);
+        if (e != nullptr && !e->killed && e->ownerGeneration == owner.SlotGeneration() && e->name == name) {
+            Kill(*e);
         }
     }
 }
@@ -127,17 +136,16 @@ void RoutineScheduler::StopAll(const Component& owner) {
     }
     std::vector<uint64_t> ids = *owned;
     for (uint64_t id : ids) {
-        auto it = byId.find(id);
-        if (it != byId.end() && !it->second->killed &&
-            it->second->ownerGeneration == owner.SlotGeneration()) {
-            Kill(*it->second);
+        RoutineEntry* e = Find(id);
+        if (e != nullptr && !e->killed && e->ownerGeneration == owner.SlotGeneration()) {
+            Kill(*e);
         }
     }
 }
 
 bool RoutineScheduler::IsRunning(uint64_t id) const {
-    auto it = byId.find(id);
-    return it != byId.end() && !it->second->killed;
+    RoutineEntry* e = Find(id);
+    return e != nullptr && !e->killed;
 }
 
 bool RoutineScheduler::IsRunning(const Component& owner, const std::string& name) const {
@@ -146,9 +154,8 @@ bool RoutineScheduler::IsRunning(const Component& owner, const std::string& name
         return false;
     }
     for (uint64_t id : *owned) {
-        auto it = byId.find(id);
-        if (it != byId.end() && !it->second->killed &&
-            it->second->ownerGeneration == owner.SlotGeneration() && it->second->name == name) {
+        RoutineEntry* e = Find(id);
+        if (e != nullptr && !e->killed && e->ownerGeneration == owner.SlotGeneration() && e->name == name) {
             return true;
         }
     }
@@ -176,11 +183,11 @@ void RoutineScheduler::Tick(const Time& time) {
     // Routines started during this pass already ran their first step; they wait for the next frame.
     size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
-        auto it = byId.find(order[i]);
-        if (it == byId.end() || it->second->killed) {
+        RoutineEntry* found = Find(order[i]);
+        if (found == nullptr || found->killed) {
             continue;
         }
-        RoutineEntry& e = *it->second;
+        RoutineEntry& e = *found;
         if (detail::ResolveComponent(e.ownerIndex, e.ownerGeneration) == nullptr) {
             Kill(e);
             continue;
@@ -191,27 +198,31 @@ void RoutineScheduler::Tick(const Time& time) {
     }
     // Drop the ended ones, keeping the start order of the rest.
     order.erase(
-        std::remove_if(order.begin(), order.end(), [this](uint64_t id) { return byId.count(id) == 0; }),
+        std::remove_if(order.begin(), order.end(), [this](uint64_t id) { return Find(id) == nullptr; }),
         order.end());
 }
 
 void RoutineScheduler::Clear() {
     // A routine that is executing right now (a reset from inside one) ends when its step returns.
-    for (auto it = byId.begin(); it != byId.end();) {
-        RoutineEntry& e = *it->second;
-        if (e.running) {
-            e.killed = true;
-            ++it;
+    std::vector<uint64_t> left;
+    for (uint64_t id : order) {
+        RoutineEntry* e = Find(id);
+        if (e == nullptr) {
             continue;
         }
-        DestroyFrames(e);
-        it = byId.erase(it);
+        if (e->running) {
+            e->killed = true;
+            left.push_back(id);
+            continue;
+        }
+        DestroyFrames(*e);
+        e->wait = RoutineWait{};
+        spare.push_back(table.Free(static_cast<uint32_t>(id)));
     }
-    order.clear();
+    order = left;
     byOwner.clear();
-    for (const auto& [id, e] : byId) {
-        order.push_back(id);
-        byOwner[e->ownerIndex].push_back(id);
+    for (uint64_t id : order) {
+        byOwner[Find(id)->ownerIndex].push_back(id);
     }
 }
 

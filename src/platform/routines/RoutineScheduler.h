@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Handle.h"
+#include "platform/base/SlotTable.h"
 #include "platform/routines/Routine.h"
 
 #include <memory>
@@ -25,8 +26,9 @@ struct RoutineEntry {
 };
 
 // Resumes every routine once per frame, in the order they were started, after the per-frame hooks.
-// Routines are known by their ids only, and their owners by handles, so that nothing kept from one
-// frame to the next can point at what has gone meanwhile.
+// Routines are known by their ids only (a slot and its generation, as handles are), and their
+// owners by handles, so that nothing kept from one frame to the next can point at what has gone
+// meanwhile. Ended entries are kept for the next routines, which then start without allocating.
 class RoutineScheduler {
 public:
     ~RoutineScheduler();
@@ -41,7 +43,7 @@ public:
 
     // The entry whose routine is executing right now (for the awaiters); none between steps.
     RoutineEntry* Current() const { return current; }
-    size_t Count() const { return byId.size(); }
+    size_t Count() const { return table.Count(); }
 
 private:
     void Step(RoutineEntry& e);
@@ -51,14 +53,15 @@ private:
     void Forget(RoutineEntry& e);
     // The live routine ids of a component, oldest first.
     const std::vector<uint64_t>* OwnedBy(const Component& owner) const;
+    RoutineEntry* Find(uint64_t id) const;
 
-    std::unordered_map<uint64_t, std::unique_ptr<RoutineEntry>> byId;
+    SlotTable<std::unique_ptr<RoutineEntry>> table;
+    std::vector<std::unique_ptr<RoutineEntry>> spare;
     std::vector<uint64_t> order; // ids in start order; ended ones leave at the end of a tick
     // The routines of each component (by its slot), so that stopping them does not walk every
-    // routine of the game.
+    // routine of the game. A slot's list stays when it empties, for the next owner there.
     std::unordered_map<uint32_t, std::vector<uint64_t>> byOwner;
     RoutineEntry* current = nullptr;
-    uint64_t nextId = 1;
 };
 
 } // namespace sw

@@ -49,6 +49,9 @@ protected:
     // False for a component with neither Update nor LateUpdate: the per-frame pass skips it
     // without touching it (a map holds tens of thousands of sprites and layers).
     virtual bool HasFrameHooks() const { return true; }
+    // True for what the draw list draws (sprites, meshes, particles): the engine keeps the active
+    // ones in a list of their own.
+    virtual bool IsDrawable() const { return false; }
 
 private:
     friend class GameObject;
@@ -66,7 +69,9 @@ private:
     bool retired = false;   // its OnDisable and OnDestroy have run
     bool listed = false;    // in the engine's per-frame passes
     bool frameHooks = true; // it has an Update or a LateUpdate; without, it never joins the passes
-    uint64_t creation = 0;  // the order of creation, which is the order of the per-frame passes
+    bool drawable = false;
+    bool drawn = false;    // in the engine's list of drawn components
+    uint64_t creation = 0; // the order of creation, which is the order of the per-frame passes
 };
 
 template <class T>

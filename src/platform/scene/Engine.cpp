@@ -11,12 +11,8 @@
 namespace sw {
 
 namespace detail {
-Component* ResolveComponent(uint32_t index, uint32_t generation) {
-    return Engine::Get().ResolveComponent(index, generation);
-}
-GameObject* ResolveObject(uint32_t index, uint32_t generation) {
-    return Engine::Get().ResolveObject(index, generation);
-}
+const SlotTable<Component*>* componentSlots = nullptr;
+const SlotTable<std::unique_ptr<GameObject>>* objectSlots = nullptr;
 } // namespace detail
 
 ObjRef::ObjRef(GameObject* object) {
@@ -26,14 +22,16 @@ ObjRef::ObjRef(GameObject* object) {
     }
 }
 
-Engine& Engine::Get() {
-    static Engine engine;
-    return engine;
+Engine::Engine() : scenes(std::make_unique<SceneManager>()) {
+    detail::componentSlots = &components;
+    detail::objectSlots = &objects;
 }
 
-Engine::Engine() : scenes(std::make_unique<SceneManager>()) {}
-
-Engine::~Engine() = default;
+Engine::~Engine() {
+    // Handles resolved while the rest of the program shuts down read as none.
+    detail::componentSlots = nullptr;
+    detail::objectSlots = nullptr;
+}
 
 SceneManager& Engine::Scenes() {
     return *scenes;
@@ -52,6 +50,7 @@ void Engine::Reset() {
     objects.Clear();
     components.Clear();
     updates.Clear();
+    drawables.Clear();
     pendingStart.clear();
     destroyQueue.clear();
     componentDestroyQueue.clear();
@@ -80,29 +79,36 @@ void Engine::RegisterComponent(Component& c) {
     c.slotGeneration = components.Generation(c.slotIndex);
     c.creation = nextCreation++;
     c.frameHooks = c.HasFrameHooks();
+    c.drawable = c.IsDrawable();
     QueueStart(c);
 }
 
 Component* Engine::ResolveComponent(uint32_t index, uint32_t generation) const {
-    const auto* c = components.Find(index, generation);
-    return c != nullptr ? *c : nullptr;
+    return detail::ResolveComponent(index, generation);
 }
 
 GameObject* Engine::ResolveObject(uint32_t index, uint32_t generation) const {
-    const auto* g = objects.Find(index, generation);
-    return g != nullptr ? g->get() : nullptr;
+    return detail::ResolveObject(index, generation);
 }
 
 void Engine::Refresh(Component& c) {
     bool member = c.frameHooks && c.started && c.enabledCalled && !c.destroying && !c.retired;
-    if (member == c.listed) {
-        return;
+    if (member != c.listed) {
+        c.listed = member;
+        if (member) {
+            updates.Join(c.creation, Ref<Component>(&c));
+        } else {
+            updates.Leave(c.creation);
+        }
     }
-    c.listed = member;
-    if (member) {
-        updates.Join(c.creation, Ref<Component>(&c));
-    } else {
-        updates.Leave(c.creation);
+    bool drawn = c.drawable && c.enabledCalled && !c.retired;
+    if (drawn != c.drawn) {
+        c.drawn = drawn;
+        if (drawn) {
+            drawables.Join(c.creation, Ref<Component>(&c));
+        } else {
+            drawables.Leave(c.creation);
+        }
     }
 }
 

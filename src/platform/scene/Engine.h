@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/base/Handle.h"
+#include "platform/base/SlotTable.h"
 #include "platform/routines/RoutineScheduler.h"
+#include "platform/scene/ComponentRoster.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/SlotTable.h"
 #include "platform/scene/Time.h"
-#include "platform/scene/UpdateList.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,7 +21,11 @@ class SceneManager;
 // The engine runtime: every scene object and component, the clock, the routines, and the frame.
 class Engine {
 public:
-    static Engine& Get();
+    // Inline: a frame asks for it thousands of times.
+    static Engine& Get() {
+        static Engine engine;
+        return engine;
+    }
 
     // Throws everything away: objects, routines, scenes, clock. Tests start from here.
     void Reset();
@@ -44,9 +48,14 @@ public:
     void RegisterComponent(Component& c);
     // Starts the component before its next Update once it is active and enabled.
     void QueueStart(Component& c);
-    // Puts the component in the per-frame passes or takes it out, after its started, enabled or
-    // active state changed.
+    // Puts the component in the per-frame passes and the drawn ones, or takes it out, after its
+    // started, enabled or active state changed.
     void Refresh(Component& c);
+    // Every drawable component on an active object, enabled, in creation order.
+    template <class Visit>
+    void ForEachDrawable(Visit visit) {
+        drawables.Pass(visit);
+    }
     void QueueDestroy(GameObject& g);
     void QueueDestroy(Component& c);
     void DestroyImmediate(GameObject& g);
@@ -91,7 +100,8 @@ private:
     Device* device = nullptr;
     SlotTable<std::unique_ptr<GameObject>> objects;
     SlotTable<Component*> components;
-    UpdateList updates;
+    ComponentRoster updates;
+    ComponentRoster drawables;
     uint64_t nextCreation = 1;
     std::vector<Ref<Component>> pendingStart;
     std::vector<ObjRef> destroyQueue;

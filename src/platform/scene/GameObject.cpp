@@ -211,6 +211,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
         // Awake may have deactivated the object or disabled the component.
         if (raw->enabled && !raw->enabledCalled && !raw->destroying && ActiveInHierarchy()) {
             raw->enabledCalled = true;
+            Engine::Get().Refresh(*raw);
             raw->OnEnable();
         }
     }

@@ -87,6 +87,10 @@ private:
     void PropagateActive(bool nowActive);
     void RefreshActiveInHierarchy();
     void CollectSubtree(std::vector<GameObject*>& out, bool includeInactive) const;
+    // The object and its descendants depth first, as CollectSubtree lists them, without the list;
+    // stops when `visit` answers true, and answers whether it did.
+    template <class Visit>
+    bool VisitSubtree(bool includeInactive, Visit& visit) const;
 
     bool activeSelf = true;
     // activeSelf of this object and of all its parents, kept up to date by SetActive and
@@ -132,30 +136,45 @@ T* GameObject::GetOrAddComponent() {
     return AddComponent<T>();
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<GameObject*> all;
-    CollectSubtree(all, includeInactive);
-    for (GameObject* g : all) {
-        if (T* t = g->GetComponent<T>()) {
-            return t;
+template <class Visit>
+bool GameObject::VisitSubtree(bool includeInactive, Visit& visit) const {
+    if (!includeInactive && !ActiveInHierarchy()) {
+        return false;
+    }
+    if (visit(*this)) {
+        return true;
+    }
+    for (const ObjRef& r : children) {
+        const GameObject* g = r.Get();
+        if (g != nullptr && (includeInactive || g->activeSelf) && g->VisitSubtree(includeInactive, visit)) {
+            return true;
         }
     }
-    return nullptr;
+    return false;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    auto visit = [&found](const GameObject& g) {
+        return (found = g.GetComponent<T>()) != nullptr;
+    };
+    VisitSubtree(includeInactive, visit);
+    return found;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-    std::vector<GameObject*> all;
-    CollectSubtree(all, includeInactive);
     std::vector<T*> out;
-    for (GameObject* g : all) {
-        for (const auto& c : g->components) {
+    auto visit = [&out](const GameObject& g) {
+        for (const auto& c : g.components) {
             if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->destroying) {
                 out.push_back(t);
             }
         }
-    }
+        return false;
+    };
+    VisitSubtree(includeInactive, visit);
     return out;
 }
 

@@ -104,9 +104,56 @@ KeyCode SdlInput::MapKey(SDL_Keycode k) {
         return KeyCode::KEYPAD_MINUS;
     case SDLK_KP_ENTER:
         return KeyCode::KEYPAD_ENTER;
+    case SDLK_PAUSE:
+        return KeyCode::PAUSE;
+    case SDLK_PAGEUP:
+        return KeyCode::PAGE_UP;
+    case SDLK_PAGEDOWN:
+        return KeyCode::PAGE_DOWN;
+    case SDLK_HOME:
+        return KeyCode::HOME;
+    case SDLK_END:
+        return KeyCode::END;
+    case SDLK_KP_0:
+        return KeyCode::KEYPAD0;
+    case SDLK_KP_1:
+        return KeyCode::KEYPAD1;
+    case SDLK_KP_2:
+        return KeyCode::KEYPAD2;
+    case SDLK_KP_3:
+        return KeyCode::KEYPAD3;
+    case SDLK_KP_4:
+        return KeyCode::KEYPAD4;
+    case SDLK_KP_5:
+        return KeyCode::KEYPAD5;
+    case SDLK_KP_6:
+        return KeyCode::KEYPAD6;
+    case SDLK_KP_7:
+        return KeyCode::KEYPAD7;
+    case SDLK_KP_8:
+        return KeyCode::KEYPAD8;
+    case SDLK_KP_9:
+        return KeyCode::KEYPAD9;
+    case SDLK_KP_DIVIDE:
+        return KeyCode::KEYPAD_DIVIDE;
+    case SDLK_KP_MULTIPLY:
+        return KeyCode::KEYPAD_MULTIPLY;
     default:
         return KeyCode::NONE;
     }
+}
+
+KeyCode SdlInput::MapPosition(SDL_Scancode scancode, SDL_Keycode key) {
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (scancode - SDL_SCANCODE_A));
+    }
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::ALPHA1) + (scancode - SDL_SCANCODE_1));
+    }
+    if (scancode == SDL_SCANCODE_0) {
+        return KeyCode::ALPHA0;
+    }
+    return MapKey(key);
 }
 
 int SdlInput::MapButton(uint8_t b) {
@@ -127,18 +174,11 @@ void SdlInput::Apply(const SDL_Event& e, InputState& in) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         KeyCode k = MapKey(e.key.keysym.sym);
-        if (k == KeyCode::NONE) {
-            break;
-        }
-        auto i = static_cast<size_t>(k);
-        if (e.type == SDL_KEYDOWN) {
-            if (e.key.repeat == 0 && !in.held[i]) {
-                in.pressed[i] = true;
-            }
-            in.held[i] = true;
-        } else {
-            in.released[i] = in.held[i];
-            in.held[i] = false;
+        KeyCode at = MapPosition(e.key.keysym.scancode, e.key.keysym.sym);
+        if (e.type == SDL_KEYUP) {
+            in.KeyUp(k, at);
+        } else if (e.key.repeat == 0) {
+            in.KeyDown(k, at);
         }
         break;
     }

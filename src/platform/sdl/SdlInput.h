@@ -24,6 +24,9 @@ public:
     void CancelFingers(const std::vector<long long>& ids);
 
     static KeyCode MapKey(SDL_Keycode key);
+    // The key in this place on a US keyboard: the letters and digits by where they sit, every
+    // other key as it writes (arrows, keypad and function keys are the same on every layout).
+    static KeyCode MapPosition(SDL_Scancode scancode, SDL_Keycode key);
     // SDL's button number to 0 left, 1 right, 2 middle; -1 for others.
     static int MapButton(uint8_t button);
 

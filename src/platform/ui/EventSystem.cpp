@@ -64,8 +64,14 @@ std::map<int, EventSystem::Pointer>& EventSystem::Pointers() {
     return pointers;
 }
 
+bool& EventSystem::SeveralFingers() {
+    static bool several = false;
+    return several;
+}
+
 void EventSystem::Reset() {
     Pointers().clear();
+    SeveralFingers() = false;
 }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screen) {
@@ -168,6 +174,15 @@ void EventSystem::Process() {
     auto& pointers = Pointers();
     const InputState& in = Input::State();
     if (!in.touches.empty()) {
+        // Two fingers at once are a gesture (a pinch), never a tap: none of them clicks, until every
+        // finger has left the screen.
+        int down = 0;
+        for (const Touch& t : in.touches) {
+            down += t.phase != TouchPhase::ENDED && t.phase != TouchPhase::CANCELED;
+        }
+        if (down > 1 || in.touches.size() > 1) {
+            SeveralFingers() = true;
+        }
         for (const Touch& t : in.touches) {
             Pointer& p = pointers[t.fingerId];
             PointerEventData e;
@@ -177,10 +192,13 @@ void EventSystem::Process() {
             if (t.phase == TouchPhase::BEGAN) {
                 Down(p, e);
             } else if (t.phase == TouchPhase::ENDED || t.phase == TouchPhase::CANCELED) {
-                Up(p, e, t.phase == TouchPhase::ENDED);
+                Up(p, e, t.phase == TouchPhase::ENDED && !SeveralFingers());
                 Hover(p, e, nullptr);
                 pointers.erase(t.fingerId);
             }
+        }
+        if (down == 0) {
+            SeveralFingers() = false;
         }
         return;
     }

@@ -41,6 +41,8 @@ private:
     static void Down(Pointer& p, PointerEventData e);
     static void Up(Pointer& p, PointerEventData e, bool click);
     static std::map<int, Pointer>& Pointers();
+    // Whether more than one finger has been down since the screen was last free of them.
+    static bool& SeveralFingers();
 };
 
 } // namespace sw

@@ -15,11 +15,14 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/system/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/web/WebPlatform.h"
 #include "presentation/sound/SoundManager.h"
 #include "scene/GameStartup.h"
 #include "ui/CanvasLogic.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
 
 #include <emscripten/emscripten.h>
@@ -33,6 +36,8 @@ namespace {
 
 sw::SdlDevice* gDevice = nullptr;
 bool gFailed = false;
+// A direct start waits for the menu over the map, then plays.
+bool gPlay = false;
 
 // The device reads the safe area from SAGEWOOD_SAFE_AREA ("left,top,right,bottom" in pixels).
 void ShareSafeArea() {
@@ -59,10 +64,22 @@ bool Start() {
         return false;
     }
     Engine::Get().SetDevice(gDevice);
+    // As the window's command line does: `?play` starts the level directly and plays the mode of its
+    // map (`mode=NAME` picks it, `seed=N` fixes the map); without it the splash comes first.
+    std::optional<std::string> mode = WebPlatform::QueryParameter("mode");
+    std::optional<std::string> seed = WebPlatform::QueryParameter("seed");
+    gPlay = WebPlatform::QueryParameter("play").has_value();
+    if (seed) {
+        Random::Seed(std::strtoull(seed->c_str(), nullptr, 10));
+    }
     std::string error;
-    if (!GameStartup::Begin(GameStartup::First::SPLASH, error)) {
+    bool direct = gPlay || mode.has_value();
+    if (!GameStartup::Begin(direct ? GameStartup::First::LEVEL : GameStartup::First::SPLASH, error)) {
         Log::Error(error);
         return false;
+    }
+    if (mode && GameModeFromName(*mode)) {
+        Hub()->levelLogic->startMode = GameModeFromName(*mode);
     }
     return true;
 }
@@ -84,9 +101,18 @@ nlohmann::json LevelState() {
     const LevelGameState& s = hub->State();
     level["mode"] = GameModeName(s.gameMode);
     level["gameStarted"] = s.gameStarted;
+    level["speedUp"] = s.speedUp;
     CanvasLogic* canvas = ui->canvas.Get();
     level["menuUp"] = canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
     level["buildMenuOpen"] = ui->IsBuildMenuOpen();
+    // The level's introduction, and where its button is once it rests, for a finger to close it.
+    const TutorialPanel* tutorial = canvas != nullptr ? canvas->tutorialPanel.Get() : nullptr;
+    level["introUp"] = tutorial != nullptr && tutorial->IntroUp();
+    if (const Button* b = tutorial != nullptr ? tutorial->ShownDialogButton() : nullptr) {
+        Rect r = b->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+        level["dialogButton"] = {{"x", r.x + r.width / 2},
+                                 {"y", static_cast<float>(Screen::Height()) - (r.y + r.height / 2)}};
+    }
     const LevelCameraLogic* cam = ui->cameraLogic.Get();
     const Camera* camera = cam != nullptr ? cam->gameObject()->GetComponent<Camera>() : nullptr;
     if (camera == nullptr) {
@@ -172,6 +198,9 @@ void Frame(double seconds) {
     // reads it, so that it never counts as a tap.
     gDevice->CancelFingers(sw::WebPlatform::TakeCancelledTouches());
     sw::Engine::Get().Frame(seconds);
+    if (gPlay && sw::GameStartup::PlayShownMode()) {
+        gPlay = false;
+    }
     Publish();
 }
 

@@ -130,6 +130,15 @@ EM_JS(char*, sw_js_browser_language, (), {
     return ptr;
 });
 
+EM_JS(char*, sw_js_query, (const char* namePtr), {
+    var value = new URLSearchParams(window.location.search).get(UTF8ToString(namePtr));
+    if (value === null) return 0;
+    var size = lengthBytesUTF8(value) + 1;
+    var ptr = _malloc(size);
+    stringToUTF8(value, ptr, size);
+    return ptr;
+});
+
 EM_JS(void, sw_js_safe_area, (float* out), {
     var a = typeof window.sagewoodSafeArea === "function" ? window.sagewoodSafeArea() : null;
     var v = a ? [a.left, a.top, a.right, a.bottom] : [0, 0, 0, 0];
@@ -279,6 +288,16 @@ void WebPlatform::CanvasSize(int& width, int& height) {
     sw_js_canvas_size(v);
     width = v[0];
     height = v[1];
+}
+
+std::optional<std::string> WebPlatform::QueryParameter(const std::string& name) {
+    char* value = sw_js_query(name.c_str());
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    std::string out = value;
+    std::free(value);
+    return out;
 }
 
 std::vector<long long> WebPlatform::TakeCancelledTouches() {

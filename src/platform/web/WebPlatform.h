@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ public:
     // screen). SDL's software framebuffer is as big as the window in points while its resize
     // handling gives the canvas one pixel per device pixel: without WebGL, call this every frame.
     static void SetCanvasPixels(int width, int height);
+
+    // A parameter of the page's address (`?play&mode=CLASSIC_NORMAL`): its value, "" for a bare
+    // name, nothing when absent.
+    static std::optional<std::string> QueryParameter(const std::string& name);
 
     // The touches the browser cancelled since the last call (a system gesture took them): their
     // identifiers, which SDL's finger ids are. SDL reports them as lifted.

@@ -1,4 +1,4 @@
-#include "platform/scene/UpdateList.h"
+#include "platform/scene/ComponentRoster.h"
 
 #include "platform/scene/Component.h"
 
@@ -6,15 +6,15 @@
 
 namespace sw {
 
-bool UpdateList::Earlier(const Member& a, const Member& b) {
+bool ComponentRoster::Earlier(const Member& a, const Member& b) {
     return a.order < b.order;
 }
 
-void UpdateList::Join(uint64_t order, Ref<Component> component) {
+void ComponentRoster::Join(uint64_t order, Ref<Component> component) {
     joining.push_back({order, component});
 }
 
-void UpdateList::Leave(uint64_t order) {
+void ComponentRoster::Leave(uint64_t order) {
     auto it = std::lower_bound(members.begin(), members.end(), Member{order, {}}, Earlier);
     if (it != members.end() && it->order == order && it->component.generation != 0) {
         it->component.Reset();
@@ -28,13 +28,13 @@ void UpdateList::Leave(uint64_t order) {
     }
 }
 
-void UpdateList::Clear() {
+void ComponentRoster::Clear() {
     members.clear();
     joining.clear();
     vacated = 0;
 }
 
-void UpdateList::Settle() {
+void ComponentRoster::Settle() {
     if (vacated > 0) {
         members.erase(std::remove_if(members.begin(), members.end(),
                                      [](const Member& m) { return m.component.generation == 0; }),

@@ -10,11 +10,11 @@ namespace sw {
 
 class Component;
 
-// The components the per-frame passes call, in the order they were created, whatever slots they
-// occupy: only those started, enabled and on an active object are in it, so hidden objects cost
-// the passes nothing. A component that joins during a pass is first called in the next pass; one
-// that leaves during a pass is not called again in it.
-class UpdateList {
+// Some of the engine's components in the order they were created, whatever slots they occupy:
+// those the per-frame passes call, those the draw list draws. The engine keeps only the active
+// ones in, so hidden objects cost a walk nothing. One that joins during a walk is first visited
+// in the next; one that leaves during a walk is not visited again in it.
+class ComponentRoster {
 public:
     // `order` is the component's creation number: the list is kept sorted by it.
     void Join(uint64_t order, Ref<Component> component);
@@ -42,7 +42,7 @@ private:
 };
 
 template <class Visit>
-void UpdateList::Pass(Visit visit) {
+void ComponentRoster::Pass(Visit visit) {
     Settle();
     // Joining goes to the side list meanwhile, so the members stay where they are.
     for (size_t i = 0; i < members.size(); ++i) {

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace sw {
+
+// The runner's reader of the tutorial: when nothing else plays the interface (no input file), it
+// closes the introduction and each lesson dialog as soon as one is on screen, by its button, as a
+// player who has read it. Lessons that ask for a build wait for the script to build it.
+class SimTutorialReader {
+public:
+    // Once per frame; answers whether it closed something.
+    static bool Step();
+    // Dialogs closed so far in this run.
+    static int Closed();
+};
+
+} // namespace sw

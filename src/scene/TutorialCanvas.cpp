@@ -1,0 +1,495 @@
+#include "scene/TutorialCanvas.h"
+
+#include "core/LevelContent.h"
+#include "core/SortingLayer.h"
+#include "core/config/ConfigUI.h"
+#include "foundation/BaseSimpleEffectsUI.h"
+#include "foundation/BaseTransition2D.h"
+#include "foundation/BaseTransitionUI.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UIImage.h"
+#include "text/ConfigTexts.h"
+#include "text/TextKey.h"
+#include "text/TextTranslationLabel.h"
+#include "ui/AlertMarker.h"
+#include "ui/BobbingArrow.h"
+#include "ui/EnemyMarkerView.h"
+#include "ui/NotificationPanel.h"
+#include "ui/ReminderPanel.h"
+#include "ui/TutorialPanel.h"
+#include "ui/WarningPanel.h"
+
+#include <functional>
+#include <string>
+
+namespace sw {
+
+namespace {
+
+using InType = BaseTransitionUI::TransitionUIInType;
+using OutType = BaseTransitionUI::TransitionUIOutType;
+
+// The sizes of one canvas, in its units.
+struct Layout {
+    float margin;
+    // A hint at the foot of the screen: the card, its picture, its text.
+    Vec2 hint;
+    float hintIcon;
+    float hintFont;
+    // A dialog with its button; the introduction stands in the middle, the others low, so that
+    // what they talk about stays in view.
+    Vec2 dialog;
+    float dialogIcon;
+    float dialogFont;
+    Vec2 button;
+    float buttonFont;
+    Vec2 intro;
+    float arrow;
+    Vec2 warning;
+    float warningFont;
+    // The keyboard's Return shown beside the buttons.
+    bool returnKey;
+    // Cards run across the screen between the margins.
+    bool stretch;
+    // How far down the HUD's top row reaches.
+    float hudTop;
+};
+
+// Mouse and keyboard: a 1920 x 1080 screen seen from arm's length.
+const Layout kDesk{24, {1080, 150}, 108, 30,         {1080, 300}, 140,  31,    {380, 92},
+                   34, {1040, 420}, 128, {820, 112}, 36,          true, false, 170};
+// Touch: a 1080 x 1920 phone held upright; text and targets sized for a hand.
+const Layout kTouch{28, {1020, 250}, 150, 40,          {1020, 520}, 170,   40,   {560, 140},
+                    48, {1020, 760}, 160, {1020, 150}, 42,          false, true, 300};
+
+const Color kText{0.914f, 1.f, 0.878f, 1};     // #e9ffe0
+const Color kSage{1.f, 0.827f, 0.361f, 1};     // #ffd35c, the tree's gold
+const Color kDark{0.647f, 0.541f, 0.839f, 1};  // #a58ad6, the dark side's violet
+const Color kPurifier{0.788f, 0.969f, 1.f, 1}; // #c9f7ff
+
+// A card's picture: the build menu's own button for a structure the lesson asks for, so that the
+// player finds it again in the menu.
+struct Icon {
+    const char* sprite;
+    Color tint = Color::White();
+};
+const Color kWarningText{0.902f, 0.839f, 1.f, 1}; // #e6d6ff
+
+GameObject* UiObject(const std::string& name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
+                     Vec2 position, Vec2 size) {
+    GameObject* g = GameObject::Create(name, parent);
+    auto* rt = g->AddComponent<RectTransform>();
+    rt->anchorMin = anchorMin;
+    rt->anchorMax = anchorMax;
+    rt->pivot = pivot;
+    rt->anchoredPosition = position;
+    rt->sizeDelta = size;
+    return g;
+}
+
+// A rectangle placed by one anchor point (its pivot at the same fraction of itself).
+GameObject* At(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    return UiObject(name, parent, anchor, anchor, anchor, position, size);
+}
+
+GameObject* Fill(const std::string& name, GameObject* parent) {
+    return UiObject(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+}
+
+UIImage* Image(GameObject* g, const std::string& sprite, bool catchesPointer,
+               UIImage::Type type = UIImage::Type::SIMPLE) {
+    auto* img = g->AddComponent<UIImage>();
+    img->sprite = sprite;
+    img->type = type;
+    img->preserveAspect = type == UIImage::Type::SIMPLE;
+    img->raycastTarget = catchesPointer;
+    return img;
+}
+
+TextLabel* Translated(GameObject* g, const TextTranslation& text, float size, Color c,
+                      TextLabel::Align align = TextLabel::Align::LEFT) {
+    auto* t = g->AddComponent<TextLabel>();
+    t->fontSize = size;
+    t->color = c;
+    t->align = align;
+    t->bestFit = true;
+    t->text = text.GetText();
+    g->AddComponent<TextTranslationLabel>()->SetTranslation(text);
+    return t;
+}
+
+BaseTransitionUI* Transition(GameObject* g, InType in, OutType out, float seconds) {
+    auto* t = g->AddComponent<BaseTransitionUI>();
+    t->transitionInType = in;
+    t->transitionOutType = out;
+    t->transitionInTime = seconds;
+    t->transitionOutTime = seconds;
+    return t;
+}
+
+const TextTranslation& Text(TextKey key) {
+    return ConfigTexts::Shared().Get(key);
+}
+
+// A card's rectangle: as wide as given, or on touch across the screen between the margins (phones
+// differ in width more than in anything else).
+GameObject* CardRect(const std::string& name, GameObject* parent, const Layout& l, Vec2 anchor, Vec2 at,
+                     Vec2 size) {
+    if (!l.stretch) {
+        return At(name, parent, anchor, at, size);
+    }
+    float inset = size.x >= l.hint.x ? l.margin : (l.hint.x - size.x) / 2 + l.margin;
+    return UiObject(name, parent, {0, anchor.y}, {1, anchor.y}, {0.5f, anchor.y}, at, {-2 * inset, size.y});
+}
+
+// A card with a picture on the left and a text beside it; `label` receives the text label. The
+// text and the picture share a band `textHeight` high from `top` below the card's top edge.
+GameObject* Card(const std::string& name, GameObject* parent, const Layout& l, Vec2 anchor, Vec2 at,
+                 Vec2 size, float iconSize, const Icon& icon, const TextTranslation& text, float font,
+                 float top, float textHeight, TextLabel** label, const char* back = "ui/panel") {
+    GameObject* card = CardRect(name, parent, l, anchor, at, size);
+    Image(card, back, true, UIImage::Type::SLICED);
+    float pad = iconSize * 0.22f;
+    GameObject* picture = UiObject("Icon", card, {0, 1}, {0, 1}, {0, 0.5f}, {pad, -(top + textHeight / 2)},
+                                   {iconSize, iconSize});
+    Image(picture, icon.sprite, false)->color = icon.tint;
+    float left = pad * 2 + iconSize;
+    GameObject* words =
+        UiObject("Text", card, {0, 1}, {1, 1}, {0, 1}, {left, -top}, {-(left + pad * 1.4f), textHeight});
+    TextLabel* t = Translated(words, text, font, kText);
+    t->verticalAlign = TextLabel::VAlign::MIDDLE;
+    if (label != nullptr) {
+        *label = t;
+    }
+    return card;
+}
+
+// A hint of a lesson at the foot of the screen.
+GameObject* Hint(const std::string& name, GameObject* tutorial, const Layout& l, const Icon& icon,
+                 const TextTranslation& text, TextLabel** label = nullptr) {
+    GameObject* card = Card(name, tutorial, l, {0.5f, 0}, {0, l.margin * 1.5f}, l.hint, l.hintIcon, icon,
+                            text, l.hintFont, l.margin / 2, l.hint.y - l.margin, label);
+    // A hint only tells: presses go through it to the map and the build menu, drawn over it.
+    card->GetComponent<UIImage>()->raycastTarget = false;
+    Transition(card, InType::grow, OutType::shrink, 0.3f);
+    card->SetActive(false);
+    return card;
+}
+
+// A dialog with its button; the button's name is what the test scripts tap.
+GameObject* Dialog(const std::string& name, GameObject* tutorial, const Layout& l, Vec2 anchor, Vec2 at,
+                   Vec2 size, const Icon& icon, const TextTranslation& text, const TextTranslation& button,
+                   const std::string& buttonName, std::function<void()> onClick, TextLabel** label = nullptr,
+                   GameObject** buttonOut = nullptr) {
+    float textHeight = size.y - l.button.y - l.margin * 3.4f;
+    GameObject* card = Card(name, tutorial, l, anchor, at, size, l.dialogIcon, icon, text, l.dialogFont,
+                            l.margin, textHeight, label, "ui/tutorial/dialog");
+    GameObject* b = At(buttonName, card, {0.5f, 0}, {0, l.margin * 1.2f}, l.button);
+    Image(b, "ui/button", true, UIImage::Type::SLICED);
+    b->AddComponent<Button>()->AddListener(std::move(onClick));
+    GameObject* caption = UiObject("Label", b, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, l.button.y * 0.04f},
+                                   {-l.button.y * 0.5f, -l.button.y * 0.2f});
+    TextLabel* c = Translated(caption, button, l.buttonFont, Color::White(), TextLabel::Align::CENTER);
+    c->bold = true;
+    caption->GetComponent<TextTranslationLabel>()->upperCase = true;
+    if (l.returnKey) {
+        // With a keyboard, Return does what the button does.
+        float key = l.button.y * 0.5f;
+        Image(At("ReturnKey", b, {1, 0.5f}, {key * 1.6f, 0}, {key * 4.f / 3.f, key}),
+              "ui/tutorial/return_key", false);
+    }
+    Transition(card, InType::grow, OutType::shrink, 0.3f);
+    card->SetActive(false);
+    if (buttonOut != nullptr) {
+        *buttonOut = b;
+    }
+    return card;
+}
+
+// A goal's flash: a glow around the hint and a badge on its corner, shown only while it flashes.
+GameObject* Alert(const std::string& name, GameObject* tutorial, const Layout& l) {
+    float grow = l.margin * 0.9f;
+    Layout wider = l;
+    wider.margin = l.margin - grow;
+    GameObject* alert = CardRect(name, tutorial, wider, {0.5f, 0}, {0, l.margin * 1.5f - grow},
+                                 l.hint + Vec2{2 * grow, 2 * grow});
+    Image(alert, "ui/tutorial/glow", false, UIImage::Type::SLICED);
+    float badge = l.hintIcon * 0.62f;
+    // On the glow's corner, inside the screen.
+    Image(At("Badge", alert, {0, 1}, {badge * 0.1f, -badge * 0.1f}, {badge, badge}), "ui/tutorial/goal",
+          false);
+    alert->AddComponent<CanvasGroup>();
+    Transition(alert, InType::fade, OutType::fade, 0.4f);
+    alert->AddComponent<BaseSimpleEffectsUI>();
+    alert->SetActive(false);
+    return alert;
+}
+
+// An arrow with a swinging part; the rectangle's pivot is the arrow's tip.
+GameObject* Arrow(const std::string& name, GameObject* tutorial, float size) {
+    GameObject* arrow = UiObject(name, tutorial, {0, 0}, {0, 0}, {0.5f, 0}, {0, 0}, {size, size * 1.25f});
+    // Each rectangle turns about its own pivot: the art's as well is its tip.
+    GameObject* swing = UiObject("Swing", arrow, {0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, 0});
+    Image(swing, "ui/tutorial/arrow", false);
+    swing->AddComponent<BobbingArrow>()->amplitude = size * 0.18f;
+    Transition(arrow, InType::fade, OutType::fade, 0.25f);
+    arrow->SetActive(false);
+    return arrow;
+}
+
+// The sign shared by both marker kinds: a round badge, its picture, a pointer around it.
+GameObject* MarkerSign(const std::string& name, GameObject* parent, const std::string& picture,
+                       Ref<RectTransform>& rt, ObjRef& body, Ref<RectTransform>& pointer,
+                       Ref<BaseSimpleEffectsUI>& effect) {
+    constexpr float kSize = 112;
+    GameObject* sign = At(name, parent, {0.5f, 0.5f}, {0, 0}, {kSize, kSize});
+    rt = Ref<RectTransform>(sign->GetComponent<RectTransform>());
+    sign->AddComponent<CanvasGroup>();
+    effect = Ref<BaseSimpleEffectsUI>(sign->AddComponent<BaseSimpleEffectsUI>());
+    GameObject* b = Fill("Body", sign);
+    body = ObjRef(b);
+    GameObject* turn = Fill("Pointer", b);
+    Image(turn, "ui/alerts/pointer", false);
+    pointer = Ref<RectTransform>(turn->GetComponent<RectTransform>());
+    Image(Fill("Badge", b), picture, false);
+    return sign;
+}
+
+SpriteRenderer* WorldArrow(GameObject* arrow, Color tint, float lift) {
+    GameObject* art = GameObject::Create("Art", arrow);
+    art->localPosition = {0, lift, 0};
+    auto* sr = art->AddComponent<SpriteRenderer>();
+    sr->sprite = "fx/reminder_arrow";
+    sr->color = tint;
+    sr->sortingLayer = LayerIndex(SortingLayer::OBJECTS);
+    auto* t = arrow->AddComponent<BaseTransition2D>();
+    t->spriteRenderer = Ref<SpriteRenderer>(sr);
+    t->transitionInType = BaseTransition2D::Transition2DInType::down;
+    t->transitionOutType = BaseTransition2D::Transition2DOutType::up;
+    t->transitionMove = 0.2f;
+    t->transitionInTime = 0.3f;
+    // A blink: in, held a moment, out.
+    t->transitionOutWait = 1.2f;
+    t->transitionOutTime = 0.5f;
+    t->transitionOutAutoStart = true;
+    return sr;
+}
+
+} // namespace
+
+GameObject* TutorialCanvas::BuildHintLayer(GameObject* wrapper) {
+    GameObject* layer = Fill("TutorialHints", wrapper);
+    layer->SetActive(false);
+    return layer;
+}
+
+TutorialPanel* TutorialCanvas::BuildTutorial(GameObject* wrapper, GameObject* hints, bool touch) {
+    const Layout& l = touch ? kTouch : kDesk;
+    GameObject* root = Fill("TutorialPanel", wrapper);
+    auto* p = root->AddComponent<TutorialPanel>();
+    p->hintLayer = ObjRef(hints);
+    Ref<TutorialPanel> self(p);
+    auto begin = [self] {
+        if (TutorialPanel* t = self.Get()) {
+            t->IntroContinueButton();
+        }
+    };
+    auto next = [self] {
+        if (TutorialPanel* t = self.Get()) {
+            t->ContinueButton();
+        }
+    };
+    const TextTranslation& cont = Text(TextKey::Common_Continue);
+
+    // The arrows first: drawn under the cards.
+    p->tileArrow = ObjRef(Arrow("TileArrow", root, l.arrow));
+    p->rootArrow = ObjRef(Arrow("RootArrow", root, l.arrow * 0.8f));
+    p->waterArrow = ObjRef(Arrow("WaterArrow", root, l.arrow * 0.8f));
+    p->nutrientsArrow = ObjRef(Arrow("NutrientsArrow", root, l.arrow * 0.8f));
+
+    p->roots1Panel =
+        ObjRef(Hint("Roots1Panel", hints, l, Icon{"ui/build/roots"}, Text(TextKey::Tutorial_Roots1)));
+    p->roots2Panel =
+        ObjRef(Hint("Roots2Panel", hints, l, Icon{"ui/build/roots"}, Text(TextKey::Tutorial_Roots2)));
+    p->roots3Panel =
+        ObjRef(Hint("Roots3Panel", hints, l, Icon{"ui/build/roots"}, Text(TextKey::Tutorial_Roots3)));
+    p->waterPanel =
+        ObjRef(Hint("WaterPanel", hints, l, Icon{"ui/build/water_extractor"}, Text(TextKey::Tutorial_Water)));
+    p->nutrientsPanel = ObjRef(Hint("NutrientsPanel", hints, l, Icon{"ui/build/nutrient_extractor"},
+                                    Text(TextKey::Tutorial_Nutrients)));
+    p->gatherPanel =
+        ObjRef(Hint("GatherPanel", hints, l, Icon{"ui/hud/seeds"}, Text(TextKey::Tutorial_Gather)));
+    p->protectorPanel = ObjRef(
+        Hint("ProtectorPanel", hints, l, Icon{"ui/build/protector"}, Text(TextKey::Tutorial_Protector)));
+    TextLabel* seederText = nullptr;
+    const ConfigTexts& texts = ConfigTexts::Shared();
+    p->seederPanel = ObjRef(
+        Hint("SeederPanel", hints, l, Icon{"ui/build/seeder"}, texts.TutorialSeeder_Message, &seederText));
+    p->seederMessage = Ref<TextLabel>(seederText);
+    p->barracksPanel =
+        ObjRef(Hint("BarracksPanel", hints, l, Icon{"ui/build/barracks"}, Text(TextKey::Tutorial_Barracks)));
+    p->purifyPanel = ObjRef(Hint("PurifyPanel", hints, l, Icon{"structures/purifier", kPurifier},
+                                 Text(TextKey::Tutorial_Purify)));
+    p->darkSagePanel = ObjRef(Hint("DarkSagePanel", hints, l, Icon{"structures/dark_sage", kDark},
+                                   Text(TextKey::Tutorial_DarkSage)));
+    p->explorePanel =
+        ObjRef(Hint("ExplorePanel", hints, l, Icon{"ui/tutorial/explore"}, Text(TextKey::Tutorial_Explore)));
+    p->challengePanel =
+        ObjRef(Hint("ChallengePanel", hints, l, Icon{"ui/tutorial/goal"}, Text(TextKey::Tutorial_Challenge)));
+
+    for (auto [field, name] : {std::pair{&p->protectorAlert, "ProtectorAlert"},
+                               {&p->seederAlert, "SeederAlert"},
+                               {&p->barracksAlert, "BarracksAlert"},
+                               {&p->purifyAlert, "PurifyAlert"},
+                               {&p->darkSageAlert, "DarkSageAlert"},
+                               {&p->explorationAlert, "ExplorationAlert"},
+                               {&p->challengeAlert, "ChallengeAlert"}}) {
+        *field = ObjRef(Alert(name, hints, l));
+    }
+
+    // The dialogs stand low, above where the hints come: the map's middle stays in view.
+    Vec2 low{0, l.margin * 1.5f};
+    Vec2 bottom{0.5f, 0};
+    p->protectorDialogPanel =
+        ObjRef(Dialog("ProtectorDialogPanel", root, l, bottom, low, l.dialog, Icon{"ui/alerts/dark_barracks"},
+                      Text(TextKey::Tutorial_ProtectorDialog), cont, "DialogButton", next));
+    TextLabel* seederDialogText = nullptr;
+    p->seederDialogPanel =
+        ObjRef(Dialog("SeederDialogPanel", root, l, bottom, low, l.dialog, Icon{"ui/build/seeder"},
+                      texts.TutorialSeeder_Dialog_Message, cont, "DialogButton", next, &seederDialogText));
+    p->seederDialogMessage = Ref<TextLabel>(seederDialogText);
+    p->barracksDialogPanel =
+        ObjRef(Dialog("BarracksDialogPanel", root, l, bottom, low, l.dialog, Icon{"ui/build/barracks"},
+                      Text(TextKey::Tutorial_BarracksDialog), cont, "DialogButton", next));
+    p->purifyDialogPanel = ObjRef(Dialog("PurifyDialogPanel", root, l, bottom, low, l.dialog,
+                                         Icon{"structures/purifier", kPurifier},
+                                         Text(TextKey::Tutorial_PurifyDialog), cont, "DialogButton", next));
+    p->darkSageDialogPanel = ObjRef(
+        Dialog("DarkSageDialogPanel", root, l, bottom, low, l.dialog, Icon{"structures/dark_sage", kDark},
+               Text(TextKey::Tutorial_DarkSageDialog), cont, "DialogButton", next));
+
+    // The introduction in the middle, over a map that waits for it.
+    TextLabel* introText = nullptr;
+    GameObject* introButton = nullptr;
+    const ModeTexts* mode = texts.GetModeText(GameMode::CLASSIC_EASY);
+    p->introPanel =
+        ObjRef(Dialog("IntroPanel", root, l, {0.5f, 0.5f}, {0, 0}, l.intro, Icon{"structures/sage", kSage},
+                      mode != nullptr ? mode->tutorialIntro : cont, Text(TextKey::Tutorial_Begin),
+                      "IntroButton", begin, &introText, &introButton));
+    p->intro1Text = Ref<TextLabel>(introText);
+    p->introButton = ObjRef(introButton);
+    root->SetActive(false);
+    return p;
+}
+
+NotificationPanel* TutorialCanvas::BuildNotifications(GameObject* wrapper, bool touch) {
+    // The whole screen but the HUD's top row: a sign never covers the stock or the buttons.
+    float top = touch ? kTouch.hudTop : kDesk.hudTop;
+    GameObject* g =
+        UiObject("NotificationPanel", wrapper, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -top / 2}, {0, -top});
+    auto* panel = g->AddComponent<NotificationPanel>();
+    panel->rectTransform = Ref<RectTransform>(g->GetComponent<RectTransform>());
+    panel->enemyMarkerPrefab = kEnemyMarker;
+    panel->alertMarkerPrefab = kAlertMarker;
+    g->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Transition(g, InType::fade, OutType::fade, 0.3f);
+    g->SetActive(false);
+    return panel;
+}
+
+WarningPanel* TutorialCanvas::BuildWarning(GameObject* wrapper, bool touch) {
+    const Layout& l = touch ? kTouch : kDesk;
+    // Under the HUD's top row, in the middle.
+    float top = (touch ? kTouch.hudTop : kDesk.hudTop) + l.margin;
+    GameObject* g = CardRect("WarningPanel", wrapper, l, {0.5f, 1}, {0, -top}, l.warning);
+    Image(g, "ui/alerts/warning", false, UIImage::Type::SLICED);
+    float icon = l.warning.y * 0.78f;
+    Image(At("Icon", g, {0, 0.5f}, {l.warning.y * 0.14f, 0}, {icon, icon}), "ui/alerts/dark_barracks", false);
+    GameObject* text = UiObject("Text", g, {0, 0}, {1, 1}, {0, 0.5f}, {icon + l.warning.y * 0.3f, 0},
+                                {-(icon + l.warning.y * 0.5f), -l.warning.y * 0.2f});
+    TextLabel* t = Translated(text, Text(TextKey::Warning_DarkBarracks), l.warningFont, kWarningText,
+                              TextLabel::Align::CENTER);
+    t->bold = true;
+    auto* panel = g->AddComponent<WarningPanel>();
+    Transition(g, InType::down, OutType::up, 0.35f);
+    g->SetActive(false);
+    return panel;
+}
+
+ReminderPanel* TutorialCanvas::BuildReminder() {
+    const ConfigUI& ui = *LevelContent::Shared().uiConfig;
+    GameObject* g = GameObject::Create("ReminderPanel");
+    auto* panel = g->AddComponent<ReminderPanel>();
+    panel->damageArrowPrefab = kDamageArrow;
+    // Lifted over the tile's middle; the protector's and the purifier's tiles are empty ground.
+    constexpr float kLift = 0.22f;
+    GameObject* protector = GameObject::Create("ProtectorArrow", g);
+    WorldArrow(protector, Color(0.624f, 0.941f, 0.675f, 1), kLift); // #9ff0ac
+    protector->SetActive(false);
+    panel->protectorArrow = ObjRef(protector);
+    constexpr int kPool = 8;
+    for (int k = 0; k < kPool; ++k) {
+        GameObject* seeder = GameObject::Create("SeederArrow", g);
+        WorldArrow(seeder, ui.seederColor, kLift);
+        seeder->SetActive(false);
+        panel->seederArrows.push_back(ObjRef(seeder));
+        GameObject* purify = GameObject::Create("PurifyArrow", g);
+        WorldArrow(purify, ui.purifyColor, kLift);
+        purify->SetActive(false);
+        panel->purifyArrows.push_back(ObjRef(purify));
+    }
+    return panel;
+}
+
+void TutorialCanvas::RegisterTemplates() {
+    Templates::Register(kEnemyMarker, [](GameObject* parent) {
+        Ref<RectTransform> rt, pointer;
+        ObjRef body;
+        Ref<BaseSimpleEffectsUI> effect;
+        GameObject* sign =
+            MarkerSign(kEnemyMarker, parent, "ui/alerts/enemy_marker", rt, body, pointer, effect);
+        auto* view = sign->AddComponent<EnemyMarkerView>();
+        view->rtrans = rt;
+        view->body = body;
+        view->pointer = pointer;
+        view->effect = effect;
+        GameObject* bubble = At("Count", body.Get(), {1, 1}, {6, 6}, {48, 48});
+        Image(bubble, "ui/alerts/count", false);
+        GameObject* number = Fill("Number", bubble);
+        auto* label = number->AddComponent<TextLabel>();
+        label->fontSize = 30;
+        label->bold = true;
+        label->wrap = false;
+        view->countText = Ref<TextLabel>(label);
+        return sign;
+    });
+    Templates::Register(kAlertMarker, [](GameObject* parent) {
+        Ref<RectTransform> rt, pointer;
+        ObjRef body;
+        Ref<BaseSimpleEffectsUI> effect;
+        GameObject* sign =
+            MarkerSign(kAlertMarker, parent, "ui/alerts/alert_marker", rt, body, pointer, effect);
+        auto* alert = sign->AddComponent<AlertMarker>();
+        alert->rtrans = rt;
+        alert->body = body;
+        alert->pointer = pointer;
+        alert->effect = effect;
+        return sign;
+    });
+    Templates::Register(kDamageArrow, [](GameObject* parent) {
+        GameObject* arrow = GameObject::Create(kDamageArrow, parent);
+        // Over the structure and its bars.
+        WorldArrow(arrow, Color(1.f, 0.478f, 0.361f, 1), 1.3f); // #ff7a5c
+        // Gone with its blink, so that arrows do not pile up under the grid.
+        arrow->GetComponent<BaseTransition2D>()->transitionOutDestroy = true;
+        return arrow;
+    });
+}
+
+} // namespace sw

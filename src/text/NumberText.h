@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/TextLanguage.h"
+
+#include <cstdint>
+#include <string>
+
+namespace sw {
+
+// Numbers as each language writes them for the player: thousands grouped ("2,197", "2.197",
+// "2 197" with a no-break space).
+class NumberText {
+public:
+    static std::string Grouped(int64_t value, TextLanguage language);
+    // In the scene's language.
+    static std::string Grouped(int64_t value);
+};
+
+} // namespace sw
