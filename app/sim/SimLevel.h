@@ -62,6 +62,7 @@ private:
     std::unique_ptr<InputScriptPlayer> inputPlayer;
     bool stopped = false;
     bool startSeen = false;
+    bool pointerSeen = false;
     float startGameTime = 0;
     SimWatch watch;
     bool unlocked = false;
