@@ -3,6 +3,7 @@
 #include "MapPicture.h"
 #include "SimAutoPlayer.h"
 #include "SimCombatSummary.h"
+#include "SimScriptViaUi.h"
 #include "SimSoundSummary.h"
 #include "SimTutorialReader.h"
 
@@ -211,9 +212,12 @@ bool SimLevel::Run() {
         Application::SetFinePointer(false);
     }
     Device* device = &driver->GetDevice();
-    if (options.input) {
+    if (options.input || options.scriptViaUi) {
         inputPlayer = std::make_unique<InputScriptPlayer>(*device, input, options.touch, TilePoint);
         device = inputPlayer.get();
+    }
+    if (options.scriptViaUi) {
+        viaUi = std::make_unique<SimScriptViaUi>(script, *inputPlayer, options.touch);
     }
     Engine& engine = Engine::Get();
     engine.SetDevice(device);
@@ -284,8 +288,10 @@ bool SimLevel::Run() {
         if (maxFrames >= 0 && ran >= maxFrames) {
             break;
         }
-        if (bounded && LevelEnded()) {
-            break; // the game clock stands still from here on
+        // The game clock stands still once the level has ended; an input file with taps still to
+        // come plays on through the end panels.
+        if (bounded && LevelEnded() && !(inputPlayer && inputPlayer->Pending() > 0)) {
+            break;
         }
         if (seconds >= 0 && (RunClock() + 1e-6 >= seconds || ran >= cap)) {
             break;
@@ -300,11 +306,16 @@ bool SimLevel::Run() {
                 SimAutoPlayer::OpenLesson();
                 unlocked = true;
             }
-            script.RunDue(state.gameTime);
+            if (viaUi) {
+                viaUi->Step(state.gameTime);
+            } else {
+                script.RunDue(state.gameTime);
+            }
         }
         // The automatic player reads the lessons' dialogs and closes them; so does a run that no
-        // input file and no player drives (the headless runner, a scripted window).
-        if (options.ai || (!options.input && (ownDriver || options.script))) {
+        // input file and no player drives (the headless runner, a scripted window). A plan played
+        // through the interface taps them itself.
+        if (options.ai || (!options.input && !viaUi && (ownDriver || options.script))) {
             SimTutorialReader::Step();
         }
         if (!Step()) {
@@ -505,6 +516,9 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         }
         if (options.script) {
             j["script"] = script.Summary();
+            if (viaUi) {
+                j["script"]["gestures"] = viaUi->Gestures();
+            }
         }
         if (options.input) {
             j["input"] = InputSummary();
@@ -554,6 +568,9 @@ nlohmann::ordered_json SimLevel::InputSummary() const {
     nlohmann::ordered_json refused = nlohmann::ordered_json::array();
     if (inputPlayer) {
         for (const InputScriptPlayer::Outcome& o : inputPlayer->Outcomes()) {
+            if (o.queued) {
+                continue; // the script's, played through the interface
+            }
             done += o.done ? 1 : 0;
             if (!o.refused.empty()) {
                 refused.push_back({{"line", o.event->line},

@@ -17,6 +17,7 @@ namespace sw {
 
 class AudioDevice;
 class InputScriptPlayer;
+class SimScriptViaUi;
 
 // Plays the level scene as the options say and reports what happened: on the headless device,
 // or, given a frame driver, in the window (which then plays exactly as the runner does).
@@ -60,6 +61,7 @@ private:
     SimScript script;
     InputScript input;
     std::unique_ptr<InputScriptPlayer> inputPlayer;
+    std::unique_ptr<SimScriptViaUi> viaUi;
     bool stopped = false;
     bool startSeen = false;
     bool pointerSeen = false;

@@ -166,6 +166,14 @@ const std::map<std::string, Option>& Table() {
               o.script = v;
               return true;
           }}},
+        {"--script-via-ui",
+         {false, "",
+          "play --script as a player would: drag the map to each tile, tap it, tap the build menu's"
+          " button (with --touch, fingers); a step the interface refuses is listed in script.refused",
+          [](SimOptions& o, const std::string&) {
+              o.scriptViaUi = true;
+              return true;
+          }}},
         {"--input",
          {true, "FILE",
           "timed taps, drags, pinches, wheel steps and keys, one a line: at SECONDS tap X Y (see the README;"
@@ -178,7 +186,7 @@ const std::map<std::string, Option>& Table() {
               return true;
           }}},
         {"--touch",
-         {false, "", "play --input with fingers on a touch screen (default: the mouse)",
+         {false, "", "play --input and --script-via-ui with fingers on a touch screen (default: the mouse)",
           [](SimOptions& o, const std::string&) {
               o.touch = true;
               return true;
@@ -303,6 +311,9 @@ SimParseResult ParseSimOptions(const std::vector<std::string>& args) {
     }
     if (r.error.empty() && r.options.jobs && !r.options.seeds) {
         r.error = "--jobs needs --seeds A-B";
+    }
+    if (r.error.empty() && r.options.scriptViaUi && !r.options.script) {
+        r.error = "--script-via-ui needs --script FILE";
     }
     if (r.error.empty() && r.options.resume && !r.options.saveDir) {
         r.error = "--resume needs --save-dir DIR";

@@ -22,6 +22,9 @@ struct SimOptions {
     std::optional<std::string> saveDir;
     bool resume = false;
     std::optional<std::string> script;
+    // The script's builds are played as a player would through the interface (drags and taps, as
+    // touches with `touch`), instead of by the rules directly.
+    bool scriptViaUi = false;
     // Timed taps, drags, pinches, wheel steps and keys (platform/input/InputScript.h), as touches
     // with `touch`, else with the mouse.
     std::optional<std::string> input;

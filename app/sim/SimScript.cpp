@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -160,21 +161,50 @@ bool SimScript::CheckMap(int sizeX, int sizeY) {
 }
 
 void SimScript::RunDue(float gameTime) {
-    for (size_t i = 0; i < actions.size(); ++i) {
-        if (ran[i] || actions[i].at > gameTime) {
-            continue;
-        }
-        ran[i] = true;
-        std::string reason = Build(actions[i]);
-        if (reason.empty()) {
-            ++done;
-        } else {
-            refused.push_back({&actions[i], gameTime, reason});
-        }
+    for (int i = TakeDue(gameTime); i >= 0; i = TakeDue(gameTime)) {
+        Report(static_cast<size_t>(i), gameTime, Build(actions[static_cast<size_t>(i)]));
     }
 }
 
+int SimScript::TakeDue(float gameTime) {
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (!ran[i] && actions[i].at <= gameTime) {
+            ran[i] = true;
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void SimScript::Report(size_t action, float gameTime, const std::string& reason) {
+    if (reason.empty()) {
+        ++done;
+    } else {
+        refused.push_back({&actions[action], gameTime, reason});
+    }
+}
+
+std::string SimScript::WhyNot(const Action& a) {
+    return Check(a, nullptr);
+}
+
 std::string SimScript::Build(const Action& a) {
+    Tile::Path path;
+    bool withPath = false;
+    std::string why = Check(a, [&](const Tile::Path* p) {
+        withPath = p != nullptr;
+        if (p != nullptr) {
+            path = *p;
+        }
+    });
+    if (!why.empty()) {
+        return why;
+    }
+    Tile* t = Hub()->tileLogic->GetTile(a.x, a.y);
+    return t->Build(a.type, withPath ? &path : nullptr, t) ? "" : "the build was not paid";
+}
+
+std::string SimScript::Check(const Action& a, const std::function<void(const std::vector<Tile*>*)>& allowed) {
     LevelHub* hub = Hub();
     TileLogic& grid = *hub->tileLogic;
     Tile* t = grid.GetTile(a.x, a.y);
@@ -213,7 +243,10 @@ std::string SimScript::Build(const Action& a) {
     default:
         break;
     }
-    return t->Build(a.type, p, t) ? "" : "the build was not paid";
+    if (allowed) {
+        allowed(p);
+    }
+    return "";
 }
 
 nlohmann::ordered_json SimScript::Summary() const {
@@ -221,6 +254,9 @@ nlohmann::ordered_json SimScript::Summary() const {
     j["file"] = name;
     j["actions"] = actions.size();
     j["done"] = done;
+    if (!via.empty()) {
+        j["via"] = via;
+    }
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Refusal& r : refused) {
         list.push_back({{"line", r.action->line},

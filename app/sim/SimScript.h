@@ -2,12 +2,15 @@
 
 #include "map/TileType.h"
 
+#include <functional>
 #include <istream>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 namespace sw {
+
+class Tile;
 
 // Timed player actions for the headless runner, one a line:
 //     at SECONDS build TILETYPE X Y
@@ -32,6 +35,14 @@ public:
     bool CheckMap(int sizeX, int sizeY);
     // Runs, in file order, every action that is due at this game time and has not run.
     void RunDue(float gameTime);
+    // For a player that takes the actions itself: the first due action not taken yet (now taken),
+    // or -1; then what came of it (an empty reason: done).
+    int TakeDue(float gameTime);
+    void Report(size_t action, float gameTime, const std::string& reason);
+    // Why the rules would refuse the action now, or empty when they would take it.
+    static std::string WhyNot(const Action& a);
+    // How the actions were played, for the summary (empty: by the rules directly).
+    std::string via;
     nlohmann::ordered_json Summary() const;
 
     bool Empty() const { return actions.empty(); }
@@ -46,6 +57,8 @@ private:
     };
     // Empty when the rules took the action, else why they refused it.
     static std::string Build(const Action& a);
+    // The rules' checks of Build; `allowed` hears the roots path of an action they would take.
+    static std::string Check(const Action& a, const std::function<void(const std::vector<Tile*>*)>& allowed);
     bool Fail(int line, const std::string& reason);
 
     std::string name;

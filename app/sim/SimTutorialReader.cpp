@@ -9,10 +9,6 @@
 
 namespace sw {
 
-namespace {
-int closed = 0;
-} // namespace
-
 bool SimTutorialReader::Step() {
     LevelHub* hub = LevelHub::Instance();
     if (hub == nullptr || !hub->State().gameStarted) {
@@ -25,12 +21,7 @@ bool SimTutorialReader::Step() {
         return false;
     }
     b->Click();
-    ++closed;
     return true;
-}
-
-int SimTutorialReader::Closed() {
-    return closed;
 }
 
 } // namespace sw

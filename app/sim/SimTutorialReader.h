@@ -9,8 +9,6 @@ class SimTutorialReader {
 public:
     // Once per frame; answers whether it closed something.
     static bool Step();
-    // Dialogs closed so far in this run.
-    static int Closed();
 };
 
 } // namespace sw

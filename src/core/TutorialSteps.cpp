@@ -44,22 +44,6 @@ int32_t TutorialSteps::GetStep(GameMode mode) const {
     return 0;
 }
 
-int32_t TutorialSteps::LastStep(GameMode mode) {
-    switch (GameTypeOf(mode)) {
-    case GameType::CLASSIC:
-        return static_cast<int32_t>(TutorialStepClassic::BARRACKS);
-    case GameType::DEFEND:
-        return static_cast<int32_t>(TutorialStepDefend::PURIFY);
-    case GameType::ATTACK:
-        return static_cast<int32_t>(TutorialStepAttack::DARK_SAGE);
-    case GameType::EXPLORATION:
-        return static_cast<int32_t>(TutorialStepExploration::EXPLORE);
-    case GameType::CHALLENGE:
-        return static_cast<int32_t>(TutorialStepChallenge::CHALLENGE);
-    }
-    return 0;
-}
-
 void TutorialSteps::SetStep(GameMode mode, int32_t step) {
     switch (GameTypeOf(mode)) {
     case GameType::CLASSIC:

@@ -77,4 +77,21 @@ struct TutorialSteps {
     static int32_t SeedersForBarracks(const ConfigLevel& config, GameMode mode);
 };
 
+// Inline so that the save reader, which checks saved steps, needs none of the lessons' map code.
+inline int32_t TutorialSteps::LastStep(GameMode mode) {
+    switch (GameTypeOf(mode)) {
+    case GameType::CLASSIC:
+        return static_cast<int32_t>(TutorialStepClassic::BARRACKS);
+    case GameType::DEFEND:
+        return static_cast<int32_t>(TutorialStepDefend::PURIFY);
+    case GameType::ATTACK:
+        return static_cast<int32_t>(TutorialStepAttack::DARK_SAGE);
+    case GameType::EXPLORATION:
+        return static_cast<int32_t>(TutorialStepExploration::EXPLORE);
+    case GameType::CHALLENGE:
+        return static_cast<int32_t>(TutorialStepChallenge::CHALLENGE);
+    }
+    return 0;
+}
+
 } // namespace sw

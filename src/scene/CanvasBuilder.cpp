@@ -23,6 +23,7 @@
 #include "ui/CanvasLogic.h"
 #include "ui/DefeatPanel.h"
 #include "ui/DescriptionPanel.h"
+#include "ui/HudLayout.h"
 #include "ui/LevelScreens.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuPanel.h"
@@ -39,6 +40,7 @@
 #include "ui/VictoryPanel.h"
 #include "ui/WarningPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -227,11 +229,10 @@ void BuildResources(CanvasLogic& c, GameObject* wrapper, const Layout& l) {
     c.resourcePanel = Ref<ResourcePanel>(logic);
 }
 
-void BuildSpawn(CanvasLogic& c, GameObject* wrapper, const Layout& l, bool touch) {
-    // Desk: beside the resources. Touch: under them, where a phone held upright has room.
-    Vec2 at = touch ? Vec2{l.margin, -(l.margin * 1.5f + l.resources.y)}
-                    : Vec2{l.margin * 1.5f + l.resources.x, -l.margin};
-    GameObject* panel = At("SpawnPanel", wrapper, {0, 1}, at, {l.spawn, l.spawn});
+// The countdown, the buttons and the clock are placed by the HUD's layout (HudLayout): in one row
+// on a wide screen, else in two.
+void BuildSpawn(CanvasLogic& c, GameObject* wrapper, const Layout& l) {
+    GameObject* panel = At("SpawnPanel", wrapper, {0, 1}, {0, 0}, {l.spawn, l.spawn});
     Image(panel, "ui/panel", Color::White(), UIImage::Type::SLICED);
     Transition(panel, InType::grow, OutType::shrink, 0.25f);
     auto* logic = panel->AddComponent<SpawnPanel>();
@@ -244,7 +245,7 @@ void BuildSpawn(CanvasLogic& c, GameObject* wrapper, const Layout& l, bool touch
     c.spawnPanel = Ref<SpawnPanel>(logic);
 }
 
-void BuildButtons(CanvasLogic& c, UILogic& ui, GameObject* wrapper, const Layout& l, bool touch) {
+void BuildButtons(CanvasLogic& c, UILogic& ui, GameObject* wrapper, const Layout& l) {
     Ref<UILogic> uiRef(&ui);
     GameObject* pause = At("PauseButton", wrapper, {1, 1}, {-l.margin, -l.margin}, {l.button, l.button});
     Image(pause, "ui/button", Color::White(), UIImage::Type::SLICED);
@@ -258,10 +259,7 @@ void BuildButtons(CanvasLogic& c, UILogic& ui, GameObject* wrapper, const Layout
                "ui/icon_pause");
     c.pauseButton = ObjRef(pause);
 
-    // Touch: under the pause button (a thumb's reach). Desk: beside it.
-    Vec2 speedAt = touch ? Vec2{-l.margin, -(l.margin * 1.5f + l.button)}
-                         : Vec2{-(l.margin * 1.5f + l.button), -l.margin};
-    GameObject* speed = At("SpeedButton", wrapper, {1, 1}, speedAt, {l.button, l.button});
+    GameObject* speed = At("SpeedButton", wrapper, {1, 1}, {0, 0}, {l.button, l.button});
     UIImage* speedImage = Image(speed, "ui/button", Color::White(), UIImage::Type::SLICED);
     MakeButton(speed, [uiRef] {
         if (UILogic* u = uiRef.Get()) {
@@ -280,10 +278,7 @@ void BuildButtons(CanvasLogic& c, UILogic& ui, GameObject* wrapper, const Layout
     speedLogic->speedActiveObject = ObjRef(mark);
     c.speedButton = ObjRef(speed);
 
-    // The clock sits left of the buttons, level with the lower one.
-    Vec2 clockAt = touch ? Vec2{-(l.margin * 2.2f + l.button), speedAt.y - (l.button - l.clock.y) * 0.5f}
-                         : Vec2{-(l.margin * 2.5f + l.button * 2), -l.margin - (l.button - l.clock.y) * 0.5f};
-    GameObject* clock = At("GameTime", wrapper, {1, 1}, clockAt, l.clock);
+    GameObject* clock = At("GameTime", wrapper, {1, 1}, {0, 0}, l.clock);
     Image(clock, "ui/panel", Color::White(), UIImage::Type::SLICED);
     Transition(clock, InType::fade, OutType::fade, 0.25f);
     float iconSize = l.clock.y * 0.5f;
@@ -296,6 +291,25 @@ void BuildButtons(CanvasLogic& c, UILogic& ui, GameObject* wrapper, const Layout
     time->text = "00:00";
     c.gameTime = Ref<TextLabel>(time);
     c.gameTimePanel = ObjRef(clock);
+}
+
+HudLayout* PlaceHud(CanvasLogic& c, GameObject* wrapper, const Layout& l, bool touch) {
+    auto* hud = wrapper->AddComponent<HudLayout>();
+    hud->sizes = {l.margin, l.resources, l.spawn, l.button, l.clock};
+    // Touch keeps the speed button under the pause button, a thumb's reach, on any screen.
+    hud->oneRowWhenRoom = !touch;
+    auto rectOf = [](GameObject* g) {
+        return Ref<RectTransform>(g != nullptr ? g->GetComponent<RectTransform>() : nullptr);
+    };
+    hud->wrapper = c.wrapperRect;
+    hud->resources = rectOf(c.resourcePanel->gameObject());
+    hud->spawn = rectOf(c.spawnPanel->gameObject());
+    hud->clock = rectOf(c.gameTimePanel.Get());
+    hud->speed = rectOf(c.speedButton.Get());
+    hud->pause = rectOf(c.pauseButton.Get());
+    hud->warning = rectOf(c.warningPanel->gameObject());
+    hud->Place();
+    return hud;
 }
 
 BaseSimpleEffectsUI* Flashing(GameObject* g) {
@@ -445,8 +459,11 @@ void BuildBuildMenu(CanvasLogic& c, GameObject* wrapper, const Layout& l) {
     c.buildMenu = Ref<BuildMenu>(menu);
 }
 
-void BuildNotice(CanvasLogic& c, GameObject* wrapper, const Layout& l) {
-    GameObject* notice = At("SaveNotice", wrapper, {0.5f, 0}, {0, l.margin}, l.notice);
+void BuildNotice(CanvasLogic& c, GameObject* wrapper, const Layout& l, bool touch) {
+    // Touch: across the screen between the margins, as wide as a phone is.
+    GameObject* notice = touch ? UiObject("SaveNotice", wrapper, {0, 0}, {1, 0}, {0.5f, 0}, {0, l.margin},
+                                          {-2 * l.margin, l.notice.y})
+                               : At("SaveNotice", wrapper, {0.5f, 0}, {0, l.margin}, l.notice);
     Image(notice, "ui/hud/notice", Color::White(), UIImage::Type::SLICED);
     Transition(notice, InType::up, OutType::down, 0.3f);
     float icon = l.notice.y * 0.5f;
@@ -457,38 +474,6 @@ void BuildNotice(CanvasLogic& c, GameObject* wrapper, const Layout& l) {
                                   Color::White(), TextLabel::Align::LEFT);
     label->bestFit = true;
     c.saveNotice = Ref<SaveNotice>(notice->AddComponent<SaveNotice>());
-}
-
-void BuildPause(CanvasLogic& c, GameObject* wrapper, const Layout& l) {
-    const ConfigTexts& texts = ConfigTexts::Shared();
-    GameObject* pause = Fill("PausePanel", wrapper);
-    // The dimmed level behind catches every press, so the map stays still under the panel.
-    Image(pause, "", Color(0.05f, 0.07f, 0.06f, 0.55f));
-    Transition(pause, InType::fade, OutType::fade, 0.25f);
-    auto* logic = pause->AddComponent<PausePanel>();
-    GameObject* box = At("Box", pause, {0.5f, 0.5f}, {0, 0}, l.pause);
-    Image(box, "ui/panel", Color::White(), UIImage::Type::SLICED);
-    GameObject* title = UiObject("Title", box, {0, 1}, {1, 1}, {0.5f, 1}, {0, -l.margin * 1.5f},
-                                 {-2 * l.margin, l.pauseFont * 1.4f});
-    Translated(title, texts.Get(TextKey::Pause_Title), l.pauseFont, kTitleColor, TextLabel::Align::CENTER,
-               true);
-    Vec2 buttonSize{l.pause.x * 0.62f, l.button * 1.05f};
-    GameObject* resume = At("ContinueButton", box, {0.5f, 0}, {0, l.margin * 2}, buttonSize);
-    Image(resume, "ui/button", Color::White(), UIImage::Type::SLICED);
-    MakeButton(resume, [ref = Ref<PausePanel>(logic)] {
-        if (PausePanel* p = ref.Get()) {
-            p->ContinueButton();
-        }
-    });
-    float icon = buttonSize.y * 0.42f;
-    Decoration(At("Icon", resume, {0, 0.5f}, {buttonSize.y * 0.35f, buttonSize.y * 0.04f}, {icon, icon}),
-               "ui/hud/play");
-    GameObject* label = UiObject("Label", resume, {0, 0}, {1, 1}, {0.5f, 0.5f},
-                                 {icon * 0.5f, buttonSize.y * 0.04f}, {-icon * 1.6f, 0});
-    Translated(label, texts.Get(TextKey::Pause_Resume), l.pauseFont * 0.62f, Color::White(),
-               TextLabel::Align::CENTER, true)
-        ->wrap = false;
-    c.pausePanel = Ref<PausePanel>(logic);
 }
 
 // A screen of another part of the interface: the place where it goes, over the whole wrapper.
@@ -517,22 +502,30 @@ CanvasLogic* CanvasBuilder::Build(UILogic& ui, bool touch) {
 
     // Drawn in this order: the HUD, the build menu over it, then the screens over both.
     BuildResources(*c, wrapper, l);
-    BuildSpawn(*c, wrapper, l, touch);
-    BuildButtons(*c, ui, wrapper, l, touch);
+    BuildSpawn(*c, wrapper, l);
+    BuildButtons(*c, ui, wrapper, l);
     c->notificationPanel = Ref<NotificationPanel>(TutorialCanvas::BuildNotifications(wrapper, touch));
     c->warningPanel = Ref<WarningPanel>(TutorialCanvas::BuildWarning(wrapper, touch));
     GameObject* hints = TutorialCanvas::BuildHintLayer(wrapper);
     BuildBuildMenu(*c, wrapper, l);
-    BuildNotice(*c, wrapper, l);
+    BuildNotice(*c, wrapper, l, touch);
     // Over the build menu: its arrows point at the menu's buttons.
     c->tutorialPanel = Ref<TutorialPanel>(TutorialCanvas::BuildTutorial(wrapper, hints, touch));
-    BuildPause(*c, wrapper, l);
-    // The screens around play: the end of a level, the menus, the loading screen over all.
     MenuKit::SetTouch(touch);
+    c->pausePanel = Ref<PausePanel>(LevelScreens::BuildPause(wrapper));
+    // The screens around play: the end of a level, the menus, the loading screen over all.
     c->victoryPanel = Ref<VictoryPanel>(LevelScreens::BuildVictory(wrapper));
     c->defeatPanel = Ref<DefeatPanel>(LevelScreens::BuildDefeat(wrapper));
     c->mainMenuPanel = Ref<MainMenuPanel>(MainMenuScreens::Build(wrapper));
     c->loadingPanel = Ref<LoadingPanel>(LevelScreens::BuildLoading(wrapper));
+    HudLayout* hud = PlaceHud(*c, wrapper, l, touch);
+    // The fewest units the canvas may have: room for the HUD's two rows, for the widest card and
+    // the save notice across, for the build menu's ring and the tallest card up. A window narrower
+    // or flatter than that gets smaller units instead of panels over one another.
+    Vec2 cards = TutorialCanvas::Room(touch);
+    float notice = touch ? 0.f : l.notice.x + 2 * l.margin;
+    canvas->minimumSize = {std::max({hud->TwoRowsWidth(), notice, cards.x}),
+                           std::max({l.ring + 2 * l.margin, l.pause.y + 2 * l.margin, cards.y})};
     root->SetActive(false);
     return c;
 }

@@ -29,7 +29,9 @@ class UILogic;
 //
 // The touch canvas has larger targets for fingers and works in both orientations: its anchors
 // hold the HUD to the corners, and the build menu's description finds room beside, under or over
-// the ring.
+// the ring. Either canvas fits any shape of screen: the HUD's layout (HudLayout) puts the desk's
+// one row into two where the window is narrow, and each canvas has a fewest number of units
+// (Canvas::minimumSize) below which its units shrink instead of its panels meeting.
 class CanvasBuilder {
 public:
     static CanvasLogic* Build(UILogic& ui, bool touch);

@@ -25,6 +25,7 @@
 #include "ui/TutorialPanel.h"
 #include "ui/WarningPanel.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -282,6 +283,13 @@ SpriteRenderer* WorldArrow(GameObject* arrow, Color tint, float lift) {
 }
 
 } // namespace
+
+Vec2 TutorialCanvas::Room(bool touch) {
+    const Layout& l = touch ? kTouch : kDesk;
+    float wide = std::max({l.hint.x, l.dialog.x, l.intro.x, l.warning.x});
+    float tall = std::max({l.hint.y, l.dialog.y, l.intro.y});
+    return {l.stretch ? 0.f : wide + 2 * l.margin, tall + 2 * l.margin};
+}
 
 GameObject* TutorialCanvas::BuildHintLayer(GameObject* wrapper) {
     GameObject* layer = Fill("TutorialHints", wrapper);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Math.h"
+
 namespace sw {
 
 class GameObject;
@@ -22,6 +24,9 @@ public:
     static NotificationPanel* BuildNotifications(GameObject* wrapper, bool touch);
     static WarningPanel* BuildWarning(GameObject* wrapper, bool touch);
     static ReminderPanel* BuildReminder();
+    // The room its cards of a fixed size need on a canvas, margins included (units; zero where
+    // they stretch with the screen).
+    static Vec2 Room(bool touch);
     // The signs and the damage arrow, made as they are needed.
     static void RegisterTemplates();
 

@@ -8,6 +8,7 @@
 #include "ui/DefeatPanel.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MenuKit.h"
+#include "ui/PausePanel.h"
 #include "ui/UnlockEffect.h"
 #include "ui/VictoryPanel.h"
 
@@ -93,6 +94,97 @@ LoadingPanel* LevelScreens::BuildLoading(GameObject* wrapper) {
     }
     TextLabel* line = MenuKit::Label("Message", g, {0.1f, 0.35f, 0.9f, 0.45f}, TextKey::Loading_Message, 40);
     line->color = look.dimColor;
+    return panel;
+}
+
+PausePanel* LevelScreens::BuildPause(GameObject* wrapper) {
+    const ConfigMenus& look = ConfigMenus::Shared();
+    GameObject* g = Backdrop("PausePanel", wrapper, 0.55f);
+    auto* panel = g->AddComponent<PausePanel>();
+    float h = MenuKit::ButtonHeight();
+    GameObject* card = MenuKit::Card("PauseCard", g, {1000, 600 + 4 * h}, {1000, 900 + 5 * h});
+    TextLabel* title = MenuKit::Label("Title", card, MenuBox::Row(0.02f, 0.1f, 40), TextKey::Pause_Title, 64);
+    title->bold = true;
+    // The mode's objectives, each with the medal it earns, and the time played.
+    TextLabel* heading =
+        MenuKit::Label("Heading", card, MenuBox::Row(0.10f, 0.16f, 50), TextKey::GameMode_Objectives, 38);
+    heading->color = look.accentColor;
+    const char* medals[3] = {"menu/medal_completed", "menu/medal_altars", "menu/medal_time"};
+    Ref<TextLabel>* lines[3] = {&panel->objectiveText, &panel->bonusObjectiveText1,
+                                &panel->bonusObjectiveText2};
+    for (int i = 0; i < 3; ++i) {
+        float top = 0.17f + 0.075f * static_cast<float>(i);
+        GameObject* row = MenuKit::Rect("Objective" + std::to_string(i + 1), card,
+                                        {0.06f, 1 - top - 0.07f, 0.94f, 1 - top});
+        MenuKit::Picture("Medal", row, {0, 0.05f, 0.08f, 0.95f}, medals[i]);
+        TextLabel* line = MenuKit::Label("Text", row, {0.1f, 0, 1, 1}, TextKey::GameMode_Objectives, 30);
+        line->align = TextLabel::Align::LEFT;
+        *lines[i] = Ref<TextLabel>(line);
+    }
+    TextLabel* time = MenuKit::Text("PauseGameTime", card, MenuBox::Row(0.40f, 0.46f, 50), 34);
+    time->color = look.dimColor;
+    panel->gameTime = Ref<TextLabel>(time);
+
+    // Sound and music side by side, then the ways on, counted up from the card's foot.
+    float bh = h / (600 + 4 * h);
+    auto rowAt = [bh](int fromFoot) {
+        return 0.03f + static_cast<float>(fromFoot) * (bh + 0.025f);
+    };
+    float y = rowAt(3);
+    GameObject* toggles = MenuKit::Rect("Toggles", card, {0.06f, y, 0.94f, y + bh});
+    TextLabel* label = nullptr;
+    auto toggle = [&label](const std::string& name, GameObject* parent, const MenuBox& box,
+                           std::function<void()> f) {
+        GameObject* b = MenuKit::Rect(name, parent, box);
+        MenuKit::Image(b, "menu/button_dark", true);
+        MenuKit::MakeButton(b, std::move(f));
+        label = MenuKit::Text("Label", b, {0.06f, 0.12f, 0.94f, 0.92f}, 36);
+        label->wrap = false;
+    };
+    toggle("PauseSound", toggles, {0, 0, 0.48f, 1}, [panel] { panel->SoundButton(); });
+    panel->soundButtonText = Ref<TextLabel>(label);
+    toggle("PauseMusic", toggles, {0.52f, 0, 1, 1}, [panel] { panel->MusicButton(); });
+    panel->musicButtonText = Ref<TextLabel>(label);
+    const struct {
+        const char* name;
+        TextKey key;
+        bool primary;
+        std::function<void()> onClick;
+    } buttons[3] = {
+        {"ContinueButton", TextKey::Pause_Resume, true,
+         [panel] {
+             panel->ContinueButton();
+         }},
+        {"PauseSaveQuit", TextKey::Pause_SaveQuit, true,
+         [panel] {
+             panel->SaveQuitButton();
+         }},
+        {"PauseRestart", TextKey::Pause_Restart, false,
+         [panel] {
+             panel->RestartGameButton();
+         }},
+    };
+    for (int i = 0; i < 3; ++i) {
+        float bottom = rowAt(2 - i);
+        MenuKit::TextButton(buttons[i].name, card, {0.2f, bottom, 0.8f, bottom + bh}, buttons[i].key,
+                            buttons[i].onClick, buttons[i].primary);
+    }
+
+    // The question before a restart, which loses the level.
+    GameObject* confirm = MenuKit::Rect("RestartConfirm", g, MenuBox::All());
+    MenuKit::Image(confirm, "", false, {0, 0, 0, 0.45f});
+    MenuKit::AddTransition(confirm, In::grow, Out::shrink, 0.25f);
+    GameObject* box = MenuKit::Card("ConfirmCard", confirm, {760, 260 + h});
+    float ch = h / (260 + h);
+    MenuKit::Label("Question", box, {0.06f, ch + 0.1f, 0.94f, 0.92f}, TextKey::Pause_RestartConfirm, 40);
+    GameObject* row = MenuKit::Rect("Buttons", box, {0.06f, 0.07f, 0.94f, 0.07f + ch});
+    MenuKit::TextButton(
+        "RestartNo", row, {0, 0, 0.48f, 1}, TextKey::Common_No, [panel] { panel->RestartGameCancel(); },
+        false);
+    MenuKit::TextButton("RestartYes", row, {0.52f, 0, 1, 1}, TextKey::Common_Yes,
+                        [panel] { panel->RestartGameConfirm(); });
+    confirm->SetActive(false);
+    panel->confirmPanel = ObjRef(confirm);
     return panel;
 }
 

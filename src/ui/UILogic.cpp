@@ -331,7 +331,7 @@ UILogic::Permissions UILogic::CameraPermissions() const {
     };
     // The menu counts from the moment it is asked for until it is asked away, not while it fades.
     bool menuUp = c != nullptr && c->mainMenuPanel && c->mainMenuPanel->IsUp();
-    bool pausePanel = c != nullptr && activeOf(c->pausePanel);
+    bool pausePanel = c != nullptr && c->pausePanel && c->pausePanel->IsShown();
     bool ended = c != nullptr && (activeOf(c->victoryPanel) || activeOf(c->defeatPanel));
     const TutorialPanel* tutorial = c != nullptr ? c->tutorialPanel.Get() : nullptr;
     bool tutorialBlocks = tutorial != nullptr && tutorial->BlocksMap();

@@ -24,7 +24,8 @@ TEST(SimRunnerTest, RunsFramesAndReportsTheSummary) {
 }
 
 TEST(SimRunnerTest, BadOptionsStopWithOneLineAndStatusTwo) {
-    const char* bad[] = {"--frobnicate", "--frames", "--frames -3", "--fps 0", "--seed x", "--json=1"};
+    const char* bad[] = {"--frobnicate", "--frames", "--frames -3",    "--fps 0",
+                         "--seed x",     "--json=1", "--script-via-ui"};
     for (const char* args : bad) {
         auto run = test::RunSim(args, true);
         EXPECT_EQ(run.exitCode, 2) << args;

@@ -1,37 +1,25 @@
 #include "support/EngineFixture.h"
+#include "support/WavBytes.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
+#include "platform/system/Assets.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace sw {
 namespace {
 
-// A RIFF/WAVE file of `seconds` of 16-bit stereo silence.
-std::string Wav(float seconds, int rate = 22050) {
-    auto le32 = [](uint32_t v) {
-        return std::string{static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff),
-                           static_cast<char>((v >> 16) & 0xff), static_cast<char>((v >> 24) & 0xff)};
-    };
-    auto le16 = [](uint16_t v) {
-        return std::string{static_cast<char>(v & 0xff), static_cast<char>(v >> 8)};
-    };
-    auto bytes = static_cast<uint32_t>(seconds * static_cast<float>(rate)) * 4;
-    std::string fmt = le16(1) + le16(2) + le32(static_cast<uint32_t>(rate)) +
-                      le32(static_cast<uint32_t>(rate) * 4) + le16(4) + le16(16);
-    std::string body = "WAVE" + std::string("fmt ") + le32(16) + fmt + "LIST" + le32(4) + "INFO" + "data" +
-                       le32(bytes) + std::string(bytes, '\0');
-    return "RIFF" + le32(static_cast<uint32_t>(body.size())) + body;
-}
-
 TEST(AudioClipTest, HeadersGiveLengthRateAndChannels) {
     AudioClip c;
-    ASSERT_TRUE(AudioClip::ReadHeader(Wav(1.5f), c));
+    ASSERT_TRUE(AudioClip::ReadHeader(test::Wav(1.5f), c));
     EXPECT_NEAR(c.length, 1.5f, 1e-3);
     EXPECT_EQ(c.frequency, 22050);
     EXPECT_EQ(c.channels, 2);
@@ -94,6 +82,51 @@ TEST_F(AudioSourceTest, SilentSourcesKeepTimeAndEndWhenTheClipWould) {
     EXPECT_EQ(device.Silent().PlayingCount(), 1u);
     g->SetActive(false);
     EXPECT_EQ(device.Silent().PlayingCount(), 0u) << "a source stops with its object";
+}
+
+// The browser's music arrives after the first frame: a source asked for it meanwhile keeps the
+// request and starts when the file is there, at the volume it was given; a stop drops the request.
+TEST_F(AudioSourceTest, AClipStillArrivingStartsWhenItsFileIsThere) {
+    auto dir = std::filesystem::temp_directory_path() / ("sagewood-late-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "late.wav").string();
+    Assets::ExpectLater(path);
+    std::shared_ptr<const AudioClip> clip = AudioClip::Later("late.wav", path);
+    GameObject* g = GameObject::Create("speaker");
+    auto* src = g->AddComponent<AudioSource>();
+    src->clip = clip;
+    src->loop = true;
+    src->Play();
+    src->SetVolume(0.4f);
+    device.StepFrames(3);
+    EXPECT_TRUE(src->IsPlaying()) << "the request counts as playing";
+    EXPECT_EQ(device.Silent().PlayingCount(), 0u);
+    EXPECT_EQ(src->GetTime(), 0);
+
+    std::ofstream(path, std::ios::binary) << test::Wav(1.5f);
+    Assets::Arrived(path);
+    AudioClip::FileArrived(path);
+    EXPECT_NEAR(clip->length, 1.5f, 1e-3) << "the header is read on arrival";
+    device.StepFrames(3);
+    EXPECT_EQ(device.Silent().PlayingCount(), 1u);
+    EXPECT_FLOAT_EQ(device.Silent().VolumeOf(1), 0.4f);
+    EXPECT_GT(src->GetTime(), 0);
+    EXPECT_LT(src->GetTime(), 0.1f + 1e-3f); // from its beginning, on the first frame after arrival
+
+    // Stopped before its file arrives, it never starts.
+    src->Stop();
+    std::string other = (dir / "other.wav").string();
+    Assets::ExpectLater(other);
+    src->clip = AudioClip::Later("other.wav", other);
+    src->Play();
+    src->Stop();
+    EXPECT_FALSE(src->IsPlaying());
+    std::ofstream(other, std::ios::binary) << test::Wav(1);
+    Assets::Arrived(other);
+    device.StepFrames(2);
+    EXPECT_EQ(device.Silent().PlayingCount(), 0u);
+    EXPECT_FALSE(Assets::Arriving(path) || Assets::Arriving(other));
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(AudioSourceTest, MasterVolumeReachesTheOutput) {

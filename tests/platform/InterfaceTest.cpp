@@ -98,6 +98,39 @@ TEST_F(InterfaceTest, AnchorsHoldTheirCornersAndHitTestingFindsTheTopmostAtEvery
     }
 }
 
+// A canvas that needs so many units keeps them on a screen, or in a safe area, too narrow or too
+// flat for the blend: its units shrink until they fit, and no further.
+TEST_F(InterfaceTest, ACanvasWithAMinimumShrinksItsUnitsWhereTheBlendLeavesTooFew) {
+    struct Case {
+        int w, h;
+        Screen::SafeArea safe;
+        float scale;
+    };
+    const Vec2 minimum{1200, 500};
+    for (Case c : {Case{1920, 1080, {}, 1.f}, Case{390, 844, {}, 390.f / 1200},
+                   Case{390, 844, {40, 0, 350, 844}, 350.f / 1200}, Case{2560, 300, {}, 300.f / 500}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " safe width " +
+                     std::to_string(c.safe.width));
+        Screen::SetSize(c.w, c.h);
+        if (c.safe.width > 0) {
+            Screen::SetSafeArea(c.safe);
+        } else {
+            Screen::ResetSafeArea();
+        }
+        Build();
+        auto* canvas = canvasObj->GetComponent<Canvas>();
+        canvas->minimumSize = minimum;
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4);
+        Vec2 size = canvas->Size();
+        float roomW = c.safe.width > 0 ? c.safe.width : static_cast<float>(c.w);
+        EXPECT_GE(roomW / canvas->ScaleFactor(), minimum.x - 0.01f);
+        EXPECT_GE(size.y, minimum.y - 0.01f);
+        canvasObj->Destroy();
+        device.Step();
+    }
+    Screen::ResetSafeArea();
+}
+
 TEST_F(InterfaceTest, GroupsAndTargetsDecideWhatCatchesThePointer) {
     Build();
     Vec2 p = CentreOf(ok);

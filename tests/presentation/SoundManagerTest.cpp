@@ -1,14 +1,20 @@
 #include "support/EngineFixture.h"
+#include "support/WavBytes.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/scene/GameObject.h"
+#include "platform/system/Assets.h"
 #include "presentation/sound/SoundManager.h"
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace sw {
 namespace {
@@ -263,6 +269,46 @@ TEST_F(SoundManagerTest, ARequestForTheOldTrackDuringAChangeIsHonoured) {
     EXPECT_TRUE(MusicPlayer().IsPlaying());
     EXPECT_FLOAT_EQ(MusicPlayer().Volume(), 1);
     EXPECT_EQ(manager->musicAudioElement, &a);
+}
+
+// In the browser the music arrives after the first frame. The track asked for last is the one that
+// plays once its file is there; an earlier request still waiting never sounds.
+TEST_F(SoundManagerTest, MusicAskedForBeforeItArrivesPlaysWhenItDoes) {
+    auto dir = std::filesystem::temp_directory_path() / ("sagewood-late-music-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string pathA = (dir / "a.wav").string();
+    std::string pathB = (dir / "b.wav").string();
+    Assets::ExpectLater(pathA);
+    Assets::ExpectLater(pathB);
+    BaseAudioElement& a = Music("a", 0.5f);
+    a.audioClip = AudioClip::Later("a.wav", pathA);
+    BaseAudioElement& b = Music("b", 0.8f);
+    b.audioClip = AudioClip::Later("b.wav", pathB);
+    manager->PlayMusic(&a, false);
+    device.StepSeconds(1);
+    EXPECT_TRUE(MusicPlayer().IsPlaying());
+    EXPECT_NEAR(MusicPlayer().Volume(), 0.5f, 1e-4) << "its fade-in ran meanwhile";
+    manager->PlayMusic(&b, false);
+    device.StepSeconds(1);
+    EXPECT_EQ(MusicPlayer().clip, b.audioClip);
+    EXPECT_EQ(device.Silent().PlayingCount(), 0u);
+
+    auto arrive = [](const std::string& path) {
+        std::ofstream(path, std::ios::binary) << test::Wav(2);
+        Assets::Arrived(path);
+        AudioClip::FileArrived(path);
+    };
+    arrive(pathA);
+    device.StepFrames(2);
+    EXPECT_EQ(device.Silent().PlayingCount(), 0u) << "the track no longer asked for stays silent";
+    arrive(pathB);
+    device.StepFrames(2);
+    EXPECT_EQ(device.Silent().PlayingCount(), 1u);
+    EXPECT_TRUE(MusicPlayer().IsPlaying());
+    EXPECT_NEAR(MusicPlayer().Volume(), 0.8f, 1e-4);
+    manager->PlayMusic(&b, false);
+    EXPECT_FALSE(manager->IsRoutineRunning("FadeInMusic")) << "already playing: not restarted";
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SoundManagerTest, TheOldTrackFadesFromItsOwnVolume) {

@@ -104,11 +104,33 @@ TEST(WindowRunTest, GesturesMoveTheCameraInTheWindowAsInTheRunner) {
     std::filesystem::remove(input);
 }
 
+// The first classic level played to its end through the window's interface: the plan's builds as
+// drags and taps on the window's own input path, as in the runner.
+TEST(WindowRunTest, TheFirstClassicLevelIsWonThroughTheWindowsInterface) {
+    for (const char* source : {"", " --touch"}) {
+        SCOPED_TRACE(*source ? "touch" : "mouse");
+        std::string args = "--mode CLASSIC_NORMAL --seed 7 --play --seconds 1500 --json --script " +
+                           Source("assets/scripts/classic_normal_win.txt") + " --script-via-ui" + source;
+        Outcome window =
+            Execute(std::string(SAGEWOOD_GAME_PATH) + " " + args + " --virtual-clock --windowed 1920x1080");
+        Outcome runner = Execute(std::string(SAGEWOOD_SIM_PATH) + " " + args + " --screen 1920x1080");
+        ASSERT_EQ(window.exitCode, 0) << window.out;
+        ASSERT_EQ(runner.exitCode, 0) << runner.out;
+        nlohmann::json w = Comparable(window.out);
+        nlohmann::json r = Comparable(runner.out);
+        EXPECT_EQ(w["outcome"], "victory");
+        EXPECT_TRUE(w["script"]["refused"].empty()) << w["script"].dump(1);
+        EXPECT_EQ(w["script"]["done"], w["script"]["actions"]);
+        EXPECT_EQ(w["script"]["via"], *source ? "touch" : "mouse");
+        EXPECT_EQ(w, r) << "the window:\n" << w.dump(1) << "\nthe runner:\n" << r.dump(1);
+    }
+}
+
 TEST(WindowRunTest, TheHelpNamesTheTestVehiclesOptionsAndABadLineStopsTheWindow) {
     Outcome help = Execute(std::string(SAGEWOOD_GAME_PATH) + " --help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option :
-         {"--screenshot-at", "--virtual-clock", "--input", "--touch", "--script", "--json"}) {
+    for (const char* option : {"--screenshot-at", "--virtual-clock", "--input", "--touch", "--script",
+                               "--script-via-ui", "--json"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     std::string input = Temp("bad.txt");

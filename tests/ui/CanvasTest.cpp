@@ -4,6 +4,11 @@
 #include "ui/BuildMenu.h"
 #include "ui/MainMenuPanel.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace sw {
 namespace {
 
@@ -17,21 +22,40 @@ protected:
     static bool Overlap(const Rect& a, const Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     }
-    // Every HUD element inside the safe area, none over another.
+    // Every HUD element inside the safe area, none over another: those on screen through play, and
+    // where the countdown, the arrival warning and the save notice come when they come.
     void ExpectHudFits() {
         Screen::SafeArea s = Screen::GetSafeArea();
         Rect safe{s.x, s.y, s.width, s.height};
-        std::vector<Rect> rects;
-        for (const char* name : {"ResourcePanel", "PauseButton", "SpeedButton", "GameTime"}) {
-            GameObject* g = Shown(name);
+        std::vector<std::pair<std::string, Rect>> rects;
+        for (const char* name : {"ResourcePanel", "SpawnPanel", "PauseButton", "SpeedButton", "GameTime",
+                                 "WarningPanel", "SaveNotice"}) {
+            std::string n = name;
+            bool comesLater = n == "SpawnPanel" || n == "WarningPanel" || n == "SaveNotice";
+            GameObject* g = comesLater ? Placed(name) : Shown(name);
             ASSERT_NE(g, nullptr) << name;
             Rect r = g->GetComponent<RectTransform>()->ScreenRect();
             EXPECT_TRUE(Inside(r, safe)) << name;
-            for (const Rect& other : rects) {
-                EXPECT_FALSE(Overlap(r, other)) << name;
+            for (const auto& [otherName, other] : rects) {
+                EXPECT_FALSE(Overlap(r, other)) << name << " over " << otherName;
             }
-            rects.push_back(r);
+            rects.emplace_back(name, r);
         }
+    }
+    // The element of that name on the canvas in use, shown or not.
+    GameObject* Placed(const std::string& name) const {
+        std::function<GameObject*(GameObject*)> find = [&](GameObject* g) -> GameObject* {
+            if (g->name == name) {
+                return g;
+            }
+            for (GameObject* child : g->Children()) {
+                if (GameObject* f = find(child)) {
+                    return f;
+                }
+            }
+            return nullptr;
+        };
+        return find(Canvas().gameObject());
     }
 };
 
@@ -59,6 +83,26 @@ TEST_F(CanvasTest, AResizedDesktopWindowLaysOutAgain) {
         ExpectHudFits();
         Rect pause = Shown("PauseButton")->GetComponent<RectTransform>()->ScreenRect();
         EXPECT_NEAR(pause.x + pause.width, static_cast<float>(w), 0.1f * static_cast<float>(w));
+    }
+}
+
+// A desktop window can take any shape: made narrow or flat, its HUD goes into two rows, and where
+// even they would not fit the canvas' units shrink; never a panel over another.
+TEST_F(CanvasTest, ADesktopWindowOfAnyShapeKeepsItsHudApart) {
+    Play(GameMode::CLASSIC_NORMAL, false, 390, 844);
+    ASSERT_EQ(&Canvas(), Ui().pcCanvas.Get());
+    for (auto [w, h] :
+         {std::pair{390, 844}, std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080},
+          std::pair{2560, 1080}, std::pair{260, 900}, std::pair{2560, 300}, std::pair{1000, 1000}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Screen::SetSize(w, h);
+        Screen::ResetSafeArea();
+        device.Step();
+        ExpectHudFits();
+        // The build menu's ring fits between the window's top and bottom.
+        Rect ring = Placed("BuildMenu")->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_LE(ring.height, static_cast<float>(h));
+        EXPECT_LE(ring.width, static_cast<float>(w));
     }
 }
 

@@ -233,12 +233,56 @@ test("on a phone in play a tap reaches a tile, a pinch and a drag move the view,
 test("the fonts packed with the page draw every text of the game in every language",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
     const {context, page} = await open(DESKTOP);
+    // The CJK fonts come after the first frame.
+    await page.waitForFunction(() => Module.sagewood.lateAssetsDone === true, null, {timeout: 60000});
+    const frames = (await state(page, "game")).frames;
+    await page.waitForFunction((f) => Module.sagewood.state.game.frames > f + 1, frames, {timeout: 5000});
     const text = gameTexts();
     for (const language of LANGUAGES) {
         const missing = await page.evaluate(([t, l]) => Module.ccall("sw_web_missing_glyphs", "number",
                                                                      ["string", "string"], [t, l]), [text, language]);
         assert.equal(missing, 0, `${language}: ${missing} characters of the game's texts have no glyph`);
     }
+    await context.close();
+});
+
+test("the first frame waits for neither the music nor the CJK fonts, and the music asked for meanwhile plays when it comes",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    // What comes after the first frame is held back until the level asks for its music.
+    let release;
+    const held = new Promise((done) => { release = done; });
+    const late = [];
+    const {context, page, lines} = await open(PHONE, async (ctx) => {
+        await ctx.route("**/sagewood-late/**", async (route) => {
+            late.push(new URL(route.request().url()).pathname);
+            await held;
+            await route.continue();
+        });
+    }, PLAY);
+    await page.waitForFunction(() => {
+        const s = Module.sagewood.state.game.sound;
+        return s && s.music && s.music.asked !== null;
+    }, null, {timeout: 40000});
+    const waiting = (await state(page, "game")).sound.music;
+    assert.equal(waiting.waitingForClip, true, JSON.stringify(waiting));
+    assert.equal(waiting.playing, true, "the request is kept as playing");
+    assert.ok(late.some((p) => p.endsWith(".ogg")), `the music was asked for after the first frame: ${late}`);
+    const packed = await page.evaluate(() => ["/assets/audio/music", "/fonts"].map((d) => {
+        try {
+            return FS.readdir(d);
+        } catch {
+            return [];
+        }
+    }));
+    assert.ok(!packed.flat().some((n) => n.endsWith(".ogg") || n.startsWith("NotoSansCJK")),
+              `packed with the page: ${packed}`);
+    release();
+    await page.waitForFunction(() => Module.sagewood.lateAssetsDone === true, null, {timeout: 30000});
+    await page.waitForFunction(() => !Module.sagewood.state.game.sound.music.waitingForClip, null, {timeout: 5000});
+    const playing = (await state(page, "game")).sound.music;
+    assert.equal(playing.asked, waiting.asked);
+    assert.equal(playing.playing, true, JSON.stringify(playing));
+    assert.ok(!lines.some((l) => l.startsWith("[pageerror]") || /could not|Missing sound/.test(l)), lines.join("\n"));
     await context.close();
 });
 

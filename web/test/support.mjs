@@ -2,6 +2,7 @@
 import {execFileSync} from "node:child_process";
 import {createReadStream, existsSync, statSync} from "node:fs";
 import {createServer} from "node:http";
+import {createGzip} from "node:zlib";
 import {extname, join, normalize, resolve, sep} from "node:path";
 import {fileURLToPath} from "node:url";
 
@@ -21,8 +22,9 @@ const TYPES = {
     ".png": "image/png",
 };
 
-// Serves `dir` on 127.0.0.1 at a free port; resolves to {url, close, requests}.
-export function serve(dir) {
+// Serves `dir` on 127.0.0.1 at a free port; resolves to {url, close, requests}. With `gzip`, what a
+// browser accepts compressed is sent so, as web servers commonly do.
+export function serve(dir, {gzip = false} = {}) {
     const requests = [];
     const server = createServer((req, res) => {
         const path = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
@@ -32,8 +34,14 @@ export function serve(dir) {
             res.writeHead(404).end("not found");
             return;
         }
+        const type = TYPES[extname(file)] || "application/octet-stream";
+        if (gzip && /\bgzip\b/.test(req.headers["accept-encoding"] || "") && type !== "image/png") {
+            res.writeHead(200, {"Content-Type": type, "Content-Encoding": "gzip", "Cache-Control": "no-store"});
+            createReadStream(file).pipe(createGzip()).pipe(res);
+            return;
+        }
         res.writeHead(200, {
-            "Content-Type": TYPES[extname(file)] || "application/octet-stream",
+            "Content-Type": type,
             "Content-Length": statSync(file).size,
             "Cache-Control": "no-store",
         });

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace sw {
 
@@ -81,6 +83,11 @@ std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
     return cache;
 }
 
+std::vector<std::weak_ptr<AudioClip>>& Waiting() {
+    static std::vector<std::weak_ptr<AudioClip>> waiting;
+    return waiting;
+}
+
 } // namespace
 
 bool AudioClip::ReadHeader(const std::string& bytes, AudioClip& out) {
@@ -112,6 +119,35 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
 
 void AudioClip::ClearCache() {
     Cache().clear();
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Later(const std::string& name, const std::string& path) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->path = path;
+    Waiting().push_back(clip);
+    return clip;
+}
+
+void AudioClip::FileArrived(const std::string& path) {
+    std::vector<std::weak_ptr<AudioClip>>& waiting = Waiting();
+    std::optional<std::string> bytes;
+    for (auto it = waiting.begin(); it != waiting.end();) {
+        std::shared_ptr<AudioClip> clip = it->lock();
+        if (clip != nullptr && clip->path != path) {
+            ++it;
+            continue;
+        }
+        if (clip != nullptr) {
+            if (!bytes) {
+                bytes = Files::ReadText(path);
+            }
+            if (!bytes || !ReadHeader(*bytes, *clip)) {
+                Log::Error("Unreadable sound \"" + clip->name + "\" arrived: " + path);
+            }
+        }
+        it = waiting.erase(it);
+    }
 }
 
 } // namespace sw

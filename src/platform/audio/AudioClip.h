@@ -21,6 +21,11 @@ public:
     // Reads length, rate and channels from a WAV or Ogg Vorbis file's bytes; false otherwise.
     static bool ReadHeader(const std::string& bytes, AudioClip& out);
     static void ClearCache();
+    // A clip whose file arrives later (Assets::ExpectLater): length, rate and channels stay 0 until
+    // FileArrived reads them from the file.
+    static std::shared_ptr<const AudioClip> Later(const std::string& name, const std::string& path);
+    // The file at `path` is there now: the clips waiting for it read its header.
+    static void FileArrived(const std::string& path);
 };
 
 } // namespace sw

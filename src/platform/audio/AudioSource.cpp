@@ -4,6 +4,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/base/Math.h"
+#include "platform/system/Assets.h"
 
 #include <algorithm>
 
@@ -12,6 +13,15 @@ namespace sw {
 void AudioSource::Start() {
     if (playOnAwake) {
         Play();
+    }
+}
+
+void AudioSource::Update() {
+    if (waiting && (clip == nullptr || !Assets::Arriving(clip->path))) {
+        waiting = false;
+        if (clip != nullptr) {
+            voice = AudioListener::Output().Play(*clip, loop, volume, pitch, 0);
+        }
     }
 }
 
@@ -26,7 +36,12 @@ void AudioSource::Play() {
         voice = 0;
     }
     stoppedTime = 0;
+    waiting = false;
     if (clip == nullptr) {
+        return;
+    }
+    if (Assets::Arriving(clip->path)) {
+        waiting = true;
         return;
     }
     voice = out.Play(*clip, loop, volume, pitch, 0);
@@ -38,18 +53,25 @@ void AudioSource::Stop() {
         voice = 0;
     }
     stoppedTime = 0;
+    waiting = false;
 }
 
 bool AudioSource::IsPlaying() const {
-    return voice != 0 && AudioListener::Output().IsPlaying(voice);
+    return waiting || (voice != 0 && AudioListener::Output().IsPlaying(voice));
 }
 
 float AudioSource::GetTime() const {
+    if (waiting) {
+        return 0;
+    }
     return IsPlaying() ? AudioListener::Output().Time(voice) : stoppedTime;
 }
 
 void AudioSource::SetTime(float seconds) {
     seconds = std::max(0.f, seconds);
+    if (waiting) {
+        return; // the clip starts from its beginning when it arrives
+    }
     if (IsPlaying() && clip != nullptr) {
         AudioDevice& out = AudioListener::Output();
         out.Stop(voice);
@@ -69,7 +91,7 @@ void AudioSource::SetVolume(float v) {
 void AudioSource::SetPitch(float p) {
     pitch = std::clamp(p, 0.05f, 4.f);
     // Voices cannot change speed while they play: carry on from the same point at the new one.
-    if (IsPlaying() && clip != nullptr) {
+    if (!waiting && IsPlaying() && clip != nullptr) {
         AudioDevice& out = AudioListener::Output();
         float t = out.Time(voice);
         out.Stop(voice);

@@ -9,7 +9,9 @@ namespace sw {
 
 class AudioClip;
 
-// Plays one clip at a time on its object.
+// Plays one clip at a time on its object. Asked to play a clip whose file has not arrived yet (the
+// browser's music comes after the first frame), it keeps the request: it counts as playing, at
+// its volume but silently, and its clip starts when the file arrives.
 class AudioSource : public Component {
 public:
     std::shared_ptr<const AudioClip> clip;
@@ -18,7 +20,9 @@ public:
 
     void Play();
     void Stop();
+    // Playing, or asked to with a clip still arriving.
     bool IsPlaying() const;
+    bool WaitingForClip() const { return waiting; }
     // Seconds into the clip; setting it while playing restarts from there.
     float GetTime() const;
     void SetTime(float seconds);
@@ -29,6 +33,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
 private:
@@ -36,6 +41,7 @@ private:
     float pitch = 1;
     uint64_t voice = 0;
     float stoppedTime = 0;
+    bool waiting = false; // for the clip's file to arrive
 };
 
 } // namespace sw

@@ -27,6 +27,15 @@ int InputScriptPlayer::Pending() const {
     return static_cast<int>(order.size() - next);
 }
 
+size_t InputScriptPlayer::Queue(const InputScript::Event& event) {
+    queued.push_back(event);
+    Outcome out;
+    out.event = &queued.back();
+    out.queued = true;
+    outcomes.push_back(out);
+    return outcomes.size() - 1;
+}
+
 Vec2 InputScriptPlayer::ToScreen(Vec2 topLeft) {
     return {topLeft.x, static_cast<float>(Screen::Height()) - topLeft.y};
 }
@@ -77,6 +86,9 @@ void InputScriptPlayer::PollInput(InputState& in) {
     const auto& events = script.Events();
     while (next < order.size() && events[order[next]].at <= now + 1e-6) {
         Start(order[next++], in, now);
+    }
+    for (; nextQueued < queued.size(); ++nextQueued) {
+        Start(events.size() + nextQueued, in, now);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/system/Device.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ public:
         std::string refused; // why the event could not be played
         Vec2 point;          // where a tap landed, pixels from the top left
         double clock = 0;    // when it started
+        bool queued = false; // played through Queue, not from the script
     };
 
     InputScriptPlayer(Device& inner, const InputScript& script, bool touch, TileResolver tiles);
@@ -36,6 +38,9 @@ public:
     const std::vector<Outcome>& Outcomes() const { return outcomes; }
     // Events whose time has not come yet.
     int Pending() const;
+    // One more event, played from the next frame on whatever its time says (a player that decides
+    // as it goes, such as a plan played through the interface); answers its index in Outcomes().
+    size_t Queue(const InputScript::Event& event);
 
     // The centre of the active interface element of that name, pixels from the top left.
     static bool InterfacePoint(const std::string& name, Vec2& point, std::string& why);
@@ -61,6 +66,8 @@ private:
     TileResolver tiles;
     std::vector<size_t> order; // events by time, then by line
     size_t next = 0;
+    std::deque<InputScript::Event> queued; // kept in place: outcomes point at them
+    size_t nextQueued = 0;                 // the first of them not started
     std::vector<Outcome> outcomes;
     std::vector<Gesture> running;
 };

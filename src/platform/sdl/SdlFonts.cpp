@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlFonts.h"
 
 #include "platform/base/Log.h"
+#include "platform/system/Assets.h"
 #include "platform/system/Files.h"
 #include "platform/system/Prefs.h"
 
@@ -8,6 +9,7 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace sw {
@@ -116,7 +118,11 @@ bool SdlFonts::Init() {
             } else {
                 s = Locate(std::string(FamilyOf(face)) + (bold ? ":weight=bold" : ":weight=regular"));
             }
-            if (s.path.empty() || !Files::Exists(s.path)) {
+            if (!s.path.empty() && Assets::Arriving(s.path)) {
+                if (std::find(arriving.begin(), arriving.end(), s.path) == arriving.end()) {
+                    arriving.push_back(s.path);
+                }
+            } else if (s.path.empty() || !Files::Exists(s.path)) {
                 if (bold) {
                     // Without a bold file, the regular face is drawn emboldened.
                     s = sources[{static_cast<int>(face), false}];
@@ -150,7 +156,18 @@ TTF_Font* SdlFonts::Get(FontFace face, int pixelSize, bool bold) {
     if (!ready) {
         Init();
     }
-    const Source& s = SourceOf(face, bold);
+    auto Arriving = [this](const Source& s) {
+        return !arriving.empty() && std::find(arriving.begin(), arriving.end(), s.path) != arriving.end();
+    };
+    const Source* source = &SourceOf(face, bold);
+    if (Arriving(*source)) {
+        // Not there yet: a bold face stands in emboldened, and Refresh opens the real one later.
+        if (!bold || Arriving(SourceOf(face, false))) {
+            return nullptr;
+        }
+        source = &SourceOf(face, false);
+    }
+    const Source& s = *source;
     TTF_Font* f = nullptr;
     if (!s.path.empty()) {
         f = TTF_OpenFontIndex(s.path.c_str(), pixelSize, s.index);
@@ -175,6 +192,18 @@ void SdlFonts::Close() {
         }
     }
     open.clear();
+}
+
+bool SdlFonts::Refresh() {
+    size_t before = arriving.size();
+    arriving.erase(std::remove_if(arriving.begin(), arriving.end(),
+                                  [](const std::string& path) { return !Assets::Arriving(path); }),
+                   arriving.end());
+    if (arriving.size() == before) {
+        return false;
+    }
+    Close(); // stand-ins go; every face opens again as it is asked for
+    return true;
 }
 
 int SdlFonts::MissingGlyphs(const std::string& text, const std::string& language) {

@@ -7,13 +7,16 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace sw {
 
 // Finds the game's fonts and keeps them open per face, size and weight. Noto Sans and the Noto
 // Sans CJK collection are found through fontconfig; SAGEWOOD_FONT_SANS / SAGEWOOD_FONT_CJK (or
 // the stored settings "font.sans" / "font.cjk") name other files. In a CJK collection the faces
-// are 0 Japanese, 1 Korean, 2 Simplified Chinese.
+// are 0 Japanese, 1 Korean, 2 Simplified Chinese. A font file that arrives after the start
+// (Assets::ExpectLater: the browser's CJK fonts come after the first frame) opens nothing until it
+// is there.
 class SdlFonts {
 public:
     struct Source {
@@ -34,6 +37,9 @@ public:
     // How many characters of `text` shown in `language` no face has a glyph for.
     int MissingGlyphs(const std::string& text, const std::string& language);
     void Close();
+    // True once after a font file that was still arriving came: text drawn without it meanwhile
+    // is to be drawn again.
+    bool Refresh();
 
     // A font family's file and face index through fontconfig; empty path when not installed.
     static Source Locate(const std::string& pattern);
@@ -41,6 +47,7 @@ public:
 private:
     std::map<std::pair<int, bool>, Source> sources; // (face, bold)
     std::map<std::tuple<int, int, bool>, TTF_Font*> open;
+    std::vector<std::string> arriving; // font files named but not there yet
     bool ready = false;
 };
 

@@ -165,6 +165,11 @@ const SdlText::Rendered* SdlText::Render(const TextLabel& label, int pixelSize, 
 }
 
 void SdlText::EndFrame() {
+    // A font that arrived draws what was drawn without it.
+    if (fonts.Refresh()) {
+        Clear();
+        return;
+    }
     for (auto it = cache.begin(); it != cache.end();) {
         if (!it->second.used) {
             if (it->second.rendered.texture != nullptr) {

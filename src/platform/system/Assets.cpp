@@ -2,6 +2,7 @@
 
 #include "platform/system/Files.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace sw {
@@ -10,6 +11,11 @@ namespace {
 std::string& OverrideRoot() {
     static std::string root;
     return root;
+}
+
+std::vector<std::string>& Later() {
+    static std::vector<std::string> later;
+    return later;
 }
 } // namespace
 
@@ -33,6 +39,26 @@ void Assets::SetRoot(const std::string& folder) {
 
 std::string Assets::Path(const std::string& relative) {
     return Files::Join(Root(), relative);
+}
+
+void Assets::ExpectLater(const std::string& path) {
+    if (!Arriving(path)) {
+        Later().push_back(path);
+    }
+}
+
+bool Assets::Arriving(const std::string& path) {
+    const std::vector<std::string>& later = Later();
+    return !later.empty() && std::find(later.begin(), later.end(), path) != later.end();
+}
+
+void Assets::Arrived(const std::string& path) {
+    std::vector<std::string>& later = Later();
+    later.erase(std::remove(later.begin(), later.end(), path), later.end());
+}
+
+std::vector<std::string> Assets::StillArriving() {
+    return Later();
 }
 
 } // namespace sw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace sw {
 
@@ -12,6 +13,16 @@ public:
     static void SetRoot(const std::string& folder);
     // Root() joined with a relative path such as "config/level.json".
     static std::string Path(const std::string& relative);
+
+    // Files that arrive after the game has started (the browser page fetches its music after the
+    // first frame), by their full path: named before they are there, so that a reader that finds
+    // one missing waits for it instead of failing.
+    static void ExpectLater(const std::string& path);
+    // Expected and not there yet.
+    static bool Arriving(const std::string& path);
+    static void Arrived(const std::string& path);
+    // The files still arriving, in the order they were named.
+    static std::vector<std::string> StillArriving();
 };
 
 } // namespace sw

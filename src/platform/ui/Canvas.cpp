@@ -36,7 +36,18 @@ float Canvas::ScaleFactor() const {
     float logW = std::log2(w / referenceResolution.x);
     float logH = std::log2(h / referenceResolution.y);
     float m = Clamp01(matchWidthOrHeight);
-    return std::exp2(logW + (logH - logW) * m);
+    float scale = std::exp2(logW + (logH - logW) * m);
+    // The interface lives in the safe area: that is what must hold the minimum.
+    Screen::SafeArea safe = Screen::GetSafeArea();
+    float roomW = safe.width > 0 ? safe.width : w;
+    float roomH = safe.height > 0 ? safe.height : h;
+    if (minimumSize.x > 0) {
+        scale = std::min(scale, roomW / minimumSize.x);
+    }
+    if (minimumSize.y > 0) {
+        scale = std::min(scale, roomH / minimumSize.y);
+    }
+    return scale;
 }
 
 Vec2 Canvas::Size() const {

@@ -14,6 +14,10 @@ public:
     Vec2 referenceResolution{1920, 1080};
     // 0 scales by width, 1 by height, in between blends them (logarithmically).
     float matchWidthOrHeight = 0.5f;
+    // The fewest units the safe area may span across and up: on a screen where the blend would
+    // leave less (a desktop window made narrow or flat), the units shrink until it fits. Zero: no
+    // limit.
+    Vec2 minimumSize{0, 0};
     int sortingOrder = 0;
 
     // Pixels per canvas unit for the current screen.

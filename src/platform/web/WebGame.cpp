@@ -7,6 +7,7 @@
 #include "core/LevelLogic.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/draw/Camera.h"
@@ -173,6 +174,11 @@ void Publish() {
     state["level"] = LevelState();
     if (SoundManager* sound = SoundManager::Instance()) {
         state["sound"] = {{"effectsStarted", sound->EffectsStarted()}, {"silent", gDevice->AudioIsSilent()}};
+        const BaseAudioElement* asked = sound->musicAudioElement;
+        const AudioSource* player = sound->musicAudioSource.Get();
+        state["sound"]["music"] = {{"asked", asked != nullptr ? nlohmann::json(asked->name) : nullptr},
+                                   {"playing", player != nullptr && player->IsPlaying()},
+                                   {"waitingForClip", player != nullptr && player->WaitingForClip()}};
     }
     WebPlatform::Publish("game", state.dump());
 }
@@ -215,6 +221,13 @@ EMSCRIPTEN_KEEPALIVE int sw_web_missing_glyphs(const char* text, const char* lan
 
 int main() {
     sw::WebPlatform::Init();
+    // The CJK fonts come after the first frame, unless the browser reads a language that needs them.
+    const std::string language = sw::Application::SystemLanguage();
+    for (const char* cjk : {"zh", "ja", "ko"}) {
+        if (language.rfind(cjk, 0) == 0) {
+            sw::WebPlatform::NeedBeforeFirstFrame("/fonts/NotoSansCJK-Regular.ttc");
+        }
+    }
     sw::Random::SeedFromClock();
     sw::WebPlatform::RunFrames(Frame);
     return 0;

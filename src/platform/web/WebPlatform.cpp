@@ -1,16 +1,21 @@
 #include "platform/web/WebPlatform.h"
 
+#include "platform/audio/AudioClip.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/system/Application.h"
 #include "platform/system/Assets.h"
+#include "platform/system/Files.h"
 #include "platform/system/Prefs.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // From WebLibrary.js: keeps the runtime helpers that SDL2 calls from JavaScript in the page.
 extern "C" void sw_web_runtime_helpers();
@@ -20,6 +25,12 @@ namespace {
 bool gStorageReady = false;
 
 } // namespace
+
+// Called from the page's script when a file fetched after the first frame is in the file system.
+extern "C" EMSCRIPTEN_KEEPALIVE void sw_web_asset_arrived(const char* path) {
+    sw::Assets::Arrived(path);
+    sw::AudioClip::FileArrived(path);
+}
 
 // Called from the page's script when the persistent storage has been read.
 extern "C" EMSCRIPTEN_KEEPALIVE void sw_web_storage_loaded(int ok) {
@@ -172,6 +183,53 @@ EM_JS(void, sw_js_started, (), {
     if (Module.sagewood && typeof Module.sagewood.started === "function") Module.sagewood.started();
 });
 
+// Files the game expects later, by their paths in the file system, one a line: fetched one after
+// another, in the order given (the first is needed first), from the folder beside the page named
+// after it ("sagewood-late/assets/audio/music/a.ogg"). A failed fetch is tried again a little later.
+// Module.sagewood.lateAssets says when each came; lateAssetsDone once all have.
+EM_JS(void, sw_js_fetch_late, (const char* listPtr), {
+    var list = UTF8ToString(listPtr).split("\n").filter(function(l) { return l.length > 0; });
+    var page = location.pathname.split("/").pop() || "index.html";
+    page = page.substring(0, page.lastIndexOf(".") > 0 ? page.lastIndexOf(".") : page.length);
+    var ns = Module.sagewood = Module.sagewood || {};
+    ns.lateAssets = ns.lateAssets || {};
+    ns.latePending = (ns.latePending || 0) + list.length;
+    ns.lateAssetsDone = ns.latePending === 0;
+    function next(i, tries) {
+        if (i >= list.length) return;
+        var path = list[i];
+        fetch(page + "-late" + path, {credentials: "same-origin"}).then(function(r) {
+            if (!r.ok) throw new Error(r.status);
+            return r.arrayBuffer();
+        }).then(function(buffer) {
+            FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
+            FS.writeFile(path, new Uint8Array(buffer));
+            ccall("sw_web_asset_arrived", null, ["string"], [path]);
+            ns.lateAssets[path] = performance.now() / 1000;
+            ns.lateAssetsDone = --ns.latePending === 0;
+            next(i + 1, 0);
+        }).catch(function(e) {
+            console.warn("sagewood: could not fetch " + path + ": " + e);
+            if (tries < 5) setTimeout(function() { next(i, tries + 1); }, 2000 * (tries + 1));
+        });
+    }
+    next(0, 0);
+});
+
+// The page's own frame timings: when each frame began and how long its work took, in ms, for the
+// page and its measurements (kept to the last few thousand).
+EM_JS(void, sw_js_frame_done, (double startMs, double workMs), {
+    var ns = Module.sagewood = Module.sagewood || {};
+    var t = ns.frameTimes || (ns.frameTimes = {start: [], work: []});
+    t.start.push(startMs);
+    t.work.push(workMs);
+    if (t.start.length > 20000) {
+        t.start.splice(0, 10000);
+        t.work.splice(0, 10000);
+    }
+    if (ns.firstFrameSeconds == null) ns.firstFrameSeconds = performance.now() / 1000;
+});
+
 EM_JS(void, sw_js_show_error, (const char* messagePtr), {
     var message = UTF8ToString(messagePtr);
     console.error("sagewood: " + message);
@@ -194,6 +252,7 @@ struct Loop {
     double last = 0; // time of the last engine frame, in ms
     double lastFlush = 0;
     bool started = false;
+    std::vector<std::string> beforeFirstFrame; // expected files the first frame waits for
 };
 
 Loop& TheLoop() {
@@ -201,10 +260,22 @@ Loop& TheLoop() {
     return loop;
 }
 
+// Asks the page for files the game expects later.
+void Fetch(const std::vector<std::string>& paths) {
+    std::string list;
+    for (const std::string& path : paths) {
+        list += path + "\n";
+    }
+    if (!list.empty()) {
+        sw_js_fetch_late(list.c_str());
+    }
+}
+
 void Tick() {
     Loop& loop = TheLoop();
     double now = emscripten_get_now();
-    if (!gStorageReady) {
+    if (!gStorageReady || std::any_of(loop.beforeFirstFrame.begin(), loop.beforeFirstFrame.end(),
+                                      [](const std::string& p) { return Assets::Arriving(p); })) {
         loop.last = now;
         return;
     }
@@ -218,12 +289,17 @@ void Tick() {
         }
     }
     double seconds = loop.started ? (now - loop.last) / 1000.0 : 0;
-    if (!loop.started) {
+    bool first = !loop.started;
+    if (first) {
         sw_js_started();
     }
     loop.started = true;
     loop.last = now;
     loop.frame(seconds);
+    sw_js_frame_done(now, emscripten_get_now() - now);
+    if (first) {
+        Fetch(Assets::StillArriving());
+    }
     // Copy changes to the persistent storage at most twice a second.
     if (now - loop.lastFlush > 500) {
         loop.lastFlush = now;
@@ -241,6 +317,19 @@ void WebPlatform::Init() {
     Application::SetSystemLanguage(BrowserLanguage());
     Application::SetDataFolder(kDataFolder);
     Assets::SetRoot(kAssetsFolder);
+    // The page's music is not packed with it: the list names what the page fetches after the first
+    // frame, and what the game meanwhile expects rather than misses.
+    if (std::optional<std::string> late = Files::ReadText(kLateAssetsList)) {
+        size_t at = 0;
+        while (at < late->size()) {
+            size_t end = late->find('\n', at);
+            std::string line = late->substr(at, end == std::string::npos ? std::string::npos : end - at);
+            if (!line.empty()) {
+                Assets::ExpectLater(line);
+            }
+            at = end == std::string::npos ? late->size() : end + 1;
+        }
+    }
     sw_js_mount_storage(kDataFolder);
 }
 
@@ -256,8 +345,15 @@ int WebPlatform::StorageFlushCount() {
     return sw_js_flush_count();
 }
 
+void WebPlatform::NeedBeforeFirstFrame(const std::string& path) {
+    if (Assets::Arriving(path)) {
+        TheLoop().beforeFirstFrame.push_back(path);
+    }
+}
+
 void WebPlatform::RunFrames(std::function<void(double)> frame) {
     TheLoop().frame = std::move(frame);
+    Fetch(TheLoop().beforeFirstFrame);
     // 0: at the browser's animation frames; true: the caller's stack is left behind for good.
     emscripten_set_main_loop(Tick, 0, true);
 }

@@ -12,6 +12,7 @@ namespace sw {
 // - The data folder lives in the browser's persistent storage (IndexedDB): it is loaded before the
 //   game starts, and every change written to it (the stored preferences) is copied back soon after.
 // - The frame is driven by the browser's animation frames, held to the engine's target frame rate.
+// - What the first frame does not need (the music, the CJK fonts) is fetched after it.
 // - The platform kind is web; a device with a touch screen asks for the touch interface, one with
 //   a mouse gets the keyboard and mouse shortcuts.
 // - The page and its tests read what the game publishes under Module.sagewood.state.
@@ -20,6 +21,8 @@ public:
     // Where the persistent storage is mounted, and where the page's packed assets are.
     static constexpr const char* kDataFolder = "/persistent/sagewood";
     static constexpr const char* kAssetsFolder = "/assets";
+    // The files that the page fetches after the first frame, by their paths, one a line.
+    static constexpr const char* kLateAssetsList = "/late-assets.txt";
 
     // Reports the platform as web, points the data folder and the assets at the browser's
     // folders, mounts the persistent storage and starts loading it.
@@ -32,6 +35,9 @@ public:
     // The number of completed copies to the persistent storage since the page loaded.
     static int StorageFlushCount();
 
+    // One of the files fetched after the first frame is needed for it after all (the CJK font for a
+    // player reading Chinese): it is fetched first, and the first frame waits for it.
+    static void NeedBeforeFirstFrame(const std::string& path);
     // Hands the frame to the browser. `frame` gets the real seconds since the previous frame;
     // it first runs once the storage is ready, and never faster than the engine's target frame
     // rate. Does not return to the caller (the browser owns the loop from here).

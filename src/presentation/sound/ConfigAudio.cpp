@@ -47,6 +47,10 @@ std::shared_ptr<const AudioClip> ReadClip(const JsonReader& j, const std::string
         return it->second;
     }
     std::string path = Files::Join(audioDir, name);
+    if (Assets::Arriving(path)) {
+        // Fetched after the first frame (the browser's music): its header is read on arrival.
+        return loaded[name] = AudioClip::Later(name, path);
+    }
     auto bytes = Files::ReadText(path);
     if (!bytes) {
         j.Fail(field, "no sound file " + path);

@@ -1,0 +1,63 @@
+#include "support/RunSim.h"
+
+#include "persistence/SettingsData.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace sw {
+namespace {
+
+std::string Asset(const std::string& file) {
+    return std::string(SAGEWOOD_SOURCE_DIR) + "/assets/scripts/" + file;
+}
+
+// The loop around a level through the interface only: from the first menu into CLASSIC_NORMAL,
+// won with the shipped plan, the score looked at, and on to the next mode, which the victory
+// opened. What the game remembers is read from its data folder afterwards.
+TEST(SimMenusTest, FromTheFirstMenuThroughAVictoryToTheNextMode) {
+    auto folder = std::filesystem::temp_directory_path() / ("sagewood-menus-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    // A player who has won the first level: CLASSIC_NORMAL is open.
+    std::ofstream(folder / "prefs.json")
+        << R"({"SettingsData": "{\"firstPlay\":false,\"easyCompleted\":true}"})";
+    auto run = test::RunSim("--mode CLASSIC_NORMAL --seed 7 --seconds 860 --json --save-dir " +
+                            folder.string() + " --input " + Asset("classic_normal_menus.txt") + " --script " +
+                            Asset("classic_normal_win.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    auto j = nlohmann::json::parse(run.out);
+    EXPECT_TRUE(j["input"]["refused"].empty()) << j["input"].dump();
+    EXPECT_EQ(j["input"]["done"], 11);
+    EXPECT_TRUE(j["script"]["refused"].empty()) << j["script"].dump();
+    // The next mode is being played.
+    EXPECT_EQ(j["mode"], "DEFEND_NORMAL");
+    EXPECT_EQ(j["gameStarted"], true);
+
+    std::ifstream in(folder / "prefs.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto prefs = nlohmann::json::parse(text.str());
+    SettingsData s = SettingsData::FromJson(prefs["SettingsData"].get<std::string>());
+    EXPECT_TRUE(s.normalCompleted);
+    // Won inside the 20 bonus minutes with all four altars standing: more than the base score and
+    // the altars' bonus of the shipped tuning, 1000 + 4 x 200.
+    EXPECT_GT(s.normalBestScore, 1800);
+    EXPECT_LT(s.normalBestScore, 1000 + 1200 + 800);
+    EXPECT_TRUE(s.normalBonus1);
+    EXPECT_TRUE(s.normalBonus2);
+    EXPECT_TRUE(s.GetGameModeData(GameMode::DEFEND_NORMAL).unlocked);
+    EXPECT_EQ(s.gamesWon, 1);
+    EXPECT_EQ(s.gamesLost, 0);
+    EXPECT_EQ(s.gamesStarted, 2);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace sw
