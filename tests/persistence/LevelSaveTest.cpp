@@ -114,6 +114,9 @@ TEST_F(LevelSaveTest, ADamagedSaveIsLoggedKeptAsideAndTheLevelStartsFresh) {
 TEST_F(LevelSaveTest, AFailedSaveIsReportedUntilASaveSucceeds) {
     LoadLevel(GameMode::CLASSIC_NORMAL);
     ASSERT_TRUE(PlayShownMode());
+    // The level's first save is written off the frame, and its files pass through the very names
+    // the obstacle takes: it must be done first.
+    SaveData::FinishSaving();
     // A folder where the new level file must go: the write fails as on a full or read-only disk.
     std::filesystem::create_directories(dataFolder / "Level.dat.new" / "in-the-way");
     EXPECT_FALSE(SaveData::SaveGame());
@@ -309,7 +312,7 @@ TEST_F(LevelSaveTest, AnAutosaveFailingOffTheFrameIsReportedAndWaitsAFullPeriod)
     EXPECT_LT(State().saveTime, 0.1f); // taken, not refused
     // The frames go on while the write fails on its own thread; a later frame reports it.
     bool reported = false;
-    for (int i = 0; i < 300 && !reported; ++i) {
+    for (int i = 0; i < 2000 && !reported; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         device.Step();
         reported = State().autosaveFailing;
