@@ -7,10 +7,10 @@
 
 namespace sw {
 
-// The engine's table of live things, addressed by handles: an index plus the generation of its
-// slot. A freed slot's generation moves on, so that no handle to what it held resolves again, and
-// the slot is taken by the next newcomer. Slot 0 stays empty: a zero handle is none.
-// `P` is what a slot holds: an owning pointer for scene objects, a plain one for components.
+// A table of live things addressed by handles (scene objects, components, routines): an index plus
+// the generation of its slot. A freed slot's generation moves on, so that no handle to what it
+// held resolves again, and the slot is taken by the next newcomer. Slot 0 stays empty: a zero
+// handle is none. `P` is what a slot holds: an owning pointer, or a plain one.
 template <class P>
 class SlotTable {
 public:
