@@ -127,6 +127,51 @@ TEST_F(TutorialTest, TheRootLessonLeadsFromTheMarkedTileThroughTheMenuToTheWater
     EXPECT_LT((TipOf(Tutorial().tileArrow) - ScreenOf(water)).Length(), 2.f);
 }
 
+// On a phone held upright the lessons' tiles lie near the screen's sides at the closest zoom: the
+// menu opened on each still shows its whole ring, and once it closes the view returns to the tree.
+TEST_F(TutorialTest, OnAPhoneEachLessonsMenuShowsWholeAndTheViewComesBackToTheTree) {
+    StartPlay(GameMode::CLASSIC_EASY, true, 390, 844);
+    ASSERT_TRUE(PassIntroduction());
+    Settle();
+    const Tile* sage = Grid().sageTile.Get();
+    auto ringWhole = [this] {
+        for (const char* name :
+             {"ROOTS", "WATER_EXTRACTOR", "NUTRIENT_EXTRACTOR", "SEEDER", "PROTECTOR", "BARRACKS"}) {
+            GameObject* b = Shown(name);
+            if (b == nullptr) {
+                return testing::AssertionFailure() << name << " is not shown";
+            }
+            Rect r = b->GetComponent<RectTransform>()->ScreenRect();
+            if (r.x < 0 || r.y < 0 || r.x + r.width > 390 || r.y + r.height > 844) {
+                return testing::AssertionFailure()
+                       << name << " at " << r.x << ", " << r.y << " size " << r.width;
+            }
+        }
+        return testing::AssertionSuccess();
+    };
+    const struct {
+        Tile* tile;
+        const char* button;
+        TutorialStepClassic next;
+    } lessons[] = {{Grid().tutorialRoot.Get(), "ROOTS", TutorialStepClassic::WATER},
+                   {Grid().tutorialWater.Get(), "WATER_EXTRACTOR", TutorialStepClassic::NUTRIENTS},
+                   {Grid().tutorialNutrients.Get(), "NUTRIENT_EXTRACTOR", TutorialStepClassic::GATHER}};
+    for (const auto& l : lessons) {
+        SCOPED_TRACE(l.button);
+        TapTile(l.tile);
+        ASSERT_TRUE(Ui().IsBuildMenuOpen());
+        EXPECT_TRUE(ringWhole());
+        ASSERT_TRUE(TapUi(l.button));
+        ASSERT_TRUE(TapUi(l.button));
+        Wait(2);
+        EXPECT_EQ(State().tutorial.stepClassic, l.next);
+        if (l.next != TutorialStepClassic::GATHER) {
+            Settle();
+            EXPECT_LT((ScreenOf(sage) - Vec2{195, 422}).Length(), 1.f) << "the view is back on the tree";
+        }
+    }
+}
+
 // In a classic level the dialogs of the protector, the seeders and the barracks follow the
 // arrivals and the builds; Return closes each; the seeder texts name the seeders needed.
 TEST_F(TutorialTest, TheLaterLessonsFollowTheLevelAndTellHowManySeedersOpenTheBarracks) {
