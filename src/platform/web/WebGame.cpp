@@ -56,12 +56,7 @@ void ShareSafeArea() {
 
 bool Start() {
     using namespace sw;
-    // The page packs the art rasterised at build time and the fonts cut to the game's texts.
-    setenv("SAGEWOOD_ART", "/art", 0);
-    setenv("SAGEWOOD_FONT_SANS", "/fonts/NotoSans-Regular.ttf", 0);
-    setenv("SAGEWOOD_FONT_SANS_BOLD", "/fonts/NotoSans-Bold.ttf", 0);
-    setenv("SAGEWOOD_FONT_CJK", "/fonts/NotoSansCJK-Regular.ttc", 0);
-    setenv("SAGEWOOD_FONT_CJK_BOLD", "/fonts/NotoSansCJK-Bold.ttc", 0);
+    WebPlatform::UsePackedArtAndFonts();
     ShareSafeArea();
     gDevice = new SdlDevice();
     SdlDevice::Options window;
