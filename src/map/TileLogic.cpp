@@ -248,6 +248,14 @@ void TileLogic::PlaceLoadedTiles(const std::vector<TileData>& loadedTiles) {
             hub->levelLogic->AddEnemyMarker(m.id, GetTile(m.tilePosX, m.tilePosY), m.count);
         }
     }
+    // The save lists every tile of the road. The fresh grid's centre was widened by a new draw of
+    // the road's width, which may reach ground the saved level never had in its road: the ground
+    // the save leaves out is plain, off the road.
+    for (auto& column : tiles) {
+        for (Tile* t : column) {
+            t->inRoad = false;
+        }
+    }
     for (const TileData& d : loadedTiles) {
         Tile* t = GetTile(d.posX, d.posY);
         if (t == nullptr) {
