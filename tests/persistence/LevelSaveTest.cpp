@@ -9,6 +9,7 @@
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "persistence/SaveData.h"
+#include "platform/base/Random.h"
 #include "resources/ResourceLogic.h"
 
 #include <chrono>
@@ -229,6 +230,32 @@ TEST_F(LevelSaveTest, EveryModesSaveResumes) {
         EXPECT_EQ(Hub()->tileLogic->CollectTileData(), savedTiles);
         EXPECT_EQ(SaveData::MakeLevelData().arriveOrder, savedLevel.arriveOrder);
         EXPECT_EQ(Log::CountContaining("Error"), 0);
+    }
+}
+
+// The ground around the centre is drawn afresh whenever a map is built, a loaded one too, one or
+// two tiles wide: what comes back is the ground that was saved, whatever the new start draws.
+TEST_F(LevelSaveTest, ASavedMapComesBackWithItsGroundWhateverTheNewStartDraws) {
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        ResetForNextLevel();
+        LoadLevel(GameMode::CLASSIC_NORMAL);
+        ASSERT_TRUE(PlayShownMode());
+        // Ground two tiles from the centre that nothing has reached, as after a narrow start.
+        TileLogic& grid = *Hub()->tileLogic;
+        const Tile& centre = *grid.centerTile.Get();
+        Tile* bare = grid.GetTile(centre.posX + 2, centre.posY + 2);
+        ASSERT_NE(bare, nullptr);
+        ASSERT_EQ(bare->type, TileType::EMPTY);
+        bare->inRoad = false;
+        bare->Show(false);
+        ASSERT_TRUE(SaveData::SaveGame());
+        savedTiles = grid.CollectTileData();
+        Random::Seed(seed);
+        Restart();
+        ASSERT_TRUE(StepUntilMenuUp());
+        EXPECT_EQ(Hub()->tileLogic->CollectTileData().size(), savedTiles.size());
+        EXPECT_EQ(Hub()->tileLogic->CollectTileData(), savedTiles);
     }
 }
 
