@@ -1,143 +1,134 @@
-// Whole frames of a real level drawn by the SDL device off screen: the largest map, fully
-// revealed, seen whole, with a network grown and a dark barracks fighting it, with the accelerated
-// and with the software renderer.
-#include "combat/DarkBarracks.h"
-#include "core/LevelHub.h"
-#include "core/LevelLogic.h"
-#include "map/Tile.h"
-#include "map/TileLogic.h"
+// Whole drawn frames of the largest map (EXPLORATION_HARD), fully revealed, seen whole, during a
+// fight of about 300 units, drawn off screen by the SDL device with the accelerated and with the
+// software renderer, on a 1920 x 1080 screen and on a phone's 390 x 844 points at 3x density.
+// Each iteration is one engine frame; its CPU time on the game's thread is split into the game
+// step (input, per-frame hooks, routines), the draw list's build, the renderer's drawing and
+// handing the picture over. The median of each and the total's 99th percentile are counters, with
+// the wall time and the process's peak memory.
+#include "FightStage.h"
+#include "FrameClock.h"
+
 #include "persistence/SaveData.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/draw/Camera.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/system/Application.h"
 #include "platform/system/Prefs.h"
-#include "resources/ResourceLogic.h"
-#include "scene/LevelScene.h"
-#include "ui/CanvasLogic.h"
-#include "ui/GameModePanel.h"
-#include "ui/MainMenuPanel.h"
-#include "ui/UILogic.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+// Under callgrind (--instr-atstart=no) only the measured frames are counted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 namespace {
 
 using namespace sw;
+using bench::At;
+using bench::CpuSeconds;
+using bench::WallSeconds;
 
-bool Step(const std::function<bool()>& until, int frames) {
-    for (int i = 0; i < frames && !until(); ++i) {
-        Engine::Get().Frame(1.0 / 30);
-    }
-    return until();
-}
-
-// The level of the largest map, every tile shown, a few structures and a fight under way.
-bool PlayLargestMap() {
-    LevelScene::Register();
-    Engine::Get().Scenes().LoadScene(LevelScene::kName);
-    Hub()->levelLogic->startMode = GameMode::EXPLORATION_HARD;
-    if (!Step(
-            [] {
-                CanvasLogic* c = UILogic::CurrentCanvas();
-                return c != nullptr && c->mainMenuPanel && c->mainMenuPanel->IsUp();
-            },
-            3000)) {
-        return false;
-    }
-    GameModePanel* panel = UILogic::CurrentCanvas()->mainMenuPanel->gameModePanel.Get();
-    panel->SelectGameMode(Hub()->State().gameMode, true);
-    panel->SelectGameModeAndPlay();
-    if (!Step([] { return Hub()->State().gameStarted; }, 3000)) {
-        return false;
-    }
-    TileLogic& grid = *Hub()->tileLogic;
-    for (auto& column : grid.tiles) {
-        for (Tile* t : column) {
-            t->inRoad = !IsHiddenType(t->type);
-        }
-    }
-    grid.ShowTilesOnRoad();
-    Tile* sage = grid.sageTile.Get();
-    const int around[][2] = {{1, 0}, {2, 0}, {0, 1}, {0, 2}, {-1, 0}, {-2, 0}, {0, -1}, {0, -2}};
-    for (const auto& d : around) {
-        Tile* t = grid.GetTile(sage->posX + d[0], sage->posY + d[1]);
-        if (t != nullptr && t->type == TileType::EMPTY) {
-            t->TransformTileTo(TileType::ROOTS, false);
-        }
-    }
-    for (const auto& d : {around[1], around[3], around[5]}) {
-        Tile* t = grid.GetTile(sage->posX + d[0], sage->posY + d[1]);
-        if (t != nullptr && t->type == TileType::ROOTS) {
-            t->TransformTileTo(d == around[3] ? TileType::BARRACKS : TileType::PROTECTOR, false);
-        }
-    }
-    grid.GenerateDarkBarracksTile();
-    grid.GenerateDarkBarracksTile();
-    Step([] { return false; }, 30 * 40);
-    // The whole map in view.
-    if (Camera* cam = Camera::Main()) {
-        Vec3 c = grid.centerTile->gameObject()->Position();
-        cam->gameObject()->localPosition = {c.x, c.y, cam->gameObject()->localPosition.z};
-        float w = static_cast<float>(Hub()->State().tileSize.x);
-        cam->orthographicSize = std::max(w * 0.25f + 1, w * 0.5f / cam->Aspect() + 1);
-    }
-    return true;
-}
-
-void BM_LevelFrame(benchmark::State& state) {
+// Arguments: width and height in pixels, density (pixels per point), software renderer.
+void BM_FightFrameDrawn(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     Log::SetEchoToStderr(false);
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "sagewood-bench-level";
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("sagewood-bench-level-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     Application::SetDataFolder(folder.string());
     Prefs::Reload();
     Random::Seed(5);
+    auto density = static_cast<float>(state.range(2));
+    // A phone: its touch interface, its density (the off-screen window has one pixel per point).
+    Application::SetPrefersTouchInterface(density > 1);
     SdlDevice device;
     SdlDevice::Options o;
     o.width = static_cast<int>(state.range(0));
-    o.height = o.width * 9 / 16;
+    o.height = static_cast<int>(state.range(1));
     o.hidden = true;
     o.audio = false;
-    o.software = state.range(1) != 0;
+    o.software = state.range(3) != 0;
     if (!device.Open(o)) {
         state.SkipWithError("no window");
         return;
     }
+    Screen::SetDpi(96.f * density);
     Engine& engine = Engine::Get();
     engine.Reset();
-    // The level is built and played without drawing; the frames measured draw.
+    // The level is built and played into the fight without drawing; the frames measured draw.
     engine.SetDevice(nullptr);
-    if (!PlayLargestMap()) {
+    bench::FightStage stage;
+    if (!stage.Build([&engine] { engine.Frame(1.0 / 30); }, true)) {
         state.SkipWithError("the level did not start");
         return;
     }
+    bench::FightStage::ShowWholeMap();
     engine.SetDevice(&device);
     for (int i = 0; i < 10; ++i) {
+        stage.Keep();
         engine.Frame(1.0 / 30); // textures are made in the first frames
     }
+    std::vector<double> total, step, list, draw, present, wall;
+    double units = 0;
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
+        stage.Keep();
+        double w0 = WallSeconds();
+        double t0 = CpuSeconds();
         engine.Frame(1.0 / 30);
+        double cpu = CpuSeconds() - t0;
+        wall.push_back((WallSeconds() - w0) * 1e3);
+        const SdlDevice::PresentTimes& p = device.LastPresentTimes();
+        state.SetIterationTime(cpu);
+        total.push_back(cpu * 1e3);
+        step.push_back((cpu - p.drawList - p.draw - p.present) * 1e3);
+        list.push_back(p.drawList * 1e3);
+        draw.push_back(p.draw * 1e3);
+        present.push_back(p.present * 1e3);
+        units += stage.Units();
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
     state.SetLabel(device.RendererName());
+    state.counters["median_ms"] = At(total, 0.5);
+    state.counters["p99_ms"] = At(total, 0.99);
+    state.counters["step_ms"] = At(step, 0.5);
+    state.counters["list_ms"] = At(list, 0.5);
+    state.counters["draw_ms"] = At(draw, 0.5);
+    state.counters["present_ms"] = At(present, 0.5);
+    state.counters["wall_ms"] = At(wall, 0.5);
+    state.counters["units"] = units / static_cast<double>(total.size());
     state.counters["quads"] = device.Draw().LastStats().quads;
     state.counters["calls"] = device.Draw().LastStats().geometryCalls;
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     SaveData::ClearSavedGame();
     engine.Reset();
     engine.SetDevice(nullptr);
     device.Close();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_LevelFrame)->Args({1280, 0})->Args({1920, 0})->Args({1280, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FightFrameDrawn)
+    ->ArgNames({"w", "h", "density", "software"})
+    ->Args({1920, 1080, 1, 0})
+    ->Args({1920, 1080, 1, 1})
+    ->Args({1170, 2532, 3, 0})
+    ->Args({1170, 2532, 3, 1})
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

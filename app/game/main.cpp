@@ -12,6 +12,8 @@
 #include "platform/system/Application.h"
 #include "platform/system/DataFolderLock.h"
 #include "platform/system/Files.h"
+#include "social/PlayerSocialService.h"
+#include "social/SocialManager.h"
 
 #include <SDL.h>
 
@@ -73,6 +75,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     WindowFrames frames(device, options);
+    // A player's game keeps its achievements and scores on this device when the player agrees; a
+    // run the command line drives has no service unless --social gives it one.
+    if (!options.Driven() && !run.social) {
+        SocialManager::UseService(PlayerSocialService::Factory());
+    }
     int status = 0;
     {
         auto started = std::chrono::steady_clock::now();

@@ -222,7 +222,9 @@ bool SimLevel::Run() {
     Engine& engine = Engine::Get();
     engine.SetDevice(device);
     if (options.social) {
-        SocialManager::UseService(PlayerSocialService::Factory(ScriptedAnswer(*options.social)));
+        SocialManager::UseService(*options.social == "ask"
+                                      ? PlayerSocialService::Factory()
+                                      : PlayerSocialService::Factory(ScriptedAnswer(*options.social)));
     }
     if (!GameStartup::Begin(options.splash ? GameStartup::First::SPLASH : GameStartup::First::LEVEL, error)) {
         return false;

@@ -223,10 +223,11 @@ const std::map<std::string, Option>& Table() {
           }}},
         {"--social",
          {true, "ANSWER",
-          "a scripted social service: accept or refuse keeping achievements and scores, a sign-in that"
-          " fails, or one that never answers (accept|refuse|fail|silent)",
+          "the local social service with its question answered: accept or refuse keeping achievements and"
+          " scores, a sign-in that fails, one that never answers, or the question asked on screen"
+          " (accept|refuse|fail|silent|ask)",
           [](SimOptions& o, const std::string& v) {
-              if (v != "accept" && v != "refuse" && v != "fail" && v != "silent") {
+              if (v != "accept" && v != "refuse" && v != "fail" && v != "silent" && v != "ask") {
                   return false;
               }
               o.social = v;

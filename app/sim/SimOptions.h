@@ -41,8 +41,9 @@ struct SimOptions {
     bool unlocked = false;
     // The developer keys work (the scene's developer mode).
     bool developer = false;
-    // A scripted social service: the player's answer to keeping achievements and scores on this
-    // device ("accept", "refuse"), a sign-in that fails ("fail") or never answers ("silent").
+    // The local social service with a scripted answer to keeping achievements and scores on this
+    // device ("accept", "refuse"), a sign-in that fails ("fail") or never answers ("silent"); or
+    // with the question asked on screen, as a player's game has it ("ask").
     std::optional<std::string> social;
     // Play the same arguments once for every seed of this range (inclusive), in child runs.
     std::optional<std::pair<uint64_t, uint64_t>> seeds;

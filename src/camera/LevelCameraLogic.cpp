@@ -59,10 +59,10 @@ void LevelCameraLogic::UpdateLimits() {
     float oldFar = zoomFar, oldClose = zoomClose, oldMin = zoomMin, oldMax = zoomMax;
     // The whole map with its margin, at this screen's shape.
     float fit = std::max((topBound - bottomBound) / 2, (rightBound - leftBound) / (2 * aspect));
-    // n tiles across the shorter side: tiles stand tileSizeY apart on a vertical line and tileSizeX
-    // apart on a horizontal one.
+    // n tile widths across the shorter side, whichever way the screen is turned: a tile keeps its
+    // size on screen when a phone turns, and a landscape desktop sees as far up as a phone across.
     auto across = [&](float n) {
-        return aspect >= 1 ? n * ui.tileSizeY / 2 : n * ui.tileSizeX / (2 * aspect);
+        return n * ui.tileSizeX / (2 * std::min(aspect, 1.f));
     };
     zoomMax = fit;
     zoomMin = across(ui.zoomMinTiles);

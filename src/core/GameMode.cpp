@@ -41,6 +41,16 @@ GameType GameTypeOf(GameMode mode) {
     return GameType::CHALLENGE;
 }
 
+std::vector<GameMode> GameModesOf(GameType type) {
+    std::vector<GameMode> modes;
+    for (int m = 0; m < kGameModeCount; ++m) {
+        if (GameTypeOf(static_cast<GameMode>(m)) == type) {
+            modes.push_back(static_cast<GameMode>(m));
+        }
+    }
+    return modes;
+}
+
 const char* GameTypeName(GameType type) {
     switch (type) {
     case GameType::CLASSIC:

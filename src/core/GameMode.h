@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sw {
 
@@ -43,6 +44,9 @@ constexpr bool IsValidGameMode(int32_t value) {
 const char* GameModeName(GameMode mode);
 std::optional<GameMode> GameModeFromName(const std::string& name);
 GameType GameTypeOf(GameMode mode);
+// The family's modes in GameMode order: three classic, two of defend, exploration and attack, six
+// challenges.
+std::vector<GameMode> GameModesOf(GameType type);
 const char* GameTypeName(GameType type);
 
 } // namespace sw

@@ -16,6 +16,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "scene/TutorialCanvas.h"
+#include "social/SocialScreens.h"
 #include "text/ConfigTexts.h"
 #include "text/TextTranslationLabel.h"
 #include "ui/BuildMenu.h"
@@ -518,6 +519,7 @@ CanvasLogic* CanvasBuilder::Build(UILogic& ui, bool touch) {
     c->defeatPanel = Ref<DefeatPanel>(LevelScreens::BuildDefeat(wrapper));
     c->mainMenuPanel = Ref<MainMenuPanel>(MainMenuScreens::Build(wrapper));
     c->loadingPanel = Ref<LoadingPanel>(LevelScreens::BuildLoading(wrapper));
+    SocialScreens::Build(*c, wrapper);
     HudLayout* hud = PlaceHud(*c, wrapper, l, touch);
     // The fewest units the canvas may have: room for the HUD's two rows, for the widest card and
     // the save notice across, for the build menu's ring and the tallest card up. A window narrower

@@ -32,6 +32,7 @@
 #include "scene/TutorialCanvas.h"
 #include "social/SocialManager.h"
 #include "text/ConfigTexts.h"
+#include "text/TextLanguageCodes.h"
 #include "text/TextLogic.h"
 #include "ui/BarTemplates.h"
 #include "ui/CanvasLogic.h"
@@ -118,6 +119,14 @@ void LevelScene::Build() {
     auto* level = Logic<LevelLogic>("LevelLogic", logic);
     level->ai = Ref<AI>(ai);
     hub->levelLogic = Ref<LevelLogic>(level);
+    // The language from the first frame: what shows before the menu (the loading screen, its
+    // questions, a notice) is written in the one the player chose, or on a first start in the
+    // device's, which the menu then confirms (or asks for when it is none of the seven).
+    TextLanguage language = level->save.language;
+    if (level->save.firstPlay) {
+        language = TextLanguageCodes::DetectSystemLanguage().value_or(TextLanguage::EN);
+    }
+    text->ChangeLanguage(language);
 }
 
 } // namespace sw

@@ -48,6 +48,10 @@ bool SocialManager::SignedIn() const {
     }
 }
 
+bool SocialManager::HasService() const {
+    return service != nullptr || static_cast<bool>(Factory());
+}
+
 void SocialManager::StartSocials() {
     if (socialsStarted) {
         return;

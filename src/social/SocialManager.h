@@ -66,6 +66,8 @@ public:
     void ReportVictory(const LevelResult& result);
 
     bool SignedIn() const;
+    // A service is there or will be made on activation: the game can offer its screens.
+    bool HasService() const;
     // A sign-in has been asked and not answered yet.
     bool SigningIn() const { return signingIn; }
     // Real seconds on the engine's clock when the first attempt began; below 0 before it.

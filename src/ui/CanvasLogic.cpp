@@ -1,5 +1,9 @@
 #include "ui/CanvasLogic.h"
 
+#include "social/AchievementsPanel.h"
+#include "social/LeaderboardsPanel.h"
+#include "social/SocialQuestionPanel.h"
+
 #include "foundation/BaseExtensionsUtilities.h"
 #include "foundation/BaseUtility.h"
 #include "platform/scene/GameObject.h"
@@ -108,6 +112,13 @@ void CanvasLogic::Init() {
     if (mainMenuPanel) {
         mainMenuPanel->Show(false);
     }
+    // The question stays: it waits for its answer whatever the level does.
+    if (achievementsPanel) {
+        achievementsPanel->Show(false);
+    }
+    if (leaderboardsPanel) {
+        leaderboardsPanel->Show(false);
+    }
     if (notificationPanel) {
         notificationPanel->Show(false);
     }
@@ -200,6 +211,9 @@ std::vector<std::string> CanvasLogic::ShownPanels() const {
     add(ObjectOf(tutorialPanel));
     add(ObjectOf(warningPanel));
     add(ObjectOf(saveNotice));
+    add(ObjectOf(achievementsPanel));
+    add(ObjectOf(leaderboardsPanel));
+    add(ObjectOf(socialQuestionPanel));
     return names;
 }
 

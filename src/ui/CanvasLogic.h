@@ -9,10 +9,12 @@
 
 namespace sw {
 
+class AchievementsPanel;
 class BuildMenu;
 class Canvas;
 class DefeatPanel;
 class GameObject;
+class LeaderboardsPanel;
 class LoadingPanel;
 class MainMenuPanel;
 class NotificationPanel;
@@ -20,6 +22,7 @@ class PausePanel;
 class RectTransform;
 class ResourcePanel;
 class SaveNotice;
+class SocialQuestionPanel;
 class SpawnPanel;
 class TextLabel;
 class TutorialPanel;
@@ -56,6 +59,10 @@ public:
     Ref<WarningPanel> warningPanel;
     // Up while the level cannot be saved.
     Ref<SaveNotice> saveNotice;
+    // The local social service's screens, in the main menu, and its question over everything.
+    Ref<AchievementsPanel> achievementsPanel;
+    Ref<LeaderboardsPanel> leaderboardsPanel;
+    Ref<SocialQuestionPanel> socialQuestionPanel;
 
     // Resets every panel for a new level.
     void Init();

@@ -32,12 +32,13 @@ void FirstMenuPanel::Show(bool show) {
         MenuKit::Show(gameObject(), false);
         return;
     }
-    const LevelGameState& s = Hub()->State();
     SetActive(continueButton, GameToContinue());
     SetActive(confirmPanel, false);
     MenuKit::Show(gameObject(), true);
-    // The platform's screens: not on desktops for now, and never without a service to open.
-    bool social = !s.pc && Hub()->socialManager;
+    // The social service's screens wherever one serves, the local one of desktops and browsers
+    // included; never without a service to open them.
+    auto* manager = dynamic_cast<SocialManager*>(Hub()->socialManager.Get());
+    bool social = manager != nullptr && manager->HasService();
     SetActive(achievementsButton, social);
     SetActive(leaderboardsButton, social);
     // A page is closed by its browser, never by the game.

@@ -27,8 +27,9 @@ constexpr float kIconWait = 0.5f;
 // A medal not yet earned.
 constexpr float kUnearnedAlpha = 0.3f;
 
-// The name on the button: the difficulty, or the challenge's number.
-TextTranslation ButtonName(GameMode mode) {
+} // namespace
+
+TextTranslation GameModeButton::ButtonName(GameMode mode) {
     const ConfigTexts& texts = ConfigTexts::Shared();
     int m = static_cast<int>(mode);
     if (GameTypeOf(mode) == GameType::CHALLENGE) {
@@ -62,8 +63,6 @@ void SetActive(const ObjRef& r, bool active) {
         g->SetActive(active);
     }
 }
-
-} // namespace
 
 void GameModeButton::Show(GameMode mode) {
     gameMode = mode;

@@ -4,6 +4,7 @@
 #include "persistence/SettingsGameModeData.h"
 #include "platform/base/Handle.h"
 #include "platform/scene/Component.h"
+#include "text/TextTranslation.h"
 
 #include <string>
 
@@ -33,6 +34,9 @@ public:
     Ref<TextLabel> nameText;
     GameMode gameMode = GameMode::CLASSIC_EASY;
     SettingsGameModeData gameModeData;
+
+    // The name on a mode's button: the difficulty, or the challenge's number.
+    static TextTranslation ButtonName(GameMode mode);
 
     void Show(GameMode mode);
     void Select();

@@ -20,6 +20,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/system/Prefs.h"
 #include "resources/ResourceLogic.h"
+#include "text/TextLanguageCodes.h"
 #include "text/TextLogic.h"
 #include "ui/CanvasLogic.h"
 #include "ui/MainMenuPanel.h"
@@ -168,7 +169,7 @@ void KeyboardLogic::PlayerCommands(LevelHub& hub, LevelLogic& level) {
 void KeyboardLogic::DeveloperCommands(LevelHub& hub, LevelLogic& level) {
     SettingsData& save = hub.Save();
     if (Pressed(KeyCode::L)) {
-        save.language = static_cast<TextLanguage>((static_cast<int>(save.language) + 1) % kTextLanguageCount);
+        save.language = TextLanguageCodes::Next(save.language);
         SettingsChanged(hub);
     }
     if (Pressed(KeyCode::F5)) {

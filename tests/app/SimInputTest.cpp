@@ -17,7 +17,7 @@ std::string WriteInput(const std::string& name, const std::string& text) {
 }
 
 // CLASSIC_NORMAL on seed 7 on a 1920 x 1080 screen: play starts about 5.6 s after the program, in
-// the close view over the tree on tile (13, 13) at the screen's centre, 360 pixels to a world unit.
+// the close view over the tree on tile (13, 13) at the screen's centre, 180 pixels to a world unit.
 const char* kLevel = "--mode CLASSIC_NORMAL --seed 7 --play --json ";
 
 TEST(SimInputTest, TapsDragsWheelAndPinchReachTheCameraAndTheTilesWithFingersOrTheMouse) {
@@ -37,10 +37,10 @@ TEST(SimInputTest, TapsDragsWheelAndPinchReachTheCameraAndTheTilesWithFingersOrT
         EXPECT_EQ(cam["tilePresses"], 1);
         EXPECT_EQ(cam["lastPressedTile"], nlohmann::json::array({13, 13}));
         // The drag moves the view by its travel beyond the 10-pixel tolerance; the map follows.
-        EXPECT_NEAR(cam["position"][0].get<double>(), 13.5 + 290.0 / 360.0, 1e-3);
+        EXPECT_NEAR(cam["position"][0].get<double>(), 13.5 + 290.0 / 180.0, 1e-3);
         EXPECT_NEAR(cam["position"][1].get<double>(), 6.75, 1e-3);
         // A notch out adds 0.1; the pinch halves the size.
-        EXPECT_NEAR(cam["size"].get<double>(), (1.5 + 0.1) / 2, 1e-3);
+        EXPECT_NEAR(cam["size"].get<double>(), (3.0 + 0.1) / 2, 1e-3);
     }
     std::filesystem::remove(input);
 }

@@ -85,6 +85,7 @@ TEST_F(LevelCameraTest, TheFarViewFitsTheWholeMapAtEveryShapeAndFollowsAResizeOr
             EXPECT_NEAR(camera->orthographicSize, cam->zoomFar, 1e-4);
             EXPECT_LE(cam->zoomMin, cam->zoomClose);
             EXPECT_LE(cam->zoomClose, cam->zoomMax);
+            float closeTilePixels = 0;
             for (int turn = 0; turn < 2; ++turn) {
                 // The map's four corner tiles are in view, and the view is no larger than it must be:
                 // the margin is all that lies beyond the map on the tighter side.
@@ -101,10 +102,16 @@ TEST_F(LevelCameraTest, TheFarViewFitsTheWholeMapAtEveryShapeAndFollowsAResizeOr
                 bool fitsHeight = std::fabs((t - b) - (cam->topBound - cam->bottomBound)) < 1e-3f;
                 bool fitsWidth = std::fabs((r - l) - (cam->rightBound - cam->leftBound)) < 1e-3f;
                 EXPECT_TRUE(fitsHeight || fitsWidth) << "view " << r - l << " x " << t - b;
-                // About six tiles across the shorter side of the screen in the close view.
-                float shorter = camera->Aspect() >= 1 ? 2 * cam->zoomClose / ui.tileSizeY
-                                                      : 2 * cam->zoomClose * camera->Aspect() / ui.tileSizeX;
-                EXPECT_NEAR(shorter, ui.zoomCloseTiles, 1e-3);
+                // The close view: so many tile widths across the shorter side of the screen, and a
+                // tile as wide on screen before the phone turns as after.
+                float tilePixels = static_cast<float>(Screen::Height()) / (2 * cam->zoomClose) * ui.tileSizeX;
+                float shorter = static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+                EXPECT_NEAR(shorter / tilePixels, ui.zoomCloseTiles, 1e-3);
+                if (turn == 0) {
+                    closeTilePixels = tilePixels;
+                } else {
+                    EXPECT_NEAR(tilePixels, closeTilePixels, 1e-2);
+                }
                 // The phone turns: the far view follows.
                 Screen::SetSize(Screen::Height(), Screen::Width());
                 device.Step();

@@ -115,6 +115,8 @@ TEST_F(LevelSaveTest, ADamagedSaveIsLoggedKeptAsideAndTheLevelStartsFresh) {
 TEST_F(LevelSaveTest, AFailedSaveIsReportedUntilASaveSucceeds) {
     LoadLevel(GameMode::CLASSIC_NORMAL);
     ASSERT_TRUE(PlayShownMode());
+    // The save at the start of play is written off the frame: let it finish before the disk fails.
+    SaveData::FinishSaving();
     // A folder where the new level file must go: the write fails as on a full or read-only disk.
     std::filesystem::create_directories(dataFolder / "Level.dat.new" / "in-the-way");
     EXPECT_FALSE(SaveData::SaveGame());

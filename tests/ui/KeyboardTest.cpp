@@ -161,8 +161,8 @@ TEST_F(KeyboardTest, HeldKeysZoomAndMoveTheViewWithTheirPrecedence) {
                               {{KeyCode::RIGHT_ARROW, KeyCode::DOWN_ARROW}, {1, -1}}};
     for (const MoveCase& c : moves) {
         SCOPED_TRACE(KeyName(*c.keys.begin()));
-        // Away from the bounds: the close view over the middle of the map.
-        Ui().ZoomClose(0);
+        // Away from the bounds: the closest view over the middle of the map.
+        Cam()->ZoomCamera(Cam()->zoomMin, 0, true);
         Ui().CenterCamera(0);
         float screenHeight = 2 * Size() * ui.keyboardPanSpeed;
         Change d = WhileHeld(c.keys);

@@ -12,6 +12,8 @@
 #include "resources/ResourceLogic.h"
 #include "text/ConfigTexts.h"
 #include "text/TextCase.h"
+#include "text/TextLogic.h"
+#include "text/TextTranslationLabel.h"
 
 namespace sw {
 namespace {
@@ -119,6 +121,47 @@ TEST_F(MainMenuTest, ASavedGameIsContinuedAfterTheProgramRestarts) {
     device.StepSeconds(2);
     EXPECT_FALSE(UILogic::CurrentCanvas()->mainMenuPanel->IsUp());
     EXPECT_GT(State().gameTime, played);
+}
+
+TEST_F(MainMenuTest, TheLanguageIsSpokenFromTheFirstFrame) {
+    struct Case {
+        bool firstPlay;
+        TextLanguage saved;
+        const char* system;
+        TextLanguage shown;
+    };
+    const Case cases[] = {
+        {false, TextLanguage::RU, "en-GB", TextLanguage::RU}, // chosen on an earlier start
+        {true, TextLanguage::EN, "ja-JP", TextLanguage::JA},  // a first start: the device's
+        {true, TextLanguage::EN, "de-DE", TextLanguage::EN},  // none of the seven: asked later
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        Restart();
+        Application::SetSystemLanguage(c.system);
+        SettingsData stored;
+        stored.firstPlay = c.firstPlay;
+        stored.language = c.saved;
+        SaveData::SaveSettingsData(stored);
+        LoadLevel();
+        device.Step();
+        ASSERT_FALSE(UILogic::CurrentCanvas()->mainMenuPanel->IsUp());
+        EXPECT_EQ(TextLogic::Scene()->currentLanguage, c.shown);
+        // The loading screen, and whatever else is written before the menu comes.
+        EXPECT_EQ(TextOf("Message"), Text(TextKey::Loading_Message, c.shown));
+        for (TextTranslationLabel* t : Engine::Get().FindObjectsOfType<TextTranslationLabel>()) {
+            auto* label = t->gameObject()->GetComponent<TextLabel>();
+            if (t->textTranslation && label != nullptr && t->gameObject()->ActiveInHierarchy()) {
+                std::string text = t->textTranslation->Get(c.shown);
+                EXPECT_EQ(label->text, t->upperCase ? TextCase::Upper(text) : text);
+            }
+        }
+        ASSERT_TRUE(StepUntilMenuUp());
+        if (!c.firstPlay) {
+            ASSERT_TRUE(device.StepUntil([] { return Tappable("FirstMenuNewGame"); }, 300));
+            EXPECT_EQ(TextOf("FirstMenuNewGame"), Text(TextKey::FirstMenu_NewGame, c.shown));
+        }
+    }
 }
 
 TEST_F(MainMenuTest, ANewGameOverOneThatCouldBeContinuedAsksFirst) {

@@ -459,6 +459,56 @@ test("on a slow connection the progress bar climbs with the bytes of the wasm an
     await context.close();
 });
 
+// The centre of a shown interface element by its name, in CSS pixels of the page; null when none.
+async function uiPoint(page, name) {
+    const text = await page.evaluate((n) => Module.ccall("sw_web_ui_point", "string", ["string"], [n]), name);
+    if (!text) {
+        return null;
+    }
+    const [x, y] = text.split(",").map(Number);
+    const k = await cssScale(page);
+    const box = await page.locator("#canvas").boundingBox();
+    return {x: box.x + x * k, y: box.y + y * k};
+}
+
+test("a player's page asks once about keeping achievements and scores, and a yes holds after a reload",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    const {context, page} = await open(DESKTOP);
+    await page.waitForFunction(() => {
+        const l = Module.sagewood.state.game && Module.sagewood.state.game.level;
+        return l && l.social && l.social.questionUp;
+    }, null, {timeout: 40000});
+    await page.waitForTimeout(600); // the question settles in
+    await page.screenshot({path: join(shotsDir, "social-question.png")});
+    const flushes = await page.evaluate(() => Module.sagewood.storage.flushes);
+    const keep = await uiPoint(page, "SocialKeep");
+    assert.ok(keep, "the question has its Keep button");
+    await page.mouse.click(keep.x, keep.y);
+    await page.waitForFunction(() => Module.sagewood.state.game.level.social.signedIn, null, {timeout: 10000});
+    await waitLevel(page);
+    await page.waitForTimeout(600);
+    const achievements = await uiPoint(page, "FirstMenuAchievements");
+    assert.ok(achievements, "the first menu offers the achievements");
+    await page.mouse.click(achievements.x, achievements.y);
+    await page.waitForFunction(() => Module.sagewood.state.game.level.social.achievementsUp, null, {timeout: 10000});
+    await page.waitForTimeout(600);
+    await page.screenshot({path: join(shotsDir, "social-achievements.png")});
+    // What the page keeps reaches the browser's storage, and comes back with the page.
+    await page.waitForFunction((n) => Module.sagewood.storage.flushes > n, flushes, {timeout: 10000});
+    await page.reload();
+    await waitStarted(page);
+    await page.waitForFunction(() => {
+        const l = Module.sagewood.state.game && Module.sagewood.state.game.level;
+        if (l && l.social && l.social.questionUp) {
+            window.askedAgain = true;
+        }
+        return l && l.menuUp;
+    }, null, {timeout: 40000});
+    assert.equal(await page.evaluate(() => window.askedAgain === true), false, "asked again after a yes");
+    assert.equal((await level(page)).social.signedIn, true);
+    await context.close();
+});
+
 test("the settings written in the game's page are there after a reload",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
     const {context, page} = await open(PHONE);

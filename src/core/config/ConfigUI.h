@@ -24,8 +24,9 @@ public:
     float unitsHealthBarOffset = 0;
     float heavyHealthBarOffset = 0;
     float progressBarOffset = 0;
-    // The closest and the close view: how many tiles they show across the shorter side of the
-    // screen. The far view fits the whole map.
+    // The closest and the close view: how many tile widths they show across the shorter side of
+    // the screen, whichever way it is turned (a landscape screen sees twice as many rows up). The
+    // far view fits the whole map.
     float zoomMinTiles = 0;
     float zoomCloseTiles = 0;
     float zoomMaxExtra = 0;

@@ -6,9 +6,14 @@
 #include "platform/input/Input.h"
 #include "platform/system/Application.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <sstream>
 #include <vector>
 
@@ -22,6 +27,16 @@ void SdlDevice::WindowSize(int& w, int& h) const {
 }
 
 namespace {
+
+double ThreadSeconds() {
+#ifdef __EMSCRIPTEN__
+    return emscripten_get_now() / 1000.0;
+#else
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+#endif
+}
 
 // SAGEWOOD_SAFE_AREA="left,top,right,bottom" insets in pixels, to try a notched phone's layout.
 bool SafeAreaInsets(int& l, int& t, int& r, int& b) {
@@ -285,8 +300,11 @@ void SdlDevice::Present() {
     if (renderer == nullptr || (!presenting && screenshotPath.empty())) {
         return;
     }
+    double t0 = ThreadSeconds();
     drawList.Build();
+    double t1 = ThreadSeconds();
     draw.Draw(drawList);
+    double t2 = ThreadSeconds();
     if (!screenshotPath.empty()) {
         PixelImage img;
         screenshotSaved = ReadPixels(img) && img.SavePng(screenshotPath);
@@ -296,6 +314,8 @@ void SdlDevice::Present() {
         screenshotPath.clear();
     }
     SDL_RenderPresent(renderer);
+    double t3 = ThreadSeconds();
+    presentTimes = {t1 - t0, t2 - t1, t3 - t2};
 }
 
 } // namespace sw

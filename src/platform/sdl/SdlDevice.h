@@ -67,6 +67,15 @@ public:
     SDL_Renderer* Renderer() const { return renderer; }
     const std::string& RendererName() const { return rendererName; }
     const SdlDraw& Draw() const { return draw; }
+    // Where the last Present's time went, in seconds of the calling thread's CPU time (in the
+    // browser, of the page's clock): building the sorted draw list, turning it into the renderer's
+    // geometry, and handing the picture over (SDL_RenderPresent: the software renderer draws then).
+    struct PresentTimes {
+        double drawList = 0;
+        double draw = 0;
+        double present = 0;
+    };
+    const PresentTimes& LastPresentTimes() const { return presentTimes; }
     SdlFonts& Fonts() { return fonts; }
 
 private:
@@ -87,6 +96,7 @@ private:
     bool screenshotSaved = false;
     bool grabbed = false;
     bool presenting = true;
+    PresentTimes presentTimes;
 };
 
 } // namespace sw

@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/draw/Camera.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -21,6 +22,10 @@
 #include "platform/web/WebPlatform.h"
 #include "presentation/sound/SoundManager.h"
 #include "scene/GameStartup.h"
+#include "social/AchievementsPanel.h"
+#include "social/PlayerSocialService.h"
+#include "social/SocialManager.h"
+#include "social/SocialQuestionPanel.h"
 #include "ui/CanvasLogic.h"
 #include "ui/MainMenuPanel.h"
 #include "ui/TutorialPanel.h"
@@ -51,12 +56,7 @@ void ShareSafeArea() {
 
 bool Start() {
     using namespace sw;
-    // The page packs the art rasterised at build time and the fonts cut to the game's texts.
-    setenv("SAGEWOOD_ART", "/art", 0);
-    setenv("SAGEWOOD_FONT_SANS", "/fonts/NotoSans-Regular.ttf", 0);
-    setenv("SAGEWOOD_FONT_SANS_BOLD", "/fonts/NotoSans-Bold.ttf", 0);
-    setenv("SAGEWOOD_FONT_CJK", "/fonts/NotoSansCJK-Regular.ttc", 0);
-    setenv("SAGEWOOD_FONT_CJK_BOLD", "/fonts/NotoSansCJK-Bold.ttc", 0);
+    WebPlatform::UsePackedArtAndFonts();
     ShareSafeArea();
     gDevice = new SdlDevice();
     SdlDevice::Options window;
@@ -75,6 +75,11 @@ bool Start() {
     }
     std::string error;
     bool direct = gPlay || mode.has_value();
+    // The player's page keeps achievements and scores in the browser's storage when the player
+    // agrees; a level started directly (the page's tests) has no service.
+    if (!direct) {
+        SocialManager::UseService(PlayerSocialService::Factory());
+    }
     if (!GameStartup::Begin(direct ? GameStartup::First::LEVEL : GameStartup::First::SPLASH, error)) {
         Log::Error(error);
         return false;
@@ -106,6 +111,13 @@ nlohmann::json LevelState() {
     CanvasLogic* canvas = ui->canvas.Get();
     level["menuUp"] = canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
     level["buildMenuOpen"] = ui->IsBuildMenuOpen();
+    // The local social service: whether the player agreed, and whether the question waits.
+    auto* social = dynamic_cast<SocialManager*>(hub->socialManager.Get());
+    level["social"] = {{"signedIn", social != nullptr && social->SignedIn()},
+                       {"questionUp", canvas != nullptr && canvas->socialQuestionPanel &&
+                                          canvas->socialQuestionPanel->IsUp()},
+                       {"achievementsUp",
+                        canvas != nullptr && canvas->achievementsPanel && canvas->achievementsPanel->IsUp()}};
     // The level's introduction, and where its button is once it rests, for a finger to close it.
     const TutorialPanel* tutorial = canvas != nullptr ? canvas->tutorialPanel.Get() : nullptr;
     level["introUp"] = tutorial != nullptr && tutorial->IntroUp();
@@ -216,6 +228,17 @@ extern "C" {
 // How many characters of a text shown in a language the fonts packed with the page cannot draw.
 EMSCRIPTEN_KEEPALIVE int sw_web_missing_glyphs(const char* text, const char* language) {
     return gDevice != nullptr ? gDevice->Fonts().MissingGlyphs(text, language) : -1;
+}
+// The centre of the shown interface element of that name, in canvas pixels from the top left, as
+// "X,Y"; empty when none is on screen. What `tap-ui NAME` taps in the runner.
+EMSCRIPTEN_KEEPALIVE const char* sw_web_ui_point(const char* name) {
+    static std::string answer;
+    sw::Vec2 point;
+    std::string why;
+    answer = sw::InputScriptPlayer::InterfacePoint(name, point, why)
+                 ? std::to_string(point.x) + "," + std::to_string(point.y)
+                 : std::string();
+    return answer.c_str();
 }
 }
 

@@ -184,13 +184,11 @@ EM_JS(void, sw_js_started, (), {
 });
 
 // Files the game expects later, by their paths in the file system, one a line: fetched one after
-// another, in the order given (the first is needed first), from the folder beside the page named
-// after it ("sagewood-late/assets/audio/music/a.ogg"). A failed fetch is tried again a little later.
+// another, in the order given (the first is needed first), from the folder "sagewood-late" beside
+// the page ("sagewood-late/assets/audio/music/a.ogg"). A failed fetch is tried again a little later.
 // Module.sagewood.lateAssets says when each came; lateAssetsDone once all have.
 EM_JS(void, sw_js_fetch_late, (const char* listPtr), {
     var list = UTF8ToString(listPtr).split("\n").filter(function(l) { return l.length > 0; });
-    var page = location.pathname.split("/").pop() || "index.html";
-    page = page.substring(0, page.lastIndexOf(".") > 0 ? page.lastIndexOf(".") : page.length);
     var ns = Module.sagewood = Module.sagewood || {};
     ns.lateAssets = ns.lateAssets || {};
     ns.latePending = (ns.latePending || 0) + list.length;
@@ -198,7 +196,7 @@ EM_JS(void, sw_js_fetch_late, (const char* listPtr), {
     function next(i, tries) {
         if (i >= list.length) return;
         var path = list[i];
-        fetch(page + "-late" + path, {credentials: "same-origin"}).then(function(r) {
+        fetch("sagewood-late" + path, {credentials: "same-origin"}).then(function(r) {
             if (!r.ok) throw new Error(r.status);
             return r.arrayBuffer();
         }).then(function(buffer) {
@@ -308,6 +306,14 @@ void Tick() {
 }
 
 } // namespace
+
+void WebPlatform::UsePackedArtAndFonts() {
+    setenv("SAGEWOOD_ART", "/art", 0);
+    setenv("SAGEWOOD_FONT_SANS", "/fonts/NotoSans-Regular.ttf", 0);
+    setenv("SAGEWOOD_FONT_SANS_BOLD", "/fonts/NotoSans-Bold.ttf", 0);
+    setenv("SAGEWOOD_FONT_CJK", "/fonts/NotoSansCJK-Regular.ttc", 0);
+    setenv("SAGEWOOD_FONT_CJK_BOLD", "/fonts/NotoSansCJK-Bold.ttc", 0);
+}
 
 void WebPlatform::Init() {
     sw_web_runtime_helpers();

@@ -27,6 +27,9 @@ public:
     // Reports the platform as web, points the data folder and the assets at the browser's
     // folders, mounts the persistent storage and starts loading it.
     static void Init();
+    // Points the drawing at what a drawn page packs: the art rasterised at build time ("/art") and
+    // the fonts cut to the game's texts ("/fonts"), unless the environment names others.
+    static void UsePackedArtAndFonts();
     // True once the persistent storage has been read (or has failed: then the game runs with
     // what it has, and nothing is kept across reloads).
     static bool StorageReady();
