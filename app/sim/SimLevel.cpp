@@ -323,6 +323,16 @@ bool SimLevel::Run() {
         if (!Step()) {
             break;
         }
+        if (startSeen && !pointerSeen) {
+            // The level's introduction covers the map for a moment after the start; a window test
+            // waits for this line after closing it, before its clicks and drags.
+            UILogic* ui = UILogic::Current();
+            UILogic::Permissions may = ui != nullptr ? ui->CameraPermissions() : UILogic::Permissions{};
+            if (may.press && may.move) {
+                Log::Info("Run: the map takes the pointer");
+                pointerSeen = true;
+            }
+        }
         watch.Sample();
         ++ran;
     }

@@ -64,6 +64,7 @@ private:
     std::unique_ptr<SimScriptViaUi> viaUi;
     bool stopped = false;
     bool startSeen = false;
+    bool pointerSeen = false;
     float startGameTime = 0;
     SimWatch watch;
     bool unlocked = false;

@@ -258,8 +258,9 @@ void TileLogic::PlaceLoadedTiles(const std::vector<TileData>& loadedTiles) {
             hub->levelLogic->AddEnemyMarker(m.id, GetTile(m.tilePosX, m.tilePosY), m.count);
         }
     }
-    // The saved ground is the whole ground: building the grid drew the centre's road afresh, as
-    // wide as a new draw made it, and a tile the save does not name is off the road.
+    // The save lists every tile of the road. The fresh grid's centre was widened by a new draw of
+    // the road's width, which may reach ground the saved level never had in its road: the ground
+    // the save leaves out is plain, off the road.
     for (auto& column : tiles) {
         for (Tile* t : column) {
             t->inRoad = false;

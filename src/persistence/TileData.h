@@ -3,6 +3,7 @@
 #include "map/TileType.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 namespace sw {
@@ -26,5 +27,8 @@ struct TileData {
 
     bool operator==(const TileData&) const = default;
 };
+
+// One line a person can read: which tile, what it is and its state (a failed comparison shows it).
+std::ostream& operator<<(std::ostream& os, const TileData& d);
 
 } // namespace sw

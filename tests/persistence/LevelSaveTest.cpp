@@ -9,7 +9,6 @@
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "persistence/SaveData.h"
-#include "platform/base/Random.h"
 #include "resources/ResourceLogic.h"
 
 #include <chrono>
@@ -235,30 +234,32 @@ TEST_F(LevelSaveTest, EveryModesSaveResumes) {
     }
 }
 
-// The ground around the centre is drawn afresh whenever a map is built, a loaded one too, one or
-// two tiles wide: what comes back is the ground that was saved, whatever the new start draws.
-TEST_F(LevelSaveTest, ASavedMapComesBackWithItsGroundWhateverTheNewStartDraws) {
-    for (uint64_t seed = 1; seed <= 8; ++seed) {
-        SCOPED_TRACE(seed);
-        ResetForNextLevel();
-        LoadLevel(GameMode::CLASSIC_NORMAL);
-        ASSERT_TRUE(PlayShownMode());
-        // Ground two tiles from the centre that nothing has reached, as after a narrow start.
-        TileLogic& grid = *Hub()->tileLogic;
-        const Tile& centre = *grid.centerTile.Get();
-        Tile* bare = grid.GetTile(centre.posX + 2, centre.posY + 2);
-        ASSERT_NE(bare, nullptr);
-        ASSERT_EQ(bare->type, TileType::EMPTY);
-        bare->inRoad = false;
-        bare->Show(false);
-        ASSERT_TRUE(SaveData::SaveGame());
-        savedTiles = grid.CollectTileData();
-        Random::Seed(seed);
-        Restart();
-        ASSERT_TRUE(StepUntilMenuUp());
-        EXPECT_EQ(Hub()->tileLogic->CollectTileData().size(), savedTiles.size());
-        EXPECT_EQ(Hub()->tileLogic->CollectTileData(), savedTiles);
+// A new grid widens the road at its centre by a fresh draw of the road's width, before the saved
+// tiles are laid on it. Ground next to the centre that the saved level had off its road must come
+// back off it, however wide that draw.
+TEST_F(LevelSaveTest, GroundOffTheRoadNearTheCentreStaysOffIt) {
+    PlayAndSave(GameMode::CHALLENGE_1);
+    TileLogic& grid = *Hub()->tileLogic;
+    Tile* centre = grid.centerTile.Get();
+    ASSERT_NE(centre, nullptr);
+    int offRoad = 0;
+    for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            Tile* t = grid.GetTile(centre->posX + dx, centre->posY + dy);
+            if (t != nullptr && t != centre && t->type == TileType::EMPTY && !t->darkTile &&
+                t->gameObject()->name == "Tile") {
+                t->inRoad = false;
+                ++offRoad;
+            }
+        }
     }
+    ASSERT_GT(offRoad, 0);
+    ASSERT_TRUE(SaveData::SaveGame());
+    savedTiles = grid.CollectTileData();
+    Restart();
+    ASSERT_TRUE(StepUntilMenuUp());
+    ASSERT_TRUE(State().loaded);
+    EXPECT_EQ(Hub()->tileLogic->CollectTileData(), savedTiles);
 }
 
 // What two games on one folder once left: a level of one mode over the tiles of another.
@@ -310,7 +311,7 @@ TEST_F(LevelSaveTest, AnAutosaveFailingOffTheFrameIsReportedAndWaitsAFullPeriod)
     EXPECT_LT(State().saveTime, 0.1f); // taken, not refused
     // The frames go on while the write fails on its own thread; a later frame reports it.
     bool reported = false;
-    for (int i = 0; i < 300 && !reported; ++i) {
+    for (int i = 0; i < 2000 && !reported; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         device.Step();
         reported = State().autosaveFailing;

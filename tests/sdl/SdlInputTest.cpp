@@ -25,6 +25,22 @@ SDL_Event Button(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
     return e;
 }
 
+SDL_Event Motion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event Wheel(float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = y;
+    e.wheel.direction = direction;
+    return e;
+}
+
 SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
     SDL_Event e{};
     e.type = type;
@@ -111,27 +127,90 @@ TEST_F(SdlInputTest, MouseButtonsPositionAndWheel) {
     EXPECT_TRUE(state.mouseReleased[0]);
     EXPECT_FALSE(state.mouseHeld[0]);
 
-    SDL_Event move{};
-    move.type = SDL_MOUSEMOTION;
-    move.motion.x = 800;
-    move.motion.y = 600;
-    input.Apply(move, state);
+    NextFrame();
+    input.Apply(Motion(800, 600), state);
     EXPECT_EQ(state.mousePosition, Vec2(1600, 0));
 
-    SDL_Event wheel{};
-    wheel.type = SDL_MOUSEWHEEL;
-    wheel.wheel.preciseY = 1.5f;
-    input.Apply(wheel, state);
-    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
-    wheel.wheel.preciseY = 0.5f;
-    input.Apply(wheel, state);
-    EXPECT_FLOAT_EQ(state.scrollDelta, 1.f);
+    // The wheel's fine steps as they are; a flipped wheel turns the other way.
+    input.Apply(Wheel(1.5f), state);
+    EXPECT_FLOAT_EQ(state.scrollDelta, 1.5f);
+    NextFrame();
+    input.Apply(Wheel(0.5f, SDL_MOUSEWHEEL_FLIPPED), state);
+    EXPECT_FLOAT_EQ(state.scrollDelta, -0.5f);
 
     // Mouse events that SDL makes up from touches are not mouse input.
     NextFrame();
     input.Apply(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID), state);
     EXPECT_FALSE(state.mousePressed[0]);
     EXPECT_EQ(state.mousePosition, Vec2(1600, 0));
+}
+
+// A slow frame (a loaded machine) must not merge what the player did in order: the game reads
+// the mouse once a frame, so each frame takes one press, never a motion after a press or a
+// release, and one step of the wheel; what it cannot take comes in the next frames, in order.
+TEST_F(SdlInputTest, ASlowFrameTakesTheMouseInOrder) {
+    // What a frame shows: a press, a release, where the pointer is and the wheel.
+    struct Seen {
+        bool pressed, released, held;
+        Vec2 at;
+        float wheel;
+    };
+    auto seen = [this] {
+        return Seen{state.mousePressed[0], state.mouseReleased[0], state.mouseHeld[0], state.mousePosition,
+                    state.scrollDelta};
+    };
+    auto expectFrames = [&](const std::vector<SDL_Event>& events, const std::vector<Seen>& frames) {
+        for (const SDL_Event& e : events) {
+            input.Apply(e, state);
+        }
+        for (size_t f = 0; f < frames.size(); ++f) {
+            SCOPED_TRACE("frame " + std::to_string(f));
+            Seen s = seen();
+            EXPECT_EQ(s.pressed, frames[f].pressed);
+            EXPECT_EQ(s.released, frames[f].released);
+            EXPECT_EQ(s.held, frames[f].held);
+            EXPECT_EQ(s.at, frames[f].at);
+            EXPECT_FLOAT_EQ(s.wheel, frames[f].wheel);
+            NextFrame();
+        }
+        // Nothing is left over.
+        EXPECT_FALSE(state.mousePressed[0] || state.mouseReleased[0]);
+        EXPECT_EQ(state.scrollDelta, 0.f);
+    };
+    const Vec2 a{200, 1100}, b{600, 1100}, c{1000, 1100};
+    {
+        SCOPED_TRACE("a click shorter than a frame still ends in it");
+        expectFrames({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50),
+                      Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 50)},
+                     {{true, true, false, a, 0}});
+    }
+    {
+        SCOPED_TRACE("a whole drag in one frame: the press where it began, then the way and the release");
+        expectFrames({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50), Motion(300, 50), Motion(500, 50),
+                      Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 500, 50)},
+                     {{true, false, true, a, 0}, {false, true, false, c, 0}});
+    }
+    {
+        SCOPED_TRACE("a click, then a drag's press: two presses in two frames");
+        expectFrames({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50),
+                      Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 50), Motion(300, 50),
+                      Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 50), Motion(500, 50)},
+                     {{true, true, false, a, 0}, {true, false, true, b, 0}, {false, false, true, c, 0}});
+        input.Apply(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 500, 50), state);
+        NextFrame();
+    }
+    {
+        SCOPED_TRACE("two steps of the wheel in one frame, and a click after them");
+        expectFrames({Motion(100, 50), Wheel(1), Wheel(1),
+                      Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 50),
+                      Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 300, 50)},
+                     {{false, false, false, a, 1}, {false, false, false, a, 1}, {true, true, false, b, 0}});
+    }
+    {
+        SCOPED_TRACE("fine steps of a touchpad add up to a step in a frame");
+        expectFrames({Wheel(0.25f), Wheel(0.5f), Wheel(0.5f), Wheel(0.25f)},
+                     {{false, false, false, b, 1.25f}, {false, false, false, b, 0.25f}});
+    }
 }
 
 TEST_F(SdlInputTest, FingersGetSmallIdsPhasesAndPositions) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sw {
 
@@ -43,10 +44,38 @@ void SdlInput::CancelFingers(const std::vector<long long>& ids) {
 }
 
 void SdlInput::BeginFrame(InputState& in) {
+    mouse = {};
     std::vector<SDL_Event> replay;
     replay.swap(heldBack);
     for (const SDL_Event& e : replay) {
         Apply(e, in);
+    }
+}
+
+void SdlInput::HoldMouse(const SDL_Event& e) {
+    heldBack.push_back(e);
+    mouse.waiting = true;
+}
+
+bool SdlInput::MouseWaits(const SDL_Event& e, const InputState& in) const {
+    if (mouse.waiting) {
+        return true; // the order of the mouse's events is kept
+    }
+    bool changed = mouse.changes > 0;
+    bool wheeled = in.scrollDelta != 0;
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+        // The frame's press or release happened where the pointer is now.
+        return changed;
+    case SDL_MOUSEBUTTONDOWN:
+        return changed || wheeled;
+    case SDL_MOUSEBUTTONUP:
+        // A click shorter than a frame ends in the frame it began.
+        return wheeled || (changed && !(mouse.changes == 1 && mouse.pressed == e.button.button));
+    case SDL_MOUSEWHEEL:
+        return changed || std::fabs(in.scrollDelta) >= 1;
+    default:
+        return false;
     }
 }
 
@@ -183,10 +212,15 @@ void SdlInput::Apply(const SDL_Event& e, InputState& in) {
         break;
     }
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) {
-            in.mousePosition = FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-            in.mousePresent = true;
+        if (e.motion.which == SDL_TOUCH_MOUSEID) {
+            break;
         }
+        if (MouseWaits(e, in)) {
+            HoldMouse(e);
+            break;
+        }
+        in.mousePosition = FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        in.mousePresent = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -194,14 +228,20 @@ void SdlInput::Apply(const SDL_Event& e, InputState& in) {
         if (e.button.which == SDL_TOUCH_MOUSEID) {
             break;
         }
+        int b = MapButton(e.button.button);
+        if (b >= 0 && MouseWaits(e, in)) {
+            HoldMouse(e);
+            break;
+        }
         in.mousePosition = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         in.mousePresent = true;
-        int b = MapButton(e.button.button);
         if (b < 0) {
             break;
         }
         auto i = static_cast<size_t>(b);
+        ++mouse.changes;
         if (e.type == SDL_MOUSEBUTTONDOWN) {
+            mouse.pressed = e.button.button;
             in.mousePressed[i] = in.mousePressed[i] || !in.mouseHeld[i];
             in.mouseHeld[i] = true;
         } else {
@@ -212,6 +252,10 @@ void SdlInput::Apply(const SDL_Event& e, InputState& in) {
     }
     case SDL_MOUSEWHEEL: {
         if (e.wheel.which == SDL_TOUCH_MOUSEID) {
+            break;
+        }
+        if (MouseWaits(e, in)) {
+            HoldMouse(e);
             break;
         }
         float y = e.wheel.preciseY;

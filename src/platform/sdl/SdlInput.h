@@ -18,6 +18,9 @@ public:
     // screens).
     void SetGeometry(int windowWidth, int windowHeight, int outputWidth, int outputHeight);
     // Called once per frame before the events: replays what was held back from the last frame.
+    // The game reads the mouse once a frame, so a slow frame must not merge what the player did
+    // in order: a frame takes at most one press (with the release of a click shorter than a
+    // frame), no motion after it, and one step of the wheel; the rest waits for the next frames.
     void BeginFrame(InputState& in);
     void Apply(const SDL_Event& e, InputState& in);
     // These fingers' next lift is a cancel (the system took them), never a tap.
@@ -34,13 +37,21 @@ private:
     Vec2 FromWindow(float x, float y) const;
     Vec2 FromNormalized(float x, float y) const;
     int FingerId(SDL_FingerID id, bool create);
+    bool MouseWaits(const SDL_Event& e, const InputState& in) const;
+    void HoldMouse(const SDL_Event& e);
 
     int windowWidth = 1, windowHeight = 1;
     int outputWidth = 1, outputHeight = 1;
     std::map<SDL_FingerID, int> fingers;
-    // A finger lifted in the frame it touched down: its end waits one frame, so that the
-    // touch is seen beginning.
+    // Events for the next frame: a finger lifted in the frame it touched down (so that the touch
+    // is seen beginning), and the mouse's events that this frame could not take.
     std::vector<SDL_Event> heldBack;
+    // What this frame took from the mouse.
+    struct MouseFrame {
+        int changes = 0;      // buttons that went down or up
+        uint8_t pressed = 0;  // the SDL button that went down
+        bool waiting = false; // an event waits for the next frame, and so do all after it
+    } mouse;
     std::vector<SDL_FingerID> cancelled;
 };
 
