@@ -30,6 +30,8 @@
 #include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
 
+#include "support/ScratchFolder.h"
+
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -79,9 +81,8 @@ private:
 class TutorialSheetTest : public ::testing::TestWithParam<Screen2> {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("sagewood-tutorial-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        scratch.emplace("tutorial");
+        folder = scratch->Path();
         Application::SetDataFolder(folder.string());
         Prefs::Reload();
         Random::Seed(1);
@@ -92,8 +93,7 @@ protected:
         Engine::Get().SetDevice(nullptr);
         device.Close();
         TextRuns::SetInterfaceLanguage("en");
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        scratch.reset();
     }
     // Frames without drawing: the screen keeps the window's size.
     bool Step(const std::function<bool()>& until, int maxFrames) {
@@ -113,6 +113,7 @@ protected:
 
     SdlDevice device;
     std::filesystem::path folder;
+    std::optional<test::ScratchFolder> scratch;
 };
 
 TEST_P(TutorialSheetTest, TheLessonsAndTheAlertsFitTheScreenInEveryScript) {
