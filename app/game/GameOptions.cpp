@@ -58,6 +58,9 @@ std::string GameOptions::Usage() {
            "                  level's game clock with --play); a run that ends earlier saves its last "
            "frame;\n"
            "                  repeatable\n"
+           "  --screenshot-at-input SECONDS FILE\n"
+           "                  the same on the clock --input counts (from the program's start, also while\n"
+           "                  the game is paused or not started); repeatable\n"
            "The runner's options, with the same meaning (a run they drive keeps its data in a fresh folder\n"
            "of its own, never in the player's, unless --save-dir names one):\n" +
            SimUsageOf(kShared) +
@@ -93,12 +96,13 @@ GameOptions GameOptions::Parse(int argc, char** argv) {
             if (const char* v = value(a)) {
                 o.screenshot = v;
             }
-        } else if (std::strcmp(a, "--screenshot-at") == 0) {
+        } else if (std::strcmp(a, "--screenshot-at") == 0 || std::strcmp(a, "--screenshot-at-input") == 0) {
             Shot shot;
+            shot.inputClock = std::strcmp(a, "--screenshot-at-input") == 0;
             const char* at = value(a);
             const char* path = at != nullptr ? value(a) : nullptr;
             if (path != nullptr && !ParseSeconds(at, shot.at)) {
-                o.error = "--screenshot-at expects SECONDS FILE, e.g. --screenshot-at 200 shot.png";
+                o.error = std::string(a) + " expects SECONDS FILE, e.g. " + a + " 200 shot.png";
             } else if (path != nullptr) {
                 shot.path = path;
                 o.screenshotsAt.push_back(shot);

@@ -12,8 +12,9 @@ namespace sw {
 // level exactly as the runner does.
 struct GameOptions {
     struct Shot {
-        double at = 0; // on the clock --seconds counts
+        double at = 0; // on the clock --seconds counts, or --input's with `inputClock`
         std::string path;
+        bool inputClock = false;
     };
 
     int width = 1280;

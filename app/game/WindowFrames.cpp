@@ -48,9 +48,15 @@ void WindowFrames::Save(const std::string& path) {
 }
 
 void WindowFrames::AfterFrame(double clock) {
-    while (!shots.empty() && shots.front().at <= clock + 1e-6) {
-        Save(shots.front().path);
-        shots.erase(shots.begin());
+    // --input's clock runs on while the game is paused, so a paused moment can be caught too.
+    double inputClock = Engine::Get().GetTime().unscaledTime;
+    for (auto it = shots.begin(); it != shots.end();) {
+        if (it->at <= (it->inputClock ? inputClock : clock) + 1e-6) {
+            Save(it->path);
+            it = shots.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 

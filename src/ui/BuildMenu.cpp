@@ -14,6 +14,7 @@
 #include "platform/system/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/CanvasLogic.h"
 #include "ui/DescriptionPanel.h"
 #include "ui/UILogic.h"
 
@@ -132,13 +133,17 @@ void BuildMenu::MoveCamera() {
     float halfH = size.y * s * 0.5f;
     Vec3 at = cam->WorldToScreenPoint(tile->gameObject()->Position());
     Vec3 centre = cam->WorldToScreenPoint(logic->gameObject()->Position());
-    // The ring must be clear of notches and bars as well as of the screen's edges.
+    // The ring must be clear of notches and bars as well as of the screen's edges, and of the HUD
+    // and the lesson's cards, which it would hide or be hidden by.
     Screen::SafeArea safe = Screen::GetSafeArea();
     if (safe.width <= 0 || safe.height <= 0) {
         safe = {0, 0, cam->PixelWidth(), cam->PixelHeight()};
     }
+    Rect area{safe.x, safe.y, safe.width, safe.height};
     auto correction = [](float p, float half, float low, float high) {
-        if (p - half < low) {
+        if (p - half < low || 2 * half > high - low) {
+            // With too little room, clear of what lies below (the lesson's card says what to
+            // choose), reaching over the HUD above.
             return p - half - low;
         }
         if (p + half > high) {
@@ -146,8 +151,11 @@ void BuildMenu::MoveCamera() {
         }
         return 0.f;
     };
-    float dx = correction(at.x, halfW, safe.x, safe.x + safe.width);
-    float dy = correction(at.y, halfH, safe.y, safe.y + safe.height);
+    float dx = correction(at.x, halfW, area.x, area.x + area.width);
+    if (const CanvasLogic* c = UILogic::CurrentCanvas()) {
+        area = c->MapArea(area, at.x - dx - halfW, at.x - dx + halfW);
+    }
+    float dy = correction(at.y, halfH, area.y, area.y + area.height);
     if (dx == 0 && dy == 0) {
         return;
     }

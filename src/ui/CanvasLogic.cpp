@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/BuildMenu.h"
 #include "ui/DefeatPanel.h"
@@ -23,6 +24,8 @@
 #include "ui/TutorialPanel.h"
 #include "ui/VictoryPanel.h"
 #include "ui/WarningPanel.h"
+
+#include <algorithm>
 
 namespace sw {
 
@@ -41,6 +44,41 @@ GameObject* ObjectOf(const Ref<T>& r) {
 }
 
 } // namespace
+
+Rect CanvasLogic::MapArea(Rect area, float left, float right) const {
+    float low = area.y, high = area.y + area.height;
+    // Where an element rests, in screen pixels (a transition's scale does not count), when it
+    // stands above or below the span.
+    auto rest = [left, right](GameObject* g, Rect& r) {
+        auto* rt = g != nullptr && g->ActiveInHierarchy() ? g->GetComponent<RectTransform>() : nullptr;
+        Canvas* c = rt != nullptr ? rt->GetCanvas() : nullptr;
+        if (c == nullptr) {
+            return false;
+        }
+        Rect cr = rt->CanvasRect();
+        float s = c->ScaleFactor();
+        r = {cr.x * s, cr.y * s, cr.width * s, cr.height * s};
+        return r.x < right && r.x + r.width > left;
+    };
+    Rect r;
+    for (GameObject* g :
+         {pauseButton.Get(), speedButton.Get(), Clock(), ObjectOf(resourcePanel), ObjectOf(spawnPanel)}) {
+        if (rest(g, r) && !BaseExtensionsUtilities::IsOnTransitionOut(g)) {
+            high = std::min(high, r.y);
+        }
+    }
+    // The lesson's cards share their place; one going out still stands where the next comes in.
+    if (const TutorialPanel* t = tutorialPanel.Get()) {
+        if (GameObject* hints = t->hintLayer.Get(); hints != nullptr && hints->ActiveInHierarchy()) {
+            for (GameObject* card : hints->Children()) {
+                if (rest(card, r)) {
+                    low = std::max(low, r.y + r.height);
+                }
+            }
+        }
+    }
+    return {area.x, low, area.width, std::max(0.f, high - low)};
+}
 
 GameObject* CanvasLogic::Clock() const {
     GameObject* panel = gameTimePanel.Get();

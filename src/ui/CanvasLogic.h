@@ -72,6 +72,10 @@ public:
     void ShowHud(bool show, bool showPausePanel, bool hideUI);
     // The names of the panels and HUD elements on screen now, in field order.
     std::vector<std::string> ShownPanels() const;
+    // The part of `area` (screen pixels from the bottom left) that the HUD along the top and the
+    // lesson's cards along the bottom leave free for the map, for something that spans `left` to
+    // `right` across: where a build menu can be read.
+    Rect MapArea(Rect area, float left, float right) const;
 
 protected:
     void Update() override;

@@ -404,7 +404,7 @@ void TutorialPanel::ShowPanelsClassic() {
 void TutorialPanel::ShowRoots() {
     TileLogic* grid = Hub()->tileLogic.Get();
     Tile* root = grid->tutorialRoot.Get();
-    SnapToSage();
+    HoldLessonView();
     if (!MenuOpen()) {
         if (!Shown(roots1Panel)) {
             In(roots1Panel);
@@ -436,7 +436,7 @@ void TutorialPanel::ShowRoots() {
 
 void TutorialPanel::ShowExtractorLesson(const ObjRef& panel, const Ref<Tile>& tile, const ObjRef& arrow,
                                         bool arrowOnMenuOnly) {
-    SnapToSage();
+    HoldLessonView();
     if (!Shown(panel)) {
         In(panel);
         OnlyInteractive(tile.Get());
@@ -675,6 +675,25 @@ void TutorialPanel::PlaceBuildArrow(const ObjRef& arrowRef, TileType type) {
 void TutorialPanel::SnapToSage() {
     if (UILogic* ui = UILogic::Current()) {
         ui->ZoomMinOnSage(0);
+    }
+}
+
+void TutorialPanel::HoldLessonView() {
+    UILogic* ui = UILogic::Current();
+    LevelCameraLogic* cam = ui != nullptr ? ui->cameraLogic.Get() : nullptr;
+    const Tile* sage = Hub()->tileLogic->sageTile.Get();
+    if (cam == nullptr || sage == nullptr) {
+        SnapToSage();
+        return;
+    }
+    cam->ZoomCamera(cam->zoomMin, 0, false);
+    if (MenuOpen() || cam->IsMoving()) {
+        return;
+    }
+    Vec2 at = sage->gameObject()->Position().XY();
+    Vec2 d = at - cam->CurrentPosition();
+    if (d.x * d.x + d.y * d.y > 1e-6f) {
+        cam->MoveCamera(at, Hub()->uiConfig->adjustSpeed, false);
     }
 }
 

@@ -115,6 +115,10 @@ private:
     RectTransform* MenuButton(TileType type) const;
     void HideMenu();
     void SnapToSage();
+    // The first lessons' view: the closest zoom on the sage, except that an open build menu may
+    // move it to show its whole ring (a narrow phone cuts the ring of a tile beside the sage);
+    // once the menu closes the view glides back.
+    void HoldLessonView();
 
     // hideUI was seen: the lesson was ended once and the level resumed once.
     bool hiddenForUI = false;

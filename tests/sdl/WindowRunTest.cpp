@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +105,36 @@ TEST(WindowRunTest, GesturesMoveTheCameraInTheWindowAsInTheRunner) {
     std::filesystem::remove(input);
 }
 
+// A moment while the game is paused, caught on --input's clock: the game clock stands still under
+// the pause panel, so a shot on it would wait for the resumed level.
+TEST(WindowRunTest, AScreenshotOnTheInputClockCatchesAPausedMoment) {
+    std::string input = Temp("pause.txt");
+    std::ofstream(input)
+        << "at 6.5 tap-ui IntroButton\nat 8 tap-ui PauseButton\nat 11 tap-ui ContinueButton\n";
+    std::string paused = Temp("paused.png"), last = Temp("last.png");
+    Outcome window = Execute(std::string(SAGEWOOD_GAME_PATH) +
+                             " --mode CLASSIC_NORMAL --seed 7 --play --frames 400 --json --virtual-clock"
+                             " --windowed 640x360 --input " +
+                             input + " --screenshot-at-input 10 " + paused + " --screenshot " + last);
+    ASSERT_EQ(window.exitCode, 0) << window.out;
+    EXPECT_EQ(nlohmann::json::parse(window.out)["input"]["done"], 3) << window.out;
+    PixelImage a = PixelImage::LoadPng(paused), b = PixelImage::LoadPng(last);
+    ASSERT_EQ(a.Width(), 640);
+    ASSERT_EQ(b.Width(), 640);
+    // The pause panel covers the map in one and not in the other.
+    int differ = 0;
+    for (int y = 0; y < 360; y += 4) {
+        for (int x = 0; x < 640; x += 4) {
+            Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            differ += std::fabs(p.r - q.r) + std::fabs(p.g - q.g) + std::fabs(p.b - q.b) > 0.1f;
+        }
+    }
+    EXPECT_GT(differ, 160 * 90 / 4);
+    for (const std::string& f : {input, paused, last}) {
+        std::filesystem::remove(f);
+    }
+}
+
 // The first classic level played to its end through the window's interface: the plan's builds as
 // drags and taps on the window's own input path, as in the runner.
 TEST(WindowRunTest, TheFirstClassicLevelIsWonThroughTheWindowsInterface) {
@@ -129,8 +160,8 @@ TEST(WindowRunTest, TheFirstClassicLevelIsWonThroughTheWindowsInterface) {
 TEST(WindowRunTest, TheHelpNamesTheTestVehiclesOptionsAndABadLineStopsTheWindow) {
     Outcome help = Execute(std::string(SAGEWOOD_GAME_PATH) + " --help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--screenshot-at", "--virtual-clock", "--input", "--touch", "--script",
-                               "--script-via-ui", "--json"}) {
+    for (const char* option : {"--screenshot-at", "--screenshot-at-input", "--virtual-clock", "--input",
+                               "--touch", "--script", "--script-via-ui", "--json"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     std::string input = Temp("bad.txt");

@@ -143,11 +143,17 @@ TEST_F(BuildMenuTest, PricesReadAsAPlayerExpects) {
     }
 }
 
-TEST_F(BuildMenuTest, ARingOpenedByTheEdgeMovesTheViewJustFarEnoughAndOneInTheMiddleNotAtAll) {
+// The ring keeps to the screen and clear of the lesson's card below it (the goal of a classic
+// level stays at the bottom all along), moving the view no further than that takes.
+TEST_F(BuildMenuTest, ARingOpenedByTheEdgeOrOverTheCardMovesTheViewJustFarEnough) {
     Play(GameMode::CLASSIC_NORMAL, true);
     Camera* camera = Cam()->gameObject()->GetComponent<Camera>();
     Tile* tile = Nearest(TileType::EMPTY, true);
     ASSERT_NE(tile, nullptr);
+    GameObject* card = Shown("GatherPanel");
+    ASSERT_NE(card, nullptr);
+    Rect c = card->GetComponent<RectTransform>()->ScreenRect();
+    float cardTop = c.y + c.height;
     float h = static_cast<float>(Screen::Height());
     // Put the tile 30 pixels from the left edge, then open the menu on it.
     Vec3 middle = camera->ScreenToWorldPoint({static_cast<float>(Screen::Width()) / 2, h / 2, 0});
@@ -159,12 +165,26 @@ TEST_F(BuildMenuTest, ARingOpenedByTheEdgeMovesTheViewJustFarEnoughAndOneInTheMi
     ASSERT_EQ(Ui().BuildMenuTile(), tile);
     Rect ring = Shown("BuildMenu")->GetComponent<RectTransform>()->ScreenRect();
     EXPECT_NEAR(ring.x, 0.f, 1.f);
-    EXPECT_NEAR(ScreenOf(tile).y, h / 2, 1.f); // nothing to correct up or down
+    ASSERT_LT(h / 2 - ring.height / 2, cardTop) << "the ring in the middle would cover the card";
+    EXPECT_NEAR(ring.y, cardTop, 1.f) << "just clear of the card";
 
     TapTile(tile); // closed
     Cam()->MoveCamera(t.XY(), 0, false);
     device.Step();
     Vec2 before = Cam()->CurrentPosition();
+    TapTile(tile);
+    ASSERT_EQ(Ui().BuildMenuTile(), tile);
+    EXPECT_EQ(Cam()->CurrentPosition().x, before.x) << "nothing to correct across";
+    ring = Shown("BuildMenu")->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(ring.y, cardTop, 1.f);
+
+    // A desk's ring in the middle clears the card: it moves nothing.
+    ResetForNextLevel();
+    Play(GameMode::CLASSIC_NORMAL, false, 1920, 1080);
+    tile = Nearest(TileType::EMPTY, true);
+    Cam()->MoveCamera(tile->gameObject()->Position().XY(), 0, false);
+    device.Step();
+    before = Cam()->CurrentPosition();
     TapTile(tile);
     ASSERT_EQ(Ui().BuildMenuTile(), tile);
     EXPECT_EQ(Cam()->CurrentPosition(), before);

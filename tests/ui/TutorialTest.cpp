@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sw {
 namespace {
@@ -125,6 +127,83 @@ TEST_F(TutorialTest, TheRootLessonLeadsFromTheMarkedTileThroughTheMenuToTheWater
     Cam()->gameObject()->localPosition.x += 0.3f;
     device.Step();
     EXPECT_LT((TipOf(Tutorial().tileArrow) - ScreenOf(water)).Length(), 2.f);
+}
+
+// The lessons hold the closest zoom on the tree, where the marked tiles lie near the screen's sides
+// (a phone held upright) or the menu's ring is taller than the room between the HUD and the
+// lesson's card (a touch screen held across): the menu opened on each tile still shows its whole
+// ring, clear of the card it would hide and of the HUD, and once it closes the view returns to the
+// tree.
+TEST_F(TutorialTest, EachLessonsMenuShowsWholeClearOfTheCardAndTheHudAndTheViewComesBack) {
+    const struct {
+        int width, height;
+        bool finger;
+    } screens[] = {{390, 844, true}, {1920, 1080, true}, {1920, 1080, false}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + (screen.finger ? " touch" : " mouse"));
+        StartPlay(GameMode::CLASSIC_EASY, screen.finger, screen.width, screen.height);
+        ASSERT_TRUE(PassIntroduction());
+        Settle();
+        const Tile* sage = Grid().sageTile.Get();
+        auto ringClear = [&](const char* card) {
+            std::vector<std::pair<const char*, Rect>> others;
+            for (const char* name : {card, "ResourcePanel", "PauseButton", "SpeedButton"}) {
+                if (GameObject* g = Shown(name)) {
+                    others.push_back({name, g->GetComponent<RectTransform>()->ScreenRect()});
+                } else if (name == card) {
+                    return testing::AssertionFailure() << card << " is not shown";
+                }
+            }
+            for (const char* name :
+                 {"ROOTS", "WATER_EXTRACTOR", "NUTRIENT_EXTRACTOR", "SEEDER", "PROTECTOR", "BARRACKS"}) {
+                GameObject* b = Shown(name);
+                if (b == nullptr) {
+                    return testing::AssertionFailure() << name << " is not shown";
+                }
+                Rect r = b->GetComponent<RectTransform>()->ScreenRect();
+                if (r.x < 0 || r.y < 0 || r.x + r.width > screen.width || r.y + r.height > screen.height) {
+                    return testing::AssertionFailure()
+                           << name << " at " << r.x << ", " << r.y << " is off screen";
+                }
+                for (const auto& [other, o] : others) {
+                    if (r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height &&
+                        o.y < r.y + r.height) {
+                        return testing::AssertionFailure()
+                               << name << " at " << r.x << ", " << r.y << " covers " << other;
+                    }
+                }
+            }
+            return testing::AssertionSuccess();
+        };
+        const struct {
+            Tile* tile;
+            const char* button;
+            const char* card;
+            TutorialStepClassic next;
+        } lessons[] = {
+            {Grid().tutorialRoot.Get(), "ROOTS", "Roots2Panel", TutorialStepClassic::WATER},
+            {Grid().tutorialWater.Get(), "WATER_EXTRACTOR", "WaterPanel", TutorialStepClassic::NUTRIENTS},
+            {Grid().tutorialNutrients.Get(), "NUTRIENT_EXTRACTOR", "NutrientsPanel",
+             TutorialStepClassic::GATHER}};
+        for (const auto& l : lessons) {
+            SCOPED_TRACE(l.button);
+            TapTile(l.tile);
+            ASSERT_TRUE(Ui().IsBuildMenuOpen());
+            EXPECT_TRUE(ringClear(l.card));
+            ASSERT_TRUE(TapUi(l.button));
+            if (screen.finger) {
+                ASSERT_TRUE(TapUi(l.button));
+            }
+            Wait(2);
+            EXPECT_EQ(State().tutorial.stepClassic, l.next);
+            if (l.next != TutorialStepClassic::GATHER) {
+                Settle();
+                Vec2 middle{screen.width / 2.f, screen.height / 2.f};
+                EXPECT_LT((ScreenOf(sage) - middle).Length(), 1.f) << "the view is back on the tree";
+            }
+        }
+        ResetForNextLevel();
+    }
 }
 
 // In a classic level the dialogs of the protector, the seeders and the barracks follow the
