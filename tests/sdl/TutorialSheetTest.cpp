@@ -1,3 +1,5 @@
+#include "sdl/SheetMeasure.h"
+
 #include "camera/LevelCameraLogic.h"
 #include "core/EnemyMarker.h"
 #include "core/LevelHub.h"
@@ -45,30 +47,6 @@ namespace {
 struct Screen2 {
     int width;
     int height;
-};
-
-class Measure : public TextMeasurer {
-public:
-    explicit Measure(SdlFonts& fonts) : fonts(fonts) {}
-    float Width(FontFace face, const std::string& utf8, int px) override {
-        int w = 0, h = 0;
-        TTF_Font* f = fonts.Get(face, px, false);
-        return f != nullptr && !utf8.empty() && TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0
-                   ? static_cast<float>(w)
-                   : 0.f;
-    }
-    float LineHeight(int px) override {
-        int skip = 0;
-        for (FontFace face : {FontFace::SANS, FontFace::CJK_SC}) {
-            if (TTF_Font* f = fonts.Get(face, px, false)) {
-                skip = std::max(skip, TTF_FontLineSkip(f));
-            }
-        }
-        return static_cast<float>(skip);
-    }
-
-private:
-    SdlFonts& fonts;
 };
 
 // The lessons' dialogs and hints, the goal flash, the warning and the signs at the edge, drawn in
@@ -124,7 +102,7 @@ TEST_P(TutorialSheetTest, TheLessonsAndTheAlertsFitTheScreenInEveryScript) {
     o.hidden = true;
     o.audio = false;
     ASSERT_TRUE(device.Open(o));
-    Measure measure(device.Fonts());
+    test::SheetMeasure measure(device.Fonts());
     Engine& engine = Engine::Get();
     engine.Reset();
     engine.SetDevice(nullptr);
@@ -204,33 +182,10 @@ TEST_P(TutorialSheetTest, TheLessonsAndTheAlertsFitTheScreenInEveryScript) {
             engine.SetDevice(nullptr);
             ASSERT_TRUE(device.ScreenshotSaved()) << path;
             for (const std::string& name : m.cards) {
-                GameObject* card = nullptr;
-                std::function<void(GameObject*)> find = [&](GameObject* g) {
-                    if (card == nullptr && g->ActiveInHierarchy()) {
-                        if (g->name == name) {
-                            card = g;
-                        }
-                        for (GameObject* child : g->Children()) {
-                            find(child);
-                        }
-                    }
-                };
-                find(canvas.gameObject());
+                GameObject* card = test::FindShown(canvas.gameObject(), name);
                 ASSERT_NE(card, nullptr) << name << " is not on screen";
-                Rect r = card->GetComponent<RectTransform>()->ScreenRect();
-                EXPECT_GE(r.x, -0.5f) << name;
-                EXPECT_GE(r.y, -0.5f) << name;
-                EXPECT_LE(r.x + r.width, static_cast<float>(size.width) + 0.5f) << name;
-                EXPECT_LE(r.y + r.height, static_cast<float>(size.height) + 0.5f) << name;
-                for (TextLabel* label : card->GetComponentsInChildren<TextLabel>()) {
-                    Rect box = label->gameObject()->GetComponent<RectTransform>()->ScreenRect();
-                    float scale = box.width / label->gameObject()->GetComponent<RectTransform>()->Size().x;
-                    int px = std::max(1, static_cast<int>(std::lround(label->fontSize * scale)));
-                    TextBlock b = TextLayout::Fit(label->text, label->ShownLanguage(), px, px / 2, box.width,
-                                                  box.height, measure, label->wrap);
-                    EXPECT_GE(b.pixelSize, px * 3 / 4) << label->text;
-                    EXPECT_LE(b.Height(), box.height + 0.5f) << label->text;
-                }
+                test::ExpectOnScreen(card, size.width, size.height);
+                test::ExpectLabelsFit(card, measure);
             }
         }
     }
