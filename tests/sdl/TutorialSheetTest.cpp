@@ -1,5 +1,3 @@
-#include "sdl/SheetMeasure.h"
-
 #include "camera/LevelCameraLogic.h"
 #include "core/EnemyMarker.h"
 #include "core/LevelHub.h"
@@ -32,6 +30,10 @@
 #include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
 
+#include "sdl/FontMeasure.h"
+#include "sdl/SheetChecks.h"
+#include "sdl/WindowSheet.h"
+
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -44,65 +46,21 @@
 namespace sw {
 namespace {
 
-struct Screen2 {
-    int width;
-    int height;
-};
-
 // The lessons' dialogs and hints, the goal flash, the warning and the signs at the edge, drawn in
 // the real window on a desk screen and a phone held upright, in English, Japanese, Russian and
 // Chinese. Saved for a person to look at ("tutorial-<language>-<size>-<moment>.png" beside the
 // test) and measured: every card lies on the screen, and its text keeps at least three quarters
 // of its size.
-class TutorialSheetTest : public ::testing::TestWithParam<Screen2> {
+class TutorialSheetTest : public test::WindowSheet {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("sagewood-tutorial-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Application::SetDataFolder(folder.string());
-        Prefs::Reload();
-        Random::Seed(1);
-    }
-    void TearDown() override {
-        SaveData::ClearSavedGame();
-        Engine::Get().Reset();
-        Engine::Get().SetDevice(nullptr);
-        device.Close();
-        TextRuns::SetInterfaceLanguage("en");
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    // Frames without drawing: the screen keeps the window's size.
-    bool Step(const std::function<bool()>& until, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (until()) {
-                return true;
-            }
-            Engine::Get().Frame(1.0 / 30);
-        }
-        return until();
-    }
-    void StepSeconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            Engine::Get().Frame(1.0 / 30);
-        }
-    }
-
-    SdlDevice device;
-    std::filesystem::path folder;
+    TutorialSheetTest() : WindowSheet("tutorial") {}
 };
 
 TEST_P(TutorialSheetTest, TheLessonsAndTheAlertsFitTheScreenInEveryScript) {
-    Screen2 size = GetParam();
+    test::SheetScreen size = GetParam();
     bool portrait = size.height > size.width;
-    SdlDevice::Options o;
-    o.width = size.width;
-    o.height = size.height;
-    o.hidden = true;
-    o.audio = false;
-    ASSERT_TRUE(device.Open(o));
-    test::SheetMeasure measure(device.Fonts());
+    ASSERT_TRUE(Open());
+    test::FontMeasure measure(device.Fonts(), false), bold(device.Fonts(), true);
     Engine& engine = Engine::Get();
     engine.Reset();
     engine.SetDevice(nullptr);
@@ -182,20 +140,18 @@ TEST_P(TutorialSheetTest, TheLessonsAndTheAlertsFitTheScreenInEveryScript) {
             engine.SetDevice(nullptr);
             ASSERT_TRUE(device.ScreenshotSaved()) << path;
             for (const std::string& name : m.cards) {
-                GameObject* card = test::FindShown(canvas.gameObject(), name);
+                GameObject* card = test::SheetChecks::FindShown(canvas.gameObject(), name);
                 ASSERT_NE(card, nullptr) << name << " is not on screen";
-                test::ExpectOnScreen(card, size.width, size.height);
-                test::ExpectLabelsFit(card, measure);
+                test::SheetChecks::ExpectOnScreen(card, size.width, size.height);
+                test::SheetChecks::ExpectLabelsFit(card, measure, bold);
             }
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialSheetTest,
-                         ::testing::Values(Screen2{1920, 1080}, Screen2{390, 844}), [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         ::testing::Values(test::SheetScreen{1920, 1080}, test::SheetScreen{390, 844}),
+                         test::SheetScreenName);
 
 } // namespace
 } // namespace sw
