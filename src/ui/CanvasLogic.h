@@ -82,6 +82,9 @@ protected:
 
 private:
     GameObject* Clock() const;
+    // The top of the lesson's cards on screen that reach into the span across, in screen pixels
+    // from the bottom; 0 when there is none.
+    float CardsTop(float left, float right) const;
     Vec2 fittedSize;
     float fittedSafe[4] = {0, 0, 0, 0};
 };
