@@ -48,8 +48,8 @@ Ref<TextLabel> DetailLine(GameObject* card, int index, TextKey key, Ref<TextLabe
 
 // A medal of the victory: the one shown dim or full, and its bright twin in a glow for a medal
 // earned just now.
-void Medal(GameObject* row, int index, const std::string& sprite, TextKey caption, Ref<UIImage>& medal,
-           Ref<UnlockEffect>& unlocked) {
+void Medal(GameObject* row, GameObject* captions, int index, const std::string& sprite, TextKey caption,
+           Ref<UIImage>& medal, Ref<UnlockEffect>& unlocked) {
     float x = static_cast<float>(index) / 3.f;
     GameObject* slot = MenuKit::Rect("Medal" + std::to_string(index), row, {x, 0, x + 1.f / 3.f, 1});
     UIImage* glow = MenuKit::Picture("Glow", slot, {0.0f, 0.2f, 1.0f, 1.0f}, "menu/glow");
@@ -63,7 +63,9 @@ void Medal(GameObject* row, int index, const std::string& sprite, TextKey captio
     fx->imageWait = 0.1f;
     glow->gameObject()->SetActive(false);
     bright->gameObject()->SetActive(false);
-    TextLabel* label = MenuKit::Label("Caption", slot, {0.02f, 0, 0.98f, 0.28f}, caption, 28);
+    const float inset = 0.02f / 3.f;
+    TextLabel* label = MenuKit::Label("Caption" + std::to_string(index), captions,
+                                      {x + inset, 0, x + 1.f / 3.f - inset, 0.28f}, caption, 28);
     label->color = ConfigMenus::Shared().dimColor;
     medal = Ref<UIImage>(dim);
     unlocked = Ref<UnlockEffect>(fx);
@@ -112,16 +114,17 @@ PausePanel* LevelScreens::BuildPause(GameObject* wrapper) {
     const char* medals[3] = {"menu/medal_completed", "menu/medal_altars", "menu/medal_time"};
     Ref<TextLabel>* lines[3] = {&panel->objectiveText, &panel->bonusObjectiveText1,
                                 &panel->bonusObjectiveText2};
+    // Each row holds two lines at full size: the long objectives of most languages take two.
     for (int i = 0; i < 3; ++i) {
-        float top = 0.17f + 0.075f * static_cast<float>(i);
+        float top = 0.17f + 0.08f * static_cast<float>(i);
         GameObject* row = MenuKit::Rect("Objective" + std::to_string(i + 1), card,
-                                        {0.06f, 1 - top - 0.07f, 0.94f, 1 - top});
+                                        {0.06f, 1 - top - 0.08f, 0.94f, 1 - top});
         MenuKit::Picture("Medal", row, {0, 0.05f, 0.08f, 0.95f}, medals[i]);
         TextLabel* line = MenuKit::Label("Text", row, {0.1f, 0, 1, 1}, TextKey::GameMode_Objectives, 30);
         line->align = TextLabel::Align::LEFT;
         *lines[i] = Ref<TextLabel>(line);
     }
-    TextLabel* time = MenuKit::Text("PauseGameTime", card, MenuBox::Row(0.40f, 0.46f, 50), 34);
+    TextLabel* time = MenuKit::Text("PauseGameTime", card, MenuBox::Row(0.42f, 0.47f, 50), 34);
     time->color = look.dimColor;
     panel->gameTime = Ref<TextLabel>(time);
 
@@ -207,11 +210,14 @@ VictoryPanel* LevelScreens::BuildVictory(GameObject* wrapper) {
     panel->victoryMessage = Ref<TextLabel>(
         MenuKit::Label("Message", main, MenuBox::Row(0.31f, 0.43f, 50), TextKey::Victory_Title, 34));
     GameObject* medals = MenuKit::Rect("Medals", main, MenuBox::Row(0.44f, 0.68f, 50));
-    Medal(medals, 0, "menu/medal_completed", TextKey::Medal_Completed, panel->achievementComplete,
+    GameObject* captions = MenuKit::Rect("MedalCaptions", medals, MenuBox::All());
+    MenuKit::AddTransition(captions, In::fade, Out::fade, 0.3f);
+    panel->medalCaptions = ObjRef(captions);
+    Medal(medals, captions, 0, "menu/medal_completed", TextKey::Medal_Completed, panel->achievementComplete,
           panel->achievementUnlockedComplete);
-    Medal(medals, 1, "menu/medal_altars", TextKey::Medal_Altars, panel->achievementAltars,
+    Medal(medals, captions, 1, "menu/medal_altars", TextKey::Medal_Altars, panel->achievementAltars,
           panel->achievementUnlockedAltars);
-    Medal(medals, 2, "menu/medal_time", TextKey::Medal_Time, panel->achievementTime,
+    Medal(medals, captions, 2, "menu/medal_time", TextKey::Medal_Time, panel->achievementTime,
           panel->achievementUnlockedTime);
     TextLabel* score = MenuKit::Text("Score", main, MenuBox::Row(0.69f, 0.77f, 40), 48);
     score->bold = true;

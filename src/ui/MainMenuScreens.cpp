@@ -387,7 +387,7 @@ ControlsPanel* BuildControls(GameObject* menu, MainMenuPanel* main) {
             Ref<UIImage>(background);
     }
     TextLabel* description = MenuKit::Label("ControlsDescription", card, MenuBox::Row(0.57f, 0.85f, 44),
-                                            TextKey::Controls_Title, 30);
+                                            TextKey::Controls_Title, 34);
     description->color = look.dimColor;
     MenuKit::AddTransition(description->gameObject(), In::fade, Out::fade, 0.3f)->transitionInWait = 0.2f;
     panel->controlsDescription = Ref<TextLabel>(description);

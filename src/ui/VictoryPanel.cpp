@@ -93,8 +93,9 @@ void VictoryPanel::Show(bool show) {
     ShowWinLights();
     SetActive(mainPanel, true);
     SetActive(scoreDetailPanel, false);
-    for (GameObject* g : {ObjectOf(achievementComplete), ObjectOf(achievementAltars),
-                          ObjectOf(achievementTime), scoreButton.Get(), continueButton.Get()}) {
+    for (GameObject* g :
+         {ObjectOf(achievementComplete), ObjectOf(achievementAltars), ObjectOf(achievementTime),
+          medalCaptions.Get(), scoreButton.Get(), continueButton.Get()}) {
         if (g != nullptr) {
             g->SetActive(false);
         }
@@ -187,6 +188,7 @@ Routine VictoryPanel::ShowScore() {
     MenuKit::Show(ObjectOf(achievementComplete), true);
     MenuKit::Show(ObjectOf(achievementAltars), true);
     MenuKit::Show(ObjectOf(achievementTime), true);
+    MenuKit::Show(medalCaptions, true);
     co_await WaitRealtime(1.f);
     // Each medal earned for the first time gives way to its bright twin in a glow.
     struct Reveal {

@@ -30,6 +30,8 @@ public:
     Ref<UnlockEffect> achievementUnlockedComplete;
     Ref<UnlockEffect> achievementUnlockedAltars;
     Ref<UnlockEffect> achievementUnlockedTime;
+    // The medals' names, which come with the medals.
+    ObjRef medalCaptions;
     Ref<TextLabel> scoreValue;
     ObjRef scoreDetailImage;
     ObjRef scoreButton;

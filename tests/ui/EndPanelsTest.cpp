@@ -51,9 +51,11 @@ TEST_F(EndPanelsTest, AFirstVictoryRevealsItsMedalsScoreAndTheWayOn) {
     EXPECT_FALSE(Shown("ScoreButton"));
     EXPECT_FALSE(Shown("VictoryContinue"));
     EXPECT_EQ(AlphaOf("Medal0"), -1) << "the medals wait for the music";
+    EXPECT_FALSE(Shown("Caption0")) << "and their names with them";
     // The medals come dim (none was held), then each earned one in its glow, in order.
     device.StepSeconds(6);
     EXPECT_FLOAT_EQ(AlphaOf("Medal0"), 0.3f);
+    EXPECT_EQ(TextOf("Caption0"), ConfigTexts::Shared().Get(TextKey::Medal_Completed).en);
     device.StepSeconds(5);
     int win = SoundAt("win", before);
     int a1 = SoundAt("achievement1", before), a2 = SoundAt("achievement2", before),
