@@ -48,8 +48,9 @@ GameObject* ObjectOf(const Ref<T>& r) {
 namespace {
 // Where an element rests, in screen pixels (a transition's scale does not count), when it is on
 // screen and reaches into the span from `left` to `right` across.
-bool RestingIn(GameObject* g, float left, float right, Rect& r) {
-    auto* rt = g != nullptr && g->ActiveInHierarchy() ? g->GetComponent<RectTransform>() : nullptr;
+bool RestingIn(GameObject* g, float left, float right, Rect& r, bool evenHidden = false) {
+    auto* rt =
+        g != nullptr && (evenHidden || g->ActiveInHierarchy()) ? g->GetComponent<RectTransform>() : nullptr;
     Canvas* c = rt != nullptr ? rt->GetCanvas() : nullptr;
     if (c == nullptr) {
         return false;
@@ -78,16 +79,24 @@ float CanvasLogic::CardsTop(float left, float right) const {
     return top;
 }
 
-Rect CanvasLogic::MapArea(Rect area, float left, float right) const {
-    float low = std::max(area.y, CardsTop(left, right));
-    float high = area.y + area.height;
+float CanvasLogic::HudBottom(float left, float right, float screenTop, bool warningPlace) const {
+    float bottom = screenTop;
     Rect r;
-    for (GameObject* g :
-         {pauseButton.Get(), speedButton.Get(), Clock(), ObjectOf(resourcePanel), ObjectOf(spawnPanel)}) {
-        if (RestingIn(g, left, right, r) && !BaseExtensionsUtilities::IsOnTransitionOut(g)) {
-            high = std::min(high, r.y);
+    for (GameObject* g : {pauseButton.Get(), speedButton.Get(), Clock(), ObjectOf(resourcePanel),
+                          ObjectOf(spawnPanel), ObjectOf(warningPanel)}) {
+        bool place = warningPlace && g == ObjectOf(warningPanel);
+        if (RestingIn(g, left, right, r, place) &&
+            (place || !BaseExtensionsUtilities::IsOnTransitionOut(g))) {
+            bottom = std::min(bottom, r.y);
         }
     }
+    return bottom;
+}
+
+Rect CanvasLogic::MapArea(Rect area, float left, float right) const {
+    float low = std::max(area.y, CardsTop(left, right));
+    float high = HudBottom(left, right, area.y + area.height, false);
+    Rect r;
     if (GameObject* notice = ObjectOf(saveNotice); RestingIn(notice, left, right, r)) {
         low = std::max(low, r.y + r.height);
     }
@@ -125,15 +134,18 @@ void CanvasLogic::Update() {
         InitWrapper();
     }
     if (SaveNotice* notice = saveNotice.Get()) {
-        // Over the lesson's card, whose words it would hide.
+        // Over the lesson's card, whose words it would hide, where that leaves it under the HUD.
         float above = 0;
         auto* rt = notice->gameObject()->GetComponent<RectTransform>();
         RectTransform* w = wrapperRect.Get();
         if (rt != nullptr && w != nullptr && canvas != nullptr && canvas->ScaleFactor() > 0) {
             float s = canvas->ScaleFactor();
             Rect at = rt->CanvasRect();
-            float top = CardsTop(at.x * s, (at.x + at.width) * s);
-            if (top > 0) {
+            float left = at.x * s, right = (at.x + at.width) * s;
+            float top = CardsTop(left, right);
+            float room =
+                HudBottom(left, right, static_cast<float>(Screen::Height()), true) / s - w->CanvasRect().y;
+            if (top > 0 && top / s - w->CanvasRect().y + 2 * notice->rest + at.height <= room) {
                 above = top / s - w->CanvasRect().y;
             }
         }
