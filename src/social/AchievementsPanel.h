@@ -14,6 +14,10 @@ class UIImage;
 // The local service's achievements screen: a family at a time (tabs), each of its modes with its
 // three medals (completed, altars, time) and the day each was earned, and how many of the 45 are
 // earned. Opened from the first menu, back to it.
+//
+// On a wide screen the modes stand side by side, each medal over its caption and day; on a
+// screen taller than wide they stack in one column, each medal beside its caption and day, so that
+// the six challenges keep readable text on a phone.
 class AchievementsPanel : public SocialScreenPanel {
 public:
     // A medal shown but not earned.
@@ -23,19 +27,32 @@ public:
         ObjRef cell;
         Ref<TextLabel> name;
         std::array<Ref<UIImage>, 3> medals;
+        std::array<Ref<TextLabel>, 3> captions;
         std::array<Ref<TextLabel>, 3> dates;
     };
 
     // Enough for the challenges' six.
     std::array<ModeCell, 6> modes;
     Ref<TextLabel> progressText;
-    // The modes' grid, and whether it stacks them (a narrow screen): one column for a family of
-    // three, two for the six challenges.
     Ref<MenuGrid> modeGrid;
-    bool stacked = false;
+    // The tallest a mode's cell grows, side by side and stacked.
+    float wideCellHeight = 330;
+    float narrowCellHeight = 200;
+
+    // Whether the modes are laid out stacked (a screen taller than wide).
+    bool Narrow() const { return narrow; }
+
+protected:
+    void Update() override;
 
 private:
     void Fill() override;
+    // Places the cells' parts for the screen's shape.
+    void Place(bool narrowScreen);
+    bool ScreenIsNarrow() const;
+
+    bool placed = false;
+    bool narrow = false;
 };
 
 } // namespace sw

@@ -83,4 +83,12 @@ TextTranslation SocialScreenPanel::Filled(TextKey key, const std::vector<std::st
     return out;
 }
 
+TextTranslation SocialScreenPanel::Everywhere(const std::string& text) {
+    TextTranslation out;
+    for (int l = 0; l < kTextLanguageCount; ++l) {
+        out.Get(static_cast<TextLanguage>(l)) = text;
+    }
+    return out;
+}
+
 } // namespace sw

@@ -45,6 +45,8 @@ protected:
     static void SetText(const Ref<TextLabel>& label, const std::string& text);
     // The text in every language with its "$1" … filled, so that it follows a change of language.
     static TextTranslation Filled(TextKey key, const std::vector<std::string>& values);
+    // The same text in every language (digits, names).
+    static TextTranslation Everywhere(const std::string& text);
 };
 
 } // namespace sw

@@ -48,8 +48,9 @@ void Title(GameObject* card, TextKey key) {
 // The five family tabs in a row (a desktop) or two (a phone); `select` gets the family.
 void FamilyTabs(const std::string& prefix, GameObject* card, const MenuBox& box, SocialScreenPanel* panel) {
     auto* grid = MenuKit::Rect(prefix + "Families", card, box)->AddComponent<MenuGrid>();
+    // A row of five on a wide screen; three and two on a phone, for labels that can be read.
     grid->columnsWide = 5;
-    grid->columnsTall = 5;
+    grid->columnsTall = 3;
     grid->spacing = 14;
     grid->maxCellHeight = 120;
     for (int t = 0; t < 5; ++t) {
@@ -58,8 +59,8 @@ void FamilyTabs(const std::string& prefix, GameObject* card, const MenuBox& box,
             MenuKit::Rect(prefix + "Family_" + GameTypeName(type), grid->gameObject(), MenuBox::All());
         panel->familyTabs[static_cast<size_t>(t)] = Ref<UIImage>(MenuKit::Image(g, kTab, true));
         MenuKit::MakeButton(g, [panel, type] { panel->SelectFamily(type); });
-        MenuKit::Picture("Logo", g, {0.06f, 0.42f, 0.94f, 0.94f}, kFamilyLogos[t]);
-        MenuKit::Label("Name", g, {0.04f, 0.06f, 0.96f, 0.40f}, ConfigTexts::Shared().GetGameTypeName(type),
+        MenuKit::Picture("Logo", g, {0.06f, 0.48f, 0.94f, 0.94f}, kFamilyLogos[t]);
+        MenuKit::Label("Name", g, {0.04f, 0.04f, 0.96f, 0.46f}, ConfigTexts::Shared().GetGameTypeName(type),
                        28);
     }
     panel->tabImage = kTab;
@@ -85,35 +86,29 @@ AchievementsPanel* BuildAchievements(GameObject* menu, MainMenuPanel* main) {
     panel->progressText = Ref<TextLabel>(progress);
     FamilyTabs("Achievements", card, MenuBox::Row(0.16f, 0.29f, 36), panel);
 
-    // A desktop sets the modes side by side; the touch canvas, narrow and tall, stacks them.
-    bool stacked = MenuKit::Touch();
+    // Side by side on a wide screen (three a row), stacked on a tall one; the panel places each
+    // cell's parts for the shape.
     auto* grid = MenuKit::Rect("Modes", card, MenuBox::Row(0.31f, 0.87f, 36))->AddComponent<MenuGrid>();
-    grid->columnsWide = stacked ? 1 : 3;
+    grid->columnsWide = 3;
     grid->columnsTall = 1;
-    grid->spacing = stacked ? 14 : 18;
-    grid->maxCellHeight = stacked ? 300 : 330;
+    grid->spacing = 16;
     panel->modeGrid = Ref<MenuGrid>(grid);
-    panel->stacked = stacked;
     for (size_t i = 0; i < panel->modes.size(); ++i) {
         AchievementsPanel::ModeCell& cell = panel->modes[i];
         GameObject* g = MenuKit::Rect("Mode" + std::to_string(i + 1), grid->gameObject(), MenuBox::All());
         MenuKit::Image(g, kTab, true);
         cell.cell = ObjRef(g);
-        TextLabel* name =
-            MenuKit::Label("Name", g, MenuBox::Row(0.04f, 0.24f, 16), TextKey::GameMode_Normal, 34);
+        TextLabel* name = MenuKit::Label("Name", g, MenuBox::All(), TextKey::GameMode_Normal, 34);
         name->bold = true;
         cell.name = Ref<TextLabel>(name);
-        // Each medal over its caption and the day it was earned.
-        for (int k = 0; k < 3; ++k) {
-            float x0 = 0.03f + 0.32f * static_cast<float>(k);
-            float x1 = x0 + 0.30f;
+        for (size_t k = 0; k < 3; ++k) {
             std::string n = std::to_string(k + 1);
-            cell.medals[static_cast<size_t>(k)] =
-                Ref<UIImage>(MenuKit::Picture("Medal" + n, g, {x0, 0.40f, x1, 0.74f}, kMedals[k]));
-            TextLabel* caption = MenuKit::Label("Caption" + n, g, {x0, 0.27f, x1, 0.40f}, kMedalNames[k], 24);
+            cell.medals[k] = Ref<UIImage>(MenuKit::Picture("Medal" + n, g, MenuBox::All(), kMedals[k]));
+            TextLabel* caption = MenuKit::Label("Caption" + n, g, MenuBox::All(), kMedalNames[k], 26);
             caption->color = look.dimColor;
-            cell.dates[static_cast<size_t>(k)] = Ref<TextLabel>(
-                MenuKit::Label("Date" + n, g, {x0, 0.03f, x1, 0.27f}, TextKey::Achievements_NotEarned, 22));
+            cell.captions[k] = Ref<TextLabel>(caption);
+            cell.dates[k] = Ref<TextLabel>(
+                MenuKit::Label("Date" + n, g, MenuBox::All(), TextKey::Achievements_NotEarned, 26));
         }
         g->SetActive(false);
     }
@@ -153,7 +148,7 @@ LeaderboardsPanel* BuildLeaderboards(GameObject* menu, MainMenuPanel* main) {
     panel->boardTitle = Ref<TextLabel>(board);
 
     // Rank, score and the moment of the victory; the best on top.
-    GameObject* table = MenuKit::Rect("Table", card, MenuBox::Row(0.405f, 0.885f, 60));
+    GameObject* table = MenuKit::Rect("Table", card, MenuBox::Row(0.40f, 0.865f, 60));
     panel->table = ObjRef(table);
     const MenuBox rank{0.0f, 0, 0.14f, 1}, score{0.16f, 0, 0.52f, 1}, date{0.56f, 0, 1, 1};
     GameObject* header = MenuKit::Rect("Header", table, {0, 0.92f, 1, 1});

@@ -16,6 +16,8 @@
 #include "text/TextLogic.h"
 #include "text/TextTranslationLabel.h"
 
+#include "sdl/FontMeasure.h"
+
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -37,31 +39,6 @@ struct Block {
     int column;       // 0 to 4: a landscape page shows three side by side, a portrait page stacks them
     float fontSize;
     bool button; // capitals, bold, one line shrunk to fit; else a wrapped paragraph
-};
-
-class SheetMeasure : public TextMeasurer {
-public:
-    SheetMeasure(SdlFonts& fonts, bool bold) : fonts(fonts), bold(bold) {}
-    float Width(FontFace face, const std::string& utf8, int px) override {
-        int w = 0, h = 0;
-        TTF_Font* f = fonts.Get(face, px, bold);
-        return f != nullptr && !utf8.empty() && TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0
-                   ? static_cast<float>(w)
-                   : 0.f;
-    }
-    float LineHeight(int px) override {
-        int skip = 0;
-        for (FontFace face : {FontFace::SANS, FontFace::CJK_SC}) {
-            if (TTF_Font* f = fonts.Get(face, px, bold)) {
-                skip = std::max(skip, TTF_FontLineSkip(f));
-            }
-        }
-        return static_cast<float>(skip);
-    }
-
-private:
-    SdlFonts& fonts;
-    bool bold;
 };
 
 std::vector<Block> Blocks(const ConfigTexts& t) {
@@ -169,7 +146,7 @@ TEST_P(TextSheetTest, LongLabelsAndParagraphsFitInEveryLanguage) {
     engine.SetDevice(&device);
     ConfigTexts texts = ConfigTexts::Load(Assets::Path("text"));
     auto* logic = GameObject::Create("TextLogic")->AddComponent<TextLogic>();
-    SheetMeasure regular(device.Fonts(), false), bold(device.Fonts(), true);
+    test::FontMeasure regular(device.Fonts(), false), bold(device.Fonts(), true);
 
     // A landscape page shows three columns side by side; a portrait page two, one above the other.
     const int pages = 2;

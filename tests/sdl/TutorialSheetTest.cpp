@@ -30,6 +30,9 @@
 #include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
 
+#include "sdl/FontMeasure.h"
+#include "sdl/WindowSheet.h"
+
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -42,89 +45,21 @@
 namespace sw {
 namespace {
 
-struct Screen2 {
-    int width;
-    int height;
-};
-
-class Measure : public TextMeasurer {
-public:
-    explicit Measure(SdlFonts& fonts) : fonts(fonts) {}
-    float Width(FontFace face, const std::string& utf8, int px) override {
-        int w = 0, h = 0;
-        TTF_Font* f = fonts.Get(face, px, false);
-        return f != nullptr && !utf8.empty() && TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0
-                   ? static_cast<float>(w)
-                   : 0.f;
-    }
-    float LineHeight(int px) override {
-        int skip = 0;
-        for (FontFace face : {FontFace::SANS, FontFace::CJK_SC}) {
-            if (TTF_Font* f = fonts.Get(face, px, false)) {
-                skip = std::max(skip, TTF_FontLineSkip(f));
-            }
-        }
-        return static_cast<float>(skip);
-    }
-
-private:
-    SdlFonts& fonts;
-};
-
 // The lessons' dialogs and hints, the goal flash, the warning and the signs at the edge, drawn in
 // the real window on a desk screen and a phone held upright, in English, Japanese, Russian and
 // Chinese. Saved for a person to look at ("tutorial-<language>-<size>-<moment>.png" beside the
 // test) and measured: every card lies on the screen, and its text keeps at least three quarters
 // of its size.
-class TutorialSheetTest : public ::testing::TestWithParam<Screen2> {
+class TutorialSheetTest : public test::WindowSheet {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("sagewood-tutorial-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Application::SetDataFolder(folder.string());
-        Prefs::Reload();
-        Random::Seed(1);
-    }
-    void TearDown() override {
-        SaveData::ClearSavedGame();
-        Engine::Get().Reset();
-        Engine::Get().SetDevice(nullptr);
-        device.Close();
-        TextRuns::SetInterfaceLanguage("en");
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    // Frames without drawing: the screen keeps the window's size.
-    bool Step(const std::function<bool()>& until, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (until()) {
-                return true;
-            }
-            Engine::Get().Frame(1.0 / 30);
-        }
-        return until();
-    }
-    void StepSeconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            Engine::Get().Frame(1.0 / 30);
-        }
-    }
-
-    SdlDevice device;
-    std::filesystem::path folder;
+    TutorialSheetTest() : WindowSheet("tutorial") {}
 };
 
 TEST_P(TutorialSheetTest, TheLessonsAndTheAlertsFitTheScreenInEveryScript) {
-    Screen2 size = GetParam();
+    test::SheetScreen size = GetParam();
     bool portrait = size.height > size.width;
-    SdlDevice::Options o;
-    o.width = size.width;
-    o.height = size.height;
-    o.hidden = true;
-    o.audio = false;
-    ASSERT_TRUE(device.Open(o));
-    Measure measure(device.Fonts());
+    ASSERT_TRUE(Open());
+    test::FontMeasure measure(device.Fonts(), false);
     Engine& engine = Engine::Get();
     engine.Reset();
     engine.SetDevice(nullptr);
@@ -237,10 +172,8 @@ TEST_P(TutorialSheetTest, TheLessonsAndTheAlertsFitTheScreenInEveryScript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialSheetTest,
-                         ::testing::Values(Screen2{1920, 1080}, Screen2{390, 844}), [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         ::testing::Values(test::SheetScreen{1920, 1080}, test::SheetScreen{390, 844}),
+                         test::SheetScreenName);
 
 } // namespace
 } // namespace sw
