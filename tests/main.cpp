@@ -1,14 +1,14 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/system/Application.h"
-#include "platform/system/Files.h"
+
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -49,14 +49,8 @@ int main(int argc, char** argv) {
     const char* seed = std::getenv("SAGEWOOD_TEST_SEED");
     uint64_t base = seed != nullptr ? std::strtoull(seed, nullptr, 10) : 0;
     ::testing::UnitTest::GetInstance()->listeners().Append(new SeedEveryTest(base));
-    std::string folder = "/tmp/sagewood-tests-" + std::to_string(::getpid());
-    sw::Files::MakeDirs(folder);
-    sw::Application::SetDataFolder(folder);
+    sw::test::ScratchFolder folder("tests");
+    sw::Application::SetDataFolder(folder.String());
     sw::Log::SetEchoToStderr(std::getenv("SAGEWOOD_TEST_LOG") != nullptr);
-    int result = RUN_ALL_TESTS();
-    std::string cleanup = "rm -rf '" + folder + "'";
-    if (std::system(cleanup.c_str()) != 0) {
-        return result;
-    }
-    return result;
+    return RUN_ALL_TESTS();
 }

@@ -1,4 +1,5 @@
 #include "support/RunSim.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,10 @@ namespace fs = std::filesystem;
 class SimKeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("sagewood-sim-keys-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        scratch.emplace("sim-keys");
+        dir = scratch->Path();
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { scratch.reset(); }
     // The level plays from about the fifth second of the run on, with its introduction, which
     // Return closes at 7 s: the keys come after.
     nlohmann::json Play(const std::string& keys, const std::string& args) {
@@ -39,7 +38,7 @@ protected:
         return std::find(ui.begin(), ui.end(), panel) != ui.end();
     }
     fs::path dir;
-    static inline int counter = 0;
+    std::optional<test::ScratchFolder> scratch;
 };
 
 TEST_F(SimKeyboardTest, EscapePausesWithThePanelAndResumes) {

@@ -1,4 +1,5 @@
 #include "support/RunSim.h"
+#include "support/ScratchFolder.h"
 
 #include "persistence/SettingsData.h"
 
@@ -30,9 +31,8 @@ SettingsData StoredSettings(const std::filesystem::path& folder) {
 // won with the shipped plan, the score looked at, and on to the next mode, which the victory
 // opened. What the game remembers is read from its data folder afterwards.
 TEST(SimMenusTest, FromTheFirstMenuThroughAVictoryToTheNextMode) {
-    auto folder = std::filesystem::temp_directory_path() / ("sagewood-menus-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    test::ScratchFolder scratch("menus");
+    const std::filesystem::path& folder = scratch.Path();
     // A player who has won the first level: CLASSIC_NORMAL is open.
     std::ofstream(folder / "prefs.json")
         << R"({"SettingsData": "{\"firstPlay\":false,\"easyCompleted\":true}"})";
@@ -60,16 +60,14 @@ TEST(SimMenusTest, FromTheFirstMenuThroughAVictoryToTheNextMode) {
     EXPECT_EQ(s.gamesWon, 1);
     EXPECT_EQ(s.gamesLost, 0);
     EXPECT_EQ(s.gamesStarted, 2);
-    std::filesystem::remove_all(folder);
 }
 
 // A first start on an empty data folder, on a French system: the menu speaks French, the first
 // level is chosen and won through the interface, and the mode it opened is played next. A later
 // start continues that level from the first menu.
 TEST(SimMenusTest, AFirstStartWinsTheFirstLevelAndALaterOneContinuesTheNext) {
-    auto folder = std::filesystem::temp_directory_path() / ("sagewood-first-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    test::ScratchFolder scratch("first");
+    const std::filesystem::path& folder = scratch.Path();
     auto run =
         test::RunSim("--seed 1 --seconds 622 --json --save-dir " + folder.string() + " --input " +
                          Asset("classic_easy_menus.txt") + " --script " + Asset("classic_easy_win.txt"),
@@ -106,7 +104,6 @@ TEST(SimMenusTest, AFirstStartWinsTheFirstLevelAndALaterOneContinuesTheNext) {
     EXPECT_LT(k["gameTime"].get<float>(), played + 14.f);
     // Continuing starts no new game.
     EXPECT_EQ(StoredSettings(folder).gamesStarted, 2);
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/RunSim.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,8 @@ TEST(SimRunnerTest, BadOptionsStopWithOneLineAndStatusTwo) {
 
 TEST(SimRunnerTest, PathsThatCannotServeStopTheRunWithTheirStatus) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("sagewood-sim-paths-" + std::to_string(::getpid()));
+    test::ScratchFolder scratch("sim-paths");
+    const fs::path& dir = scratch.Path();
     fs::create_directories(dir / "a-folder");
     std::ofstream(dir / "a-file") << "not a folder";
     const struct {
@@ -53,7 +55,6 @@ TEST(SimRunnerTest, PathsThatCannotServeStopTheRunWithTheirStatus) {
         EXPECT_EQ(run.exitCode, c.status) << c.args << ": " << run.out;
         EXPECT_NE(run.out.find(c.says), std::string::npos) << c.args << ": " << run.out;
     }
-    fs::remove_all(dir);
 }
 
 } // namespace

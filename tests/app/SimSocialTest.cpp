@@ -1,4 +1,5 @@
 #include "support/RunSim.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,10 @@ namespace fs = std::filesystem;
 class SimSocialTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("sagewood-sim-social-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        scratch.emplace("sim-social");
+        dir = scratch->Path();
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { scratch.reset(); }
     nlohmann::json Run(const std::string& args) {
         auto run =
             test::RunSim("--mode CLASSIC_EASY --seed 3 --save-dir " + dir.string() + " --json " + args);
@@ -39,7 +38,7 @@ protected:
         return nlohmann::json::parse(File("prefs.json")["SettingsData"].get<std::string>());
     }
     fs::path dir;
-    static inline int counter = 0;
+    std::optional<test::ScratchFolder> scratch;
 };
 
 // Whatever the scripted service does, the level starts within seconds of the map.

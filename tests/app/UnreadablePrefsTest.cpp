@@ -1,4 +1,5 @@
 #include "support/RunSim.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +40,8 @@ TEST(UnreadablePrefsTest, APreferencesFileTheGameCannotReadSurvivesARun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::path dir = fs::temp_directory_path() / ("sagewood-unreadable-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        test::ScratchFolder scratch("unreadable");
+        const fs::path& dir = scratch.Path();
         std::ofstream(dir / "prefs.json", std::ios::binary) << bytes;
         if (root) {
             fs::permissions(dir / "prefs.json", fs::perms::owner_read | fs::perms::owner_write);
@@ -64,7 +64,6 @@ TEST(UnreadablePrefsTest, APreferencesFileTheGameCannotReadSurvivesARun) {
         fs::permissions(dir, fs::perms::owner_all);
         fs::permissions(dir / c.keptIn, fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(ReadAll(dir / c.keptIn), bytes);
-        fs::remove_all(dir);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/EngineFixture.h"
 #include "support/LevelParts.h"
+#include "support/ScratchFolder.h"
 
 #include "combat/UnitLogic.h"
 #include "core/LevelHub.h"
@@ -36,9 +37,8 @@ class TileFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        dataFolder =
-            std::filesystem::temp_directory_path() / ("sagewood-tiles-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dataFolder);
+        scratch.emplace("tiles");
+        dataFolder = scratch->Path();
         Application::SetDataFolder(dataFolder.string());
         Prefs::Reload();
 
@@ -82,8 +82,7 @@ protected:
 
     void TearDown() override {
         EngineFixture::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder, ec);
+        scratch.reset();
     }
 
     // Round numbers, so that the expectations can be worked out by hand.
@@ -173,6 +172,7 @@ protected:
     }
 
     std::filesystem::path dataFolder;
+    std::optional<ScratchFolder> scratch;
     ConfigLevel config;
     ConfigUI ui;
     LevelHub* hub = nullptr;

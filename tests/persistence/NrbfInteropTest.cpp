@@ -2,8 +2,11 @@
 
 #include "persistence/SaveCodec.h"
 
+#include "support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,8 +38,8 @@ TEST(NrbfInterop, DotNetFormatterReadsOurFilesAndWritesTheSameBytes) {
     if (!OnPath("mcs") || !OnPath("mono")) {
         GTEST_SKIP() << "mcs and mono are not installed";
     }
-    fs::path dir = fs::temp_directory_path() / ("sagewood-interop-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    test::ScratchFolder scratch("interop");
+    const fs::path& dir = scratch.Path();
     const fs::path source = fs::path(SAGEWOOD_SOURCE_DIR) / "tests/persistence/interop/SaveInterop.cs";
     std::string build = "mcs -nologo -out:" + (dir / "Sagewood.exe").string() + " " + source.string();
     ASSERT_EQ(std::system(build.c_str()), 0);
@@ -71,8 +74,9 @@ TEST(NrbfInterop, DotNetFormatterReadsOurFilesAndWritesTheSameBytes) {
         EXPECT_EQ(ReadFile(dir / (std::string(name) + ".net")), ReadFile(dir / (std::string(name) + ".dat")))
             << name << ": the formatter writes other bytes than we do";
     }
-    if (std::getenv("SAGEWOOD_KEEP_INTEROP") == nullptr) {
-        fs::remove_all(dir);
+    if (std::getenv("SAGEWOOD_KEEP_INTEROP") != nullptr) {
+        scratch.Keep();
+        std::printf("The files are kept in %s\n", dir.c_str());
     }
 }
 

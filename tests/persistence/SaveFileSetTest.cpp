@@ -1,6 +1,8 @@
 #include "persistence/SaveFileSet.h"
 #include "persistence/PersistenceError.h"
 
+#include "support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,11 +28,10 @@ FileSet Generation(uint8_t g) {
 class SaveFileSetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("sagewood-saveset-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        scratch.emplace("saveset");
+        dir = scratch->Path() / "folder"; // made by the code under test
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { scratch.reset(); }
 
     // What a later start finds: the generation all three files belong to, 0 for no complete set,
     // -1 for a mixture.
@@ -100,6 +101,7 @@ protected:
     }
 
     fs::path dir;
+    std::optional<test::ScratchFolder> scratch;
 };
 
 TEST_F(SaveFileSetTest, AKilledSaveLeavesTheOldOrTheNewSetAtEveryStep) {

@@ -2,6 +2,8 @@
 
 #include "persistence/SaveWriter.h"
 
+#include "support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,11 +27,10 @@ SaveWriter::Files Generation(uint8_t g) {
 class SaveWriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("sagewood-writer-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        scratch.emplace("writer");
+        dir = scratch->Path() / "folder"; // made by the code under test
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { scratch.reset(); }
 
     // The generation all three files hold, 0 for none, -1 for a mixture.
     int Restored() {
@@ -59,6 +60,7 @@ protected:
     }
 
     fs::path dir;
+    std::optional<test::ScratchFolder> scratch;
 };
 
 TEST_F(SaveWriterTest, ACancelledWriteNeverLandsAfterTheClearAtAnyStep) {

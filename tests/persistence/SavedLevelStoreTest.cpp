@@ -5,6 +5,8 @@
 #include "persistence/SavedLevelStore.h"
 #include "platform/base/Log.h"
 
+#include "support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,12 +21,11 @@ namespace fs = std::filesystem;
 class SavedLevelStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("sagewood-store-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        scratch.emplace("store");
+        dir = scratch->Path() / "folder"; // made by the code under test
         Log::ClearCaptured();
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { scratch.reset(); }
 
     SavedLevelStore Store() {
         return SavedLevelStore(dir, [](GameMode mode) {
@@ -47,6 +48,7 @@ protected:
     }
 
     fs::path dir;
+    std::optional<test::ScratchFolder> scratch;
 };
 
 TEST_F(SavedLevelStoreTest, SavesRestoresAndClearsWithoutALogLine) {

@@ -7,6 +7,8 @@
 #include "platform/system/Files.h"
 #include "platform/system/Prefs.h"
 
+#include "support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -86,12 +88,13 @@ TEST(SettingsData, ReadsOntoADefaultRecord) {
 class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("sagewood-settings-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        scratch.emplace("settings");
+        dir = scratch->Path() / "folder"; // made by the code under test
         Log::ClearCaptured();
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { scratch.reset(); }
     fs::path dir;
+    std::optional<test::ScratchFolder> scratch;
 };
 
 TEST_F(SettingsStoreTest, UnreadableTextIsKeptAsideBeforeDefaultsTakeOver) {
@@ -304,16 +307,15 @@ class SettingsInPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previous = Application::DataFolder();
-        dir = fs::temp_directory_path() / ("sagewood-settings-prefs-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        scratch.emplace("settings-prefs");
+        dir = scratch->Path();
         Application::SetDataFolder(dir.string());
         Log::ClearCaptured();
     }
     void TearDown() override {
         Application::SetDataFolder(previous);
         Prefs::Reload();
-        fs::remove_all(dir);
+        scratch.reset();
     }
     void WritePrefs(const std::string& text) {
         std::ofstream(dir / Prefs::kFileName, std::ios::binary) << text;
@@ -326,6 +328,7 @@ protected:
 
     std::string previous;
     fs::path dir;
+    std::optional<test::ScratchFolder> scratch;
 };
 
 TEST_F(SettingsInPrefsTest, ARecordStoredAsAnotherKindOfValueIsReadOrKeptAsItsText) {

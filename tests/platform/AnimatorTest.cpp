@@ -1,5 +1,6 @@
 #include "support/EngineFixture.h"
 #include "support/RefusedContent.h"
+#include "support/ScratchFolder.h"
 
 #include "platform/draw/AnimationClip.h"
 #include "platform/draw/Animator.h"
@@ -20,7 +21,8 @@ class AnimatorTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        root = "/tmp/sagewood-anim-" + std::to_string(::getpid());
+        scratch.emplace("anim");
+        root = scratch->String();
         Files::MakeDirs(root + "/anim/clips");
         Files::MakeDirs(root + "/anim/controllers");
         Assets::SetRoot(root);
@@ -42,8 +44,7 @@ protected:
     void TearDown() override {
         Assets::SetRoot("");
         Clear();
-        std::string cmd = "rm -rf '" + root + "'";
-        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        scratch.reset();
         EngineFixture::TearDown();
     }
     static void Clear() {
@@ -57,6 +58,7 @@ protected:
         Files::WriteAtomic(root + "/anim/controllers/" + name + ".json", json);
     }
     std::string root;
+    std::optional<test::ScratchFolder> scratch;
 };
 
 TEST_F(AnimatorTest, ParametersTriggersAndExitTimesDriveTheStatesAndThePose) {

@@ -1,4 +1,5 @@
 #include "support/EngineFixture.h"
+#include "support/ScratchFolder.h"
 #include "support/WavBytes.h"
 
 #include "platform/audio/AudioClip.h"
@@ -87,8 +88,7 @@ TEST_F(AudioSourceTest, SilentSourcesKeepTimeAndEndWhenTheClipWould) {
 // The browser's music arrives after the first frame: a source asked for it meanwhile keeps the
 // request and starts when the file is there, at the volume it was given; a stop drops the request.
 TEST_F(AudioSourceTest, AClipStillArrivingStartsWhenItsFileIsThere) {
-    auto dir = std::filesystem::temp_directory_path() / ("sagewood-late-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    test::ScratchFolder dir("late");
     std::string path = (dir / "late.wav").string();
     Assets::ExpectLater(path);
     std::shared_ptr<const AudioClip> clip = AudioClip::Later("late.wav", path);
@@ -126,7 +126,6 @@ TEST_F(AudioSourceTest, AClipStillArrivingStartsWhenItsFileIsThere) {
     device.StepFrames(2);
     EXPECT_EQ(device.Silent().PlayingCount(), 0u);
     EXPECT_FALSE(Assets::Arriving(path) || Assets::Arriving(other));
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(AudioSourceTest, MasterVolumeReachesTheOutput) {

@@ -1,4 +1,5 @@
 #include "support/RunSim.h"
+#include "support/ScratchFolder.h"
 
 #include "platform/system/DataFolderLock.h"
 
@@ -13,8 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(DataFolderLock, OneFolderServesOneGameAtATime) {
-    fs::path dir = fs::temp_directory_path() / ("sagewood-lock-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    test::ScratchFolder scratch("lock");
+    const fs::path& dir = scratch.Path();
     DataFolderLock first;
     DataFolderLock second;
     std::string error;
@@ -34,7 +35,6 @@ TEST(DataFolderLock, OneFolderServesOneGameAtATime) {
     error.clear();
     EXPECT_TRUE(second.Acquire(dir.string(), error)) << error;
     second.Release();
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/system/Application.h"
 #include "platform/system/Files.h"
 
+#include "support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,9 +32,8 @@ class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previous = Application::DataFolder();
-        dir = fs::temp_directory_path() / ("sagewood-prefs-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        scratch.emplace("prefs");
+        dir = scratch->Path();
         Application::SetDataFolder(dir.string());
         Prefs::Reload();
         Log::ClearCaptured();
@@ -40,7 +41,7 @@ protected:
     void TearDown() override {
         Application::SetDataFolder(previous);
         Prefs::Reload();
-        fs::remove_all(dir);
+        scratch.reset();
     }
     fs::path File() const { return dir / Prefs::kFileName; }
     fs::path Aside(int n) const { return dir / Files::NumberedName(Prefs::kAsideStem, "", n); }
@@ -53,6 +54,7 @@ protected:
 
     std::string previous;
     fs::path dir;
+    std::optional<test::ScratchFolder> scratch;
 };
 
 TEST_F(PrefsTest, AFileThatCannotBeUsedIsMovedAsideNotTakenForMissing) {

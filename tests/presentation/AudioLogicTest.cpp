@@ -1,4 +1,5 @@
 #include "support/EngineFixture.h"
+#include "support/ScratchFolder.h"
 
 #include "core/LevelGameState.h"
 #include "core/LevelHub.h"
@@ -23,11 +24,8 @@ class AudioLogicTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("sagewood-audio-" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataFolder);
-        std::filesystem::create_directories(dataFolder);
+        scratch.emplace("audio-logic");
+        dataFolder = scratch->Path();
         Application::SetDataFolder(dataFolder.string());
         Prefs::Reload();
         config = ConfigAudio::Load(Assets::Root());
@@ -43,11 +41,12 @@ protected:
     }
     void TearDown() override {
         test::EngineFixture::TearDown();
-        std::filesystem::remove_all(dataFolder);
+        scratch.reset();
     }
     SoundManager& Manager() { return *SoundManager::Instance(); }
 
     std::filesystem::path dataFolder;
+    std::optional<test::ScratchFolder> scratch;
     ConfigAudio config;
     LevelHub* hub = nullptr;
     AudioLogic* audio = nullptr;

@@ -1,4 +1,5 @@
 #include "support/EngineFixture.h"
+#include "support/ScratchFolder.h"
 #include "support/WavBytes.h"
 
 #include "platform/audio/AudioClip.h"
@@ -274,8 +275,7 @@ TEST_F(SoundManagerTest, ARequestForTheOldTrackDuringAChangeIsHonoured) {
 // In the browser the music arrives after the first frame. The track asked for last is the one that
 // plays once its file is there; an earlier request still waiting never sounds.
 TEST_F(SoundManagerTest, MusicAskedForBeforeItArrivesPlaysWhenItDoes) {
-    auto dir = std::filesystem::temp_directory_path() / ("sagewood-late-music-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    test::ScratchFolder dir("late-music");
     std::string pathA = (dir / "a.wav").string();
     std::string pathB = (dir / "b.wav").string();
     Assets::ExpectLater(pathA);
@@ -308,7 +308,6 @@ TEST_F(SoundManagerTest, MusicAskedForBeforeItArrivesPlaysWhenItDoes) {
     EXPECT_NEAR(MusicPlayer().Volume(), 0.8f, 1e-4);
     manager->PlayMusic(&b, false);
     EXPECT_FALSE(manager->IsRoutineRunning("FadeInMusic")) << "already playing: not restarted";
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SoundManagerTest, TheOldTrackFadesFromItsOwnVolume) {

@@ -22,6 +22,8 @@
 #include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
 
+#include "support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,9 +49,8 @@ struct Size {
 class LevelScreenshotTest : public ::testing::TestWithParam<Size> {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("sagewood-shot-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        scratch.emplace("shot");
+        folder = scratch->Path();
         Application::SetDataFolder(folder.string());
         Prefs::Reload();
         Random::Seed(3);
@@ -59,8 +60,7 @@ protected:
         Engine::Get().Reset();
         Engine::Get().SetDevice(nullptr);
         device.Close();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        scratch.reset();
     }
 
     // Frames before the picture run without drawing: the screen's size stays what the window set.
@@ -139,6 +139,7 @@ protected:
 
     SdlDevice device;
     std::filesystem::path folder;
+    std::optional<test::ScratchFolder> scratch;
 };
 
 // Colours quantised to 5 bits a channel.

@@ -5,6 +5,8 @@
 #include "platform/system/Assets.h"
 #include "platform/system/Files.h"
 
+#include "support/ScratchFolder.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -17,7 +19,8 @@ namespace {
 
 // Half a second of a 440 Hz tone as a 16-bit stereo WAV in a scratch content folder.
 std::shared_ptr<const AudioClip> ToneClip() {
-    std::string root = "/tmp/sagewood-audio-" + std::to_string(::getpid());
+    static const test::ScratchFolder scratch("audio");
+    std::string root = scratch.String();
     Files::MakeDirs(root + "/audio");
     const int rate = 48000, frames = rate / 2;
     std::string data;

@@ -7,13 +7,15 @@
 #include "platform/system/Application.h"
 #include "platform/system/Prefs.h"
 #include "platform/ui/TextRuns.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
-#include <unistd.h>
+#include <utility>
 
 namespace sw::test {
 
@@ -27,13 +29,11 @@ struct SheetScreen {
 // without drawing (so the screen keeps the window's size) and draws only the pictures it saves.
 class WindowSheet : public ::testing::TestWithParam<SheetScreen> {
 protected:
-    explicit WindowSheet(const std::string& name)
-        : folder(std::filesystem::temp_directory_path() /
-                 ("sagewood-" + name + "-" + std::to_string(::getpid()))) {}
+    explicit WindowSheet(std::string name) : name(std::move(name)) {}
 
     void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        scratch.emplace(name);
+        folder = scratch->Path();
         Application::SetDataFolder(folder.string());
         Prefs::Reload();
         Random::Seed(1);
@@ -44,8 +44,7 @@ protected:
         Engine::Get().SetDevice(nullptr);
         device.Close();
         TextRuns::SetInterfaceLanguage("en");
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        scratch.reset();
     }
     // The window at the parameter's size; false when it cannot open.
     bool Open() {
@@ -72,6 +71,8 @@ protected:
     }
 
     SdlDevice device;
+    std::string name;
+    std::optional<ScratchFolder> scratch;
     std::filesystem::path folder;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/base/Log.h"
 #include "platform/system/Files.h"
 
+#include "support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,15 +23,10 @@ protected:
     void SetUp() override {
         Log::SetEchoToStderr(false);
         Log::ClearCaptured();
-        folder = fs::temp_directory_path() /
-                 ("sagewood-social-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        scratch.emplace("social");
+        folder = scratch->Path();
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
+    void TearDown() override { scratch.reset(); }
     // A new start of the game: a new service reading the folder. `answer` is what the player
     // answers to the question, or nothing.
     std::unique_ptr<LocalSocialService> Start(std::optional<SignInAnswer> answer = std::nullopt) {
@@ -63,7 +60,7 @@ protected:
     fs::path folder;
     int asked = 0;
     int64_t now = 1700000000;
-    static inline int counter = 0;
+    std::optional<test::ScratchFolder> scratch;
 };
 
 TEST_F(LocalSocialServiceTest, AnswersComeOnALaterFrame) {

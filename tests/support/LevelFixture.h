@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/EngineFixture.h"
+#include "support/ScratchFolder.h"
 
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
@@ -26,17 +27,14 @@ class LevelFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("sagewood-level-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dataFolder);
-        std::filesystem::create_directories(dataFolder);
+        scratch.emplace("level");
+        dataFolder = scratch->Path();
         Application::SetDataFolder(dataFolder.string());
         Prefs::Reload();
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder, ec);
+        scratch.reset();
     }
 
     // Builds the level scene; its first frame picks the mode and starts building the map.
@@ -92,7 +90,7 @@ protected:
     LevelLogic& Level() { return *Hub()->levelLogic; }
 
     std::filesystem::path dataFolder;
-    static inline int counter = 0;
+    std::optional<ScratchFolder> scratch;
 };
 
 } // namespace sw::test
