@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs inside xvfb-run (see click_test.sh). Two runs of the same level: one only clicks the tree,
+# Runs inside xvfb-run (see window_test.sh). Two runs of the same level: one only clicks the tree,
 # the other clicks it, drags the map and turns the wheel; their summaries at exit tell the camera.
 set -euo pipefail
 exe=$1

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs inside xvfb-run (see keys_test.sh). The same level played with the keyboard of a real X
+# Runs inside xvfb-run (see window_test.sh). The same level played with the keyboard of a real X
 # server: a run that presses nothing, one that speeds up, pans and zooms out, one that pauses,
 # resumes and zooms in, and a developer's that wins with F1; their summaries at exit tell.
 set -euo pipefail
