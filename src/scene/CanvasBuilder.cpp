@@ -474,7 +474,9 @@ void BuildNotice(CanvasLogic& c, GameObject* wrapper, const Layout& l, bool touc
     TextLabel* label = Translated(text, ConfigTexts::Shared().Get(TextKey::Hud_SaveFailed), l.noticeFont,
                                   Color::White(), TextLabel::Align::LEFT);
     label->bestFit = true;
-    c.saveNotice = Ref<SaveNotice>(notice->AddComponent<SaveNotice>());
+    auto* follow = notice->AddComponent<SaveNotice>();
+    follow->rest = l.margin;
+    c.saveNotice = Ref<SaveNotice>(follow);
 }
 
 // A screen of another part of the interface: the place where it goes, over the whole wrapper.
