@@ -24,6 +24,7 @@
 #include "scene/LevelScene.h"
 #include "text/TextLanguageCodes.h"
 #include "text/TextLogic.h"
+#include "ui/BuildMenu.h"
 #include "ui/CanvasLogic.h"
 #include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
@@ -46,11 +47,11 @@
 namespace sw {
 namespace {
 
-// The lessons' dialogs and hints, the goal flash, the warning and the signs at the edge, drawn in
-// the real window on a desk screen and a phone held upright, in English, Japanese, Russian and
-// Chinese. Saved for a person to look at ("tutorial-<language>-<size>-<moment>.png" beside the
-// test) and measured: every card lies on the screen, and its text keeps at least three quarters
-// of its size.
+// The lessons' dialogs and hints, the goal flash, the warning, the signs at the edge and the build menu's
+// longest description, drawn in the real window on a desk screen and a phone held upright, in English,
+// Japanese, Russian and Chinese. Saved for a person to look at ("tutorial-<language>-<size>-<moment>.png"
+// beside the test) and measured: every card lies on the screen, and its text keeps at least three quarters of
+// its size.
 class TutorialSheetTest : public test::WindowSheet {
 protected:
     TutorialSheetTest() : WindowSheet("tutorial") {}
@@ -117,6 +118,18 @@ TEST_P(TutorialSheetTest, TheLessonsAndTheAlertsFitTheScreenInEveryScript) {
              Hub()->levelLogic->SpawnDarkBarracks();
          },
          {"BarracksPanel", "WarningPanel", "EnemyMarkerView"}},
+        {"protector-description",
+         [&canvas] {
+             // The longest description, on a tile beside the tree.
+             const Tile* sage = Hub()->tileLogic->sageTile.Get();
+             Tile* next = Hub()->tileLogic->GetTile(sage->posX + 1, sage->posY);
+             if (next->type != TileType::EMPTY) {
+                 next->TransformTileTo(TileType::EMPTY, true);
+             }
+             canvas.buildMenu->Show(next);
+             canvas.buildMenu->ShowDescription(TileType::PROTECTOR);
+         },
+         {"DescriptionPanel"}},
     };
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.name);
