@@ -113,6 +113,41 @@ TEST_F(AlertsTest, TheEnemyMarkerPointsToTheArrivalOnlyWhileItIsOutOfView) {
     EXPECT_TRUE(view->effect->onEffect) << "a grown group flashes its sign";
 }
 
+// On a phone the HUD stands in two rows; a sign at the top edge comes under both, never over the
+// clock or the countdown, wherever the view looks from.
+TEST_F(AlertsTest, ASignAtTheEdgeNeverCoversTheHud) {
+    Play(GameMode::CLASSIC_NORMAL, true, 390, 844);
+    Level().SpawnDarkBarracks();
+    device.StepFrames(2);
+    EnemyMarkerView* view = MarkerView();
+    ASSERT_NE(view, nullptr);
+    Ui().ZoomMinOnSage(0);
+    TileLogic& grid = *Hub()->tileLogic;
+    int seen = 0;
+    for (int x = 0; x < grid.SizeX(); x += 3) {
+        for (int y = 0; y < grid.SizeY(); y += 3) {
+            LookAt(grid.GetTile(x, y));
+            if (!view->Visible()) {
+                continue;
+            }
+            ++seen;
+            Rect sign = view->rtrans->ScreenRect();
+            for (const char* name :
+                 {"ResourcePanel", "SpawnPanel", "PauseButton", "SpeedButton", "GameTime"}) {
+                GameObject* g = Shown(name);
+                if (g == nullptr) {
+                    continue;
+                }
+                Rect r = g->GetComponent<RectTransform>()->ScreenRect();
+                bool over = sign.x < r.x + r.width && r.x < sign.x + sign.width && sign.y < r.y + r.height &&
+                            r.y < sign.y + sign.height;
+                EXPECT_FALSE(over) << "looking at (" << x << ", " << y << "): the sign covers " << name;
+            }
+        }
+    }
+    EXPECT_GT(seen, 10);
+}
+
 // Only the classic levels show where the dark barracks stand; elsewhere their map tells.
 TEST_F(AlertsTest, NoEnemyMarkerShowsOutsideTheClassicLevels) {
     for (GameMode mode : {GameMode::DEFEND_NORMAL, GameMode::ATTACK_NORMAL, GameMode::EXPLORATION_NORMAL,
