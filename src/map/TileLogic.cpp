@@ -813,7 +813,7 @@ std::vector<TileData> TileLogic::CollectTileData() const {
             d.darkTile = t->darkTile;
             d.name = name;
             t->FillStructureState(d);
-            out.push_back(d);
+            out.push_back(std::move(d));
         }
     }
     return out;
