@@ -57,6 +57,13 @@ protected:
         return list.empty() ? nullptr : list.front().Get();
     }
     Tile* Arrival() const { return Hub()->State().enemyMarkers.front()->tile.Get(); }
+    // A classic level on this screen whose first dark barracks has come: the sign toward it.
+    EnemyMarkerView* PlayToAnArrival(bool finger, int width, int height) {
+        Play(GameMode::CLASSIC_NORMAL, finger, width, height);
+        Level().SpawnDarkBarracks();
+        device.StepFrames(2);
+        return MarkerView();
+    }
     // Looks at a point of the map (the view's middle there).
     void LookAt(const Tile* t) {
         Vec3 at = t->gameObject()->Position();
@@ -85,10 +92,7 @@ protected:
 // The sign toward an arrival hides while the barracks is in view, stands on the screen's edge
 // toward it otherwise, counts the group's barracks with one digit and flashes as it grows.
 TEST_F(AlertsTest, TheEnemyMarkerPointsToTheArrivalOnlyWhileItIsOutOfView) {
-    Play(GameMode::CLASSIC_NORMAL, false, 1920, 1080);
-    Level().SpawnDarkBarracks();
-    device.StepFrames(2);
-    EnemyMarkerView* view = MarkerView();
+    EnemyMarkerView* view = PlayToAnArrival(false, 1920, 1080);
     ASSERT_NE(view, nullptr);
     LookAt(Arrival());
     EXPECT_FALSE(view->Visible());
@@ -116,10 +120,7 @@ TEST_F(AlertsTest, TheEnemyMarkerPointsToTheArrivalOnlyWhileItIsOutOfView) {
 // On a phone the HUD stands in two rows; a sign at the top edge comes under both, never over the
 // clock or the countdown, wherever the view looks from.
 TEST_F(AlertsTest, ASignAtTheEdgeNeverCoversTheHud) {
-    Play(GameMode::CLASSIC_NORMAL, true, 390, 844);
-    Level().SpawnDarkBarracks();
-    device.StepFrames(2);
-    EnemyMarkerView* view = MarkerView();
+    EnemyMarkerView* view = PlayToAnArrival(true, 390, 844);
     ASSERT_NE(view, nullptr);
     Ui().ZoomMinOnSage(0);
     TileLogic& grid = *Hub()->tileLogic;
