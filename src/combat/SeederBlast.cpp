@@ -62,30 +62,21 @@ void SeederBlast::Start() {
     if (view != nullptr && (dark || (center && s.gameMode == GameMode::CLASSIC_EASY) || s.hideUI)) {
         view->ShowCloseUp(gameObject()->Position().XY(), ui.interactiveSpeedZoom, ui.interactiveSpeed);
     }
-    if (dark) {
-        StartRoutine("ShowDarkBlast", ShowDarkBlast());
-    } else {
-        StartRoutine("ShowBlast", ShowBlast());
+    StartRoutine(dark ? "ShowDarkBlast" : "ShowBlast", ShowBlast(dark));
+    if (!dark) {
         s.pauseTime = static_cast<float>(hub->levelConfig->darkBarracks_blastPauseTime);
     }
 }
 
-Routine SeederBlast::ShowBlast() {
+Routine SeederBlast::ShowBlast(bool dark) {
     co_await Wait(kWaitTime);
     LevelHub* hub = Hub();
-    if (hub->particleLogic) {
-        hub->particleLogic->GetBlast(gameObject()->Position());
-    }
-    if (hub->audioLogic) {
-        hub->audioLogic->PlaySound("blast");
-    }
-}
-
-Routine SeederBlast::ShowDarkBlast() {
-    co_await Wait(kWaitTime);
-    LevelHub* hub = Hub();
-    if (hub->particleLogic) {
-        hub->particleLogic->GetDarkBlast(gameObject()->Position());
+    if (EffectCues* effects = hub->particleLogic.Get()) {
+        if (dark) {
+            effects->GetDarkBlast(gameObject()->Position());
+        } else {
+            effects->GetBlast(gameObject()->Position());
+        }
     }
     if (hub->audioLogic) {
         hub->audioLogic->PlaySound("blast");

@@ -30,8 +30,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine ShowBlast();
-    Routine ShowDarkBlast();
+    // The effect and the sound of the blast, a moment after it went off.
+    Routine ShowBlast(bool dark);
     bool Reaches(const GameObject& g, float fraction) const;
     static inline int live = 0;
     bool dropped = false;

@@ -145,13 +145,13 @@ Routine TileLogic::WaitForTileGeneration() {
 Routine TileLogic::GenerateTiles() {
     int tilesX = Hub()->State().tileSize.x;
     int tilesY = Hub()->State().tileSize.y;
-    // The tiles are this object's children: they go only with it, which ends this routine too.
-    std::vector<std::vector<Tile*>> grid;
+    // Held by handle across the frames the grid takes to build, as nothing else outlasts a wait.
+    std::vector<std::vector<Ref<Tile>>> grid;
     grid.reserve(static_cast<size_t>(tilesX));
     for (int i = 0; i < tilesX; ++i) {
         // Looked up again after every wait, as nothing but handles is kept across one.
         const ConfigUI& ui = *Hub()->uiConfig;
-        std::vector<Tile*> column;
+        std::vector<Ref<Tile>> column;
         column.reserve(static_cast<size_t>(tilesY));
         for (int j = 0; j < tilesY; ++j) {
             GameObject* g = Templates::Instantiate(prefabTile, gameObject());
@@ -170,12 +170,22 @@ Routine TileLogic::GenerateTiles() {
             g->localPosition = {p.x, p.y, std::floor(10 * p.y)};
             t->SetOrderInLayer(Utility::GetSortingOrder(p.y));
             t->Show(false);
-            column.push_back(t);
+            column.emplace_back(t);
         }
         grid.push_back(std::move(column));
         co_await NextFrame();
     }
-    tiles = std::move(grid);
+    std::vector<std::vector<Tile*>> built(grid.size());
+    for (size_t i = 0; i < grid.size(); ++i) {
+        for (const Ref<Tile>& ref : grid[i]) {
+            Tile* t = ref.Get();
+            if (t == nullptr) {
+                co_return; // the map went away while it was being built
+            }
+            built[i].push_back(t);
+        }
+    }
+    tiles = std::move(built);
     ResetPaths();
     centerTile = Ref<Tile>(GetTile(tilesX / 2, tilesY / 2));
     AddToRoad(centerTile.Get(), true);
@@ -803,7 +813,7 @@ std::vector<TileData> TileLogic::CollectTileData() const {
             d.darkTile = t->darkTile;
             d.name = name;
             t->FillStructureState(d);
-            out.push_back(d);
+            out.push_back(std::move(d));
         }
     }
     return out;

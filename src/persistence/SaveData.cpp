@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 
 namespace sw {
 
@@ -142,28 +144,38 @@ SaveData::Started SaveData::StartSave() {
     }
     LevelHub* hub = Hub();
     SavedLevelStore store = Store();
-    std::string error;
-    std::optional<SavedLevelStore::EncodedSet> bytes;
+    // The records are taken on the frame; their encoding (the larger part) goes with the write.
+    struct Records {
+        LevelData level;
+        std::vector<TileData> tiles;
+        std::vector<UnitData> units;
+    };
+    auto records = std::make_shared<Records>();
     try {
-        bytes = store.Encode(MakeLevelData(), hub->tileLogic->CollectTileData(),
-                             hub->unitLogic->CollectUnitData(), &error);
+        records->level = MakeLevelData();
+        records->tiles = hub->tileLogic->CollectTileData();
+        records->units = hub->unitLogic->CollectUnitData();
     } catch (const std::exception& e) {
         Log::Error("Error saving Game");
         Log::Error(e.what());
-        error = e.what();
-    }
-    if (!bytes) {
-        ReportFailure(error);
+        ReportFailure(e.what());
         return Started::FAILED;
     }
-    Writer().Start(store.Files().Folder(), std::move(*bytes));
+    std::filesystem::path folder = store.Files().Folder();
+    Writer().Start(std::move(folder), [store = std::move(store), records] {
+        return store.EncodeOrThrow(records->level, records->tiles, records->units);
+    });
     return Started::WRITING;
 }
 
 void SaveData::TakeSaveResults() {
     for (const SaveWriter::Result& result : Writer().TakeResults()) {
         if (!result.saved) {
-            SavedLevelStore::LogWriteFailure(result.error);
+            if (!result.encodeMessage.empty()) {
+                Log::Failure(result.encodeMessage, result.error, result.encodeTrace);
+            } else {
+                SavedLevelStore::LogWriteFailure(result.error);
+            }
             ReportFailure(result.error);
         } else if (LevelHub* hub = Hub()) {
             hub->State().autosaveFailing = false;

@@ -23,10 +23,11 @@ public:
     enum class Started {
         WRITING, // taken now; its files are written off the frame, after any save still being written
         REFUSED, // not now (CanSave): worth asking again next frame
-        FAILED,  // could not be encoded, reported as a failed write is
+        FAILED,  // its records could not be taken, reported as a failed write is
     };
-    // The autosave: takes the level's records and encodes them on the frame, then writes and switches
-    // the files in on a thread of their own. The outcome reaches the level's state (autosaveFailing,
+    // The autosave: takes the level's records on the frame, then encodes, writes and switches the
+    // files in on a thread of their own (a record that cannot be encoded is reported as a failed
+    // write is). The outcome reaches the level's state (autosaveFailing,
     // saveError) at a later TakeSaveResults, once the files are switched in or the write failed.
     static Started StartSave();
     // Called every frame: brings the outcomes of finished writes into the level's state.

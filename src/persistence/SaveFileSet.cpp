@@ -1,6 +1,7 @@
 #include "persistence/SaveFileSet.h"
 
 #include "persistence/PersistenceError.h"
+#include "platform/system/Files.h"
 
 #include <cerrno>
 #include <cstring>
@@ -41,24 +42,12 @@ private:
 };
 
 int Open(const fs::path& path, int flags, mode_t mode = 0) {
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
+    return Files::Open(path.c_str(), flags, mode);
 }
 
 void WriteAll(int fd, const uint8_t* data, size_t size, const fs::path& path) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Fail("cannot write", path, errno);
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
+    if (!Files::WriteAll(fd, data, size)) {
+        Fail("cannot write", path, errno);
     }
 }
 
@@ -251,26 +240,33 @@ std::optional<std::vector<uint8_t>> SaveFileSet::Read(SaveFile file) {
 
 fs::path SaveFileSet::KeepAside() {
     Recover();
-    for (int n = 1; n <= kMaxAsideCopies; ++n) {
-        fs::path aside = Path(std::string(kAsideStem) + (n == 1 ? "" : "-" + std::to_string(n)));
-        if (::mkdir(aside.c_str(), 0755) != 0) {
+    std::string error;
+    auto claimed = Files::ClaimNumbered(
+        folder.string(), kAsideStem, "",
+        [](const std::string& path, std::string& why) {
+            if (::mkdir(path.c_str(), 0755) == 0) {
+                return Files::Claim::TAKEN;
+            }
             if (errno == EEXIST) {
-                continue;
+                return Files::Claim::IN_USE;
             }
-            Fail("cannot create", aside, errno);
-        }
-        for (const char* name : kFileNames) {
-            fs::path from = Path(name);
-            if (Exists(from)) {
-                RenameOver(from, aside / name);
-            }
-        }
-        SyncFolder(aside);
-        SyncFolder(folder);
-        return aside;
+            why = Files::Failure("cannot create", path, errno);
+            return Files::Claim::FAILED;
+        },
+        error);
+    if (!claimed) {
+        throw PersistenceError(error);
     }
-    throw PersistenceError("already " + std::to_string(kMaxAsideCopies) + " damaged saves kept in " +
-                           folder.string());
+    fs::path aside = *claimed;
+    for (const char* name : kFileNames) {
+        fs::path from = Path(name);
+        if (Exists(from)) {
+            RenameOver(from, aside / name);
+        }
+    }
+    SyncFolder(aside);
+    SyncFolder(folder);
+    return aside;
 }
 
 void SaveFileSet::Clear() {

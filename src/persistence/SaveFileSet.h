@@ -30,7 +30,6 @@ public:
     static constexpr const char* kNewSuffix = ".new";
     static constexpr const char* kCommitMarker = "Save.commit";
     static constexpr const char* kAsideStem = "Save.unreadable";
-    static constexpr int kMaxAsideCopies = 100;
     // A fully saved 100 x 100 map takes under 1 MiB. A larger file is damage, not something to decode:
     // decoding may take some tens of times a file's size in memory.
     static constexpr uintmax_t kMaxFileBytes = 4u << 20;

@@ -18,7 +18,11 @@ SaveWriter::~SaveWriter() {
 }
 
 void SaveWriter::Start(std::filesystem::path folder, Files files) {
-    Job job{std::move(folder), std::move(files)};
+    Start(std::move(folder), [files = std::move(files)]() mutable { return std::move(files); });
+}
+
+void SaveWriter::Start(std::filesystem::path folder, Encoder encode) {
+    Job job{std::move(folder), std::move(encode)};
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (running) {
@@ -45,10 +49,15 @@ SaveWriter::Result SaveWriter::Write(const Job& job, bool& stopped) {
     Result result;
     stopped = false;
     try {
+        Files files = job.encode();
         SaveFileSet set(job.folder);
         set.SetStepHook(stepHook);
-        set.Write(job.files, &stop);
+        set.Write(files, &stop);
         result.saved = true;
+    } catch (const EncodeFailure& e) {
+        result.error = e.what();
+        result.encodeMessage = e.message;
+        result.encodeTrace = e.trace;
     } catch (const SaveFileSet::Stopped&) {
         stopped = true;
     } catch (const std::exception& e) {

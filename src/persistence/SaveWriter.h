@@ -7,8 +7,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +32,20 @@ public:
     struct Result {
         bool saved = false;
         std::string error; // why not, when not saved
+        // When the files' bytes could not be made: the message to log before the error, and where
+        // it was met (the writing thread logs nothing itself).
+        std::string encodeMessage;
+        std::string encodeTrace;
+    };
+
+    // Makes the files' bytes on the writing thread, so that the frame only gathers the records;
+    // throws EncodeFailure when a record cannot be encoded.
+    using Encoder = std::function<Files()>;
+    struct EncodeFailure : std::runtime_error {
+        EncodeFailure(std::string message_, const std::string& error, std::string trace_)
+            : std::runtime_error(error), message(std::move(message_)), trace(std::move(trace_)) {}
+        std::string message;
+        std::string trace;
     };
 
     SaveWriter() = default;
@@ -40,6 +56,8 @@ public:
 
     // Hands `files` over to be written into `folder`.
     void Start(std::filesystem::path folder, Files files);
+    // Hands over the making of the files as well.
+    void Start(std::filesystem::path folder, Encoder encode);
     // Whether a set is being written or waits to be.
     bool InFlight() const;
     // The outcomes of the writes finished since the last call, in their order.
@@ -59,7 +77,7 @@ public:
 private:
     struct Job {
         std::filesystem::path folder;
-        Files files;
+        Encoder encode;
     };
     // The writing thread: writes the job, then the ones handed over meanwhile.
     void Run(Job job);

@@ -42,10 +42,9 @@ std::optional<T> Load(SaveFileSet& files, SaveFile file, const char* message, co
 
 } // namespace
 
-std::optional<SavedLevelStore::EncodedSet> SavedLevelStore::Encode(const LevelData& level,
-                                                                   const std::vector<TileData>& tiles,
-                                                                   const std::vector<UnitData>& units,
-                                                                   std::string* error) {
+SavedLevelStore::EncodedSet SavedLevelStore::EncodeOrThrow(const LevelData& level,
+                                                           const std::vector<TileData>& tiles,
+                                                           const std::vector<UnitData>& units) const {
     EncodedSet bytes;
     struct Part {
         const char* message;
@@ -70,14 +69,25 @@ std::optional<SavedLevelStore::EncodedSet> SavedLevelStore::Encode(const LevelDa
         try {
             bytes[static_cast<size_t>(p.file)] = p.encode();
         } catch (const std::exception& e) {
-            Log::Failure(p.message, e.what(), Trace("SaveGame", files, p.file));
-            if (error != nullptr) {
-                *error = e.what();
-            }
-            return std::nullopt;
+            throw SaveWriter::EncodeFailure(p.message, e.what(), Trace("SaveGame", files, p.file));
         }
     }
     return bytes;
+}
+
+std::optional<SavedLevelStore::EncodedSet> SavedLevelStore::Encode(const LevelData& level,
+                                                                   const std::vector<TileData>& tiles,
+                                                                   const std::vector<UnitData>& units,
+                                                                   std::string* error) {
+    try {
+        return EncodeOrThrow(level, tiles, units);
+    } catch (const SaveWriter::EncodeFailure& e) {
+        Log::Failure(e.message, e.what(), e.trace);
+        if (error != nullptr) {
+            *error = e.what();
+        }
+    }
+    return std::nullopt;
 }
 
 void SavedLevelStore::LogWriteFailure(const std::string& error) {

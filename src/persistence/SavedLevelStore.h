@@ -3,6 +3,7 @@
 #include "persistence/LevelData.h"
 #include "persistence/SaveFileSet.h"
 #include "persistence/SaveLimits.h"
+#include "persistence/SaveWriter.h"
 #include "persistence/TileData.h"
 #include "persistence/UnitData.h"
 
@@ -34,6 +35,10 @@ public:
     // encoded, with `error` (when given) saying why.
     std::optional<EncodedSet> Encode(const LevelData& level, const std::vector<TileData>& tiles,
                                      const std::vector<UnitData>& units, std::string* error = nullptr);
+    // The same for another thread: logs nothing, throws SaveWriter::EncodeFailure with what
+    // Encode would have logged.
+    EncodedSet EncodeOrThrow(const LevelData& level, const std::vector<TileData>& tiles,
+                             const std::vector<UnitData>& units) const;
     // Encodes the three records and switches them in together. True only when all three are in place;
     // otherwise `error` (when given) says why.
     bool SaveGame(const LevelData& level, const std::vector<TileData>& tiles,

@@ -86,7 +86,7 @@ const Layout kDesk{{1920, 1080}, 24,  {690, 124}, 88,         226, 42, 26, 96,  
                    430,          116, 152,        {470, 330}, 34,  24, 30, {980, 84}, 26,  {620, 420}, 56};
 // Touch: a 1080 x 1920 phone held upright; targets sized for fingers.
 const Layout kTouch{{1080, 1920}, 28,  {760, 156}, 110,        248, 54, 32, 132,         156, {232, 88},  42,
-                    600,          170, 212,        {560, 430}, 42,  30, 38, {1000, 128}, 32,  {840, 560}, 72};
+                    600,          170, 212,        {560, 430}, 42,  34, 38, {1000, 128}, 32,  {840, 560}, 72};
 
 const Color kTitleColor{0.914f, 1.f, 0.878f, 1};   // #e9ffe0
 const Color kSoftText{0.812f, 0.910f, 0.831f, 1};  // #cfe8d4
@@ -385,6 +385,8 @@ DescriptionPanel* BuildDescription(GameObject* menu, const Layout& l) {
         }
     }
     d->descRect = Ref<RectTransform>(panel->GetComponent<RectTransform>());
+    d->besideSize = l.description;
+    d->sideMargin = l.margin;
     return d;
 }
 
@@ -474,7 +476,9 @@ void BuildNotice(CanvasLogic& c, GameObject* wrapper, const Layout& l, bool touc
     TextLabel* label = Translated(text, ConfigTexts::Shared().Get(TextKey::Hud_SaveFailed), l.noticeFont,
                                   Color::White(), TextLabel::Align::LEFT);
     label->bestFit = true;
-    c.saveNotice = Ref<SaveNotice>(notice->AddComponent<SaveNotice>());
+    auto* follow = notice->AddComponent<SaveNotice>();
+    follow->rest = l.margin;
+    c.saveNotice = Ref<SaveNotice>(follow);
 }
 
 // A screen of another part of the interface: the place where it goes, over the whole wrapper.

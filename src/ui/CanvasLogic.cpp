@@ -45,37 +45,60 @@ GameObject* ObjectOf(const Ref<T>& r) {
 
 } // namespace
 
-Rect CanvasLogic::MapArea(Rect area, float left, float right) const {
-    float low = area.y, high = area.y + area.height;
-    // Where an element rests, in screen pixels (a transition's scale does not count), when it
-    // stands above or below the span.
-    auto rest = [left, right](GameObject* g, Rect& r) {
-        auto* rt = g != nullptr && g->ActiveInHierarchy() ? g->GetComponent<RectTransform>() : nullptr;
-        Canvas* c = rt != nullptr ? rt->GetCanvas() : nullptr;
-        if (c == nullptr) {
-            return false;
-        }
-        Rect cr = rt->CanvasRect();
-        float s = c->ScaleFactor();
-        r = {cr.x * s, cr.y * s, cr.width * s, cr.height * s};
-        return r.x < right && r.x + r.width > left;
-    };
+namespace {
+// Where an element rests, in screen pixels (a transition's scale does not count), when it is on
+// screen and reaches into the span from `left` to `right` across.
+bool RestingIn(GameObject* g, float left, float right, Rect& r, bool evenHidden = false) {
+    auto* rt =
+        g != nullptr && (evenHidden || g->ActiveInHierarchy()) ? g->GetComponent<RectTransform>() : nullptr;
+    Canvas* c = rt != nullptr ? rt->GetCanvas() : nullptr;
+    if (c == nullptr) {
+        return false;
+    }
+    Rect cr = rt->CanvasRect();
+    float s = c->ScaleFactor();
+    r = {cr.x * s, cr.y * s, cr.width * s, cr.height * s};
+    return r.x < right && r.x + r.width > left;
+}
+} // namespace
+
+float CanvasLogic::CardsTop(float left, float right) const {
+    float top = 0;
+    const TutorialPanel* t = tutorialPanel.Get();
+    GameObject* hints = t != nullptr ? t->hintLayer.Get() : nullptr;
+    if (hints == nullptr || !hints->ActiveInHierarchy()) {
+        return top;
+    }
+    // The cards share their place; one going out still stands where the next comes in.
     Rect r;
-    for (GameObject* g :
-         {pauseButton.Get(), speedButton.Get(), Clock(), ObjectOf(resourcePanel), ObjectOf(spawnPanel)}) {
-        if (rest(g, r) && !BaseExtensionsUtilities::IsOnTransitionOut(g)) {
-            high = std::min(high, r.y);
+    for (GameObject* card : hints->Children()) {
+        if (RestingIn(card, left, right, r)) {
+            top = std::max(top, r.y + r.height);
         }
     }
-    // The lesson's cards share their place; one going out still stands where the next comes in.
-    if (const TutorialPanel* t = tutorialPanel.Get()) {
-        if (GameObject* hints = t->hintLayer.Get(); hints != nullptr && hints->ActiveInHierarchy()) {
-            for (GameObject* card : hints->Children()) {
-                if (rest(card, r)) {
-                    low = std::max(low, r.y + r.height);
-                }
-            }
+    return top;
+}
+
+float CanvasLogic::HudBottom(float left, float right, float screenTop, bool warningPlace) const {
+    float bottom = screenTop;
+    Rect r;
+    for (GameObject* g : {pauseButton.Get(), speedButton.Get(), Clock(), ObjectOf(resourcePanel),
+                          ObjectOf(spawnPanel), ObjectOf(warningPanel)}) {
+        bool place = warningPlace && g == ObjectOf(warningPanel);
+        if (RestingIn(g, left, right, r, place) &&
+            (place || !BaseExtensionsUtilities::IsOnTransitionOut(g))) {
+            bottom = std::min(bottom, r.y);
         }
+    }
+    return bottom;
+}
+
+Rect CanvasLogic::MapArea(Rect area, float left, float right) const {
+    float low = std::max(area.y, CardsTop(left, right));
+    float high = HudBottom(left, right, area.y + area.height, false);
+    Rect r;
+    if (GameObject* notice = ObjectOf(saveNotice); RestingIn(notice, left, right, r)) {
+        low = std::max(low, r.y + r.height);
     }
     return {area.x, low, area.width, std::max(0.f, high - low)};
 }
@@ -111,7 +134,22 @@ void CanvasLogic::Update() {
         InitWrapper();
     }
     if (SaveNotice* notice = saveNotice.Get()) {
-        notice->Follow();
+        // Over the lesson's card, whose words it would hide, where that leaves it under the HUD.
+        float above = 0;
+        auto* rt = notice->gameObject()->GetComponent<RectTransform>();
+        RectTransform* w = wrapperRect.Get();
+        if (rt != nullptr && w != nullptr && canvas != nullptr && canvas->ScaleFactor() > 0) {
+            float s = canvas->ScaleFactor();
+            Rect at = rt->CanvasRect();
+            float left = at.x * s, right = (at.x + at.width) * s;
+            float top = CardsTop(left, right);
+            float room =
+                HudBottom(left, right, static_cast<float>(Screen::Height()), true) / s - w->CanvasRect().y;
+            if (top > 0 && top / s - w->CanvasRect().y + 2 * notice->rest + at.height <= room) {
+                above = top / s - w->CanvasRect().y;
+            }
+        }
+        notice->Follow(above);
     }
 }
 

@@ -62,6 +62,16 @@ void DescriptionPanel::Show(TileType showType) {
     if (TextLabel* r = requirementText.Get()) {
         bool allowed = tile != nullptr && tile->CanBuild(type, m->Path(), tile) != 0;
         r->gameObject()->SetActive(!allowed);
+        // Without the requirement line, the description reaches down into its place: long words
+        // keep their size.
+        auto* text = descriptionText ? descriptionText->gameObject()->GetComponent<RectTransform>() : nullptr;
+        auto* line = r->gameObject()->GetComponent<RectTransform>();
+        if (text != nullptr && line != nullptr) {
+            if (textHeight <= 0) {
+                textHeight = text->sizeDelta.y;
+            }
+            text->sizeDelta.y = textHeight + (allowed ? line->sizeDelta.y : 0);
+        }
     }
     ShowCosts();
     inScreen = true;
@@ -104,6 +114,9 @@ void DescriptionPanel::SetPosition() {
         return;
     }
     Vec2 ringSize = ring->Size();
+    if (besideSize.x > 0) {
+        desc->sizeDelta = besideSize;
+    }
     Vec2 descSize = desc->Size();
     // Toward the middle of the screen: right of a ring on the left half, left of one on the right.
     float a = ring->anchoredPosition.x < 0 ? 0.5f : -0.5f;
@@ -132,10 +145,14 @@ void DescriptionPanel::SetPosition() {
         desc->anchoredPosition = {-beside.x, 0};
     } else {
         // No room on either side (a narrow screen): under the ring, or over it near the bottom,
-        // kept inside the screen across.
+        // kept inside the screen across and as wide as it lets (long words would shrink).
+        if (besideSize.x > 0 && area.width - 2 * sideMargin > besideSize.x) {
+            desc->sizeDelta.x = area.width - 2 * sideMargin;
+            descSize = desc->Size();
+        }
         float below = -(ringSize.y + descSize.y) * 0.5f;
         float y = centre.y + below - descSize.y * 0.5f >= 0 ? below : -below;
-        float half = descSize.x * 0.5f;
+        float half = descSize.x * 0.5f + sideMargin;
         float x = std::min(std::max(centre.x, half), area.width - half);
         desc->anchoredPosition = {x - centre.x, y};
     }

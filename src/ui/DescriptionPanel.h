@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Math.h"
+
 #include "map/TileType.h"
 #include "platform/base/Handle.h"
 #include "platform/scene/Component.h"
@@ -35,11 +37,15 @@ public:
     Ref<BuildMenu> menu;
     TileType type = TileType::ROOTS;
     bool inScreen = false;
+    // The size it is built with, beside the ring; under or over it, it widens to the screen's width
+    // less this margin on either side, so that its words keep their size.
+    Vec2 besideSize;
+    float sideMargin = 0;
 
     void Show(TileType showType);
     void Hide();
     // Beside the ring, on the side toward the middle of the screen; where neither side has room
-    // (a narrow portrait screen), under or over it.
+    // (a narrow portrait screen), under or over it, as wide as the screen allows.
     void SetPosition();
     void UpdateColors();
     // Bound to the panel.
@@ -47,6 +53,10 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // The description's height above the requirement line, as built.
+    float textHeight = 0;
 
 private:
     void ShowCosts();

@@ -107,7 +107,7 @@ GameObject* BuildTitle(GameObject* menu) {
     GameObject* title = MenuKit::Rect("TitlePanel", menu, {0, 0.75f, 1, 0.98f});
     MenuKit::AddTransition(title, In::down, Out::fade);
     GameObject* card = MenuKit::Card("TitleCard", title, {1100, 300});
-    MenuKit::Label("Name", card, {0.04f, 0.38f, 0.96f, 0.95f}, TextKey::Title_Name, 110)->bold = true;
+    MenuKit::Label("Name", card, {0.04f, 0.38f, 0.96f, 0.95f}, TextKey::Title_Name, 96)->bold = true;
     TextLabel* tagline =
         MenuKit::Label("Tagline", card, {0.06f, 0.08f, 0.94f, 0.40f}, TextKey::Title_Tagline, 40);
     tagline->color = ConfigMenus::Shared().dimColor;
@@ -141,8 +141,9 @@ FirstMenuPanel* BuildFirstMenu(GameObject* menu, MainMenuPanel* main) {
                                    [panel] { panel->Exit(); }, false)
                                    ->gameObject());
 
-    // The question before a new game replaces the one that could be continued.
-    GameObject* confirm = MenuKit::Rect("NewGameConfirm", screen, MenuBox::All());
+    // The question before a new game replaces the one that could be continued. It dims the whole
+    // menu, title included, not only the first menu's place under the title.
+    GameObject* confirm = MenuKit::Rect("NewGameConfirm", menu, MenuBox::All());
     MenuKit::Image(confirm, "", false, {0, 0, 0, 0.45f});
     MenuKit::AddTransition(confirm, In::grow, Out::shrink, 0.25f);
     GameObject* box = MenuKit::Card("ConfirmCard", confirm, {760, 440});

@@ -8,8 +8,13 @@ namespace sw {
 // not allow writing), so that a player knows a closed game will not come back as it stands.
 class SaveNotice : public Component {
 public:
-    // Watched from the canvas, which stays active while the notice is hidden.
-    void Follow();
+    // How far above the wrapper's bottom the notice rests, in canvas units.
+    float rest = 0;
+
+    // Watched from the canvas, which stays active while the notice is hidden. `above` is where
+    // what lies under the notice's place ends (a lesson's card), from the wrapper's bottom; 0 when
+    // nothing does.
+    void Follow(float above);
 };
 
 } // namespace sw

@@ -132,6 +132,31 @@ TEST_F(SaveWriterTest, AFailedWriteReportsWhyAndTheNextOneStillRuns) {
     EXPECT_EQ(Restored(), 2);
 }
 
+// The files' bytes are made on the writing thread: a record that cannot be encoded comes back as
+// a failed write, with what to log, and the files in place stay as they were.
+TEST_F(SaveWriterTest, ASetThatCannotBeEncodedReportsWhyAndWritesNothing) {
+    SaveWriter writer;
+    writer.Start(dir, Generation(1));
+    writer.Start(dir, []() -> SaveWriter::Files {
+        throw SaveWriter::EncodeFailure("Error saving TilesData", "too many records", "  at the tiles");
+    });
+    writer.Wait();
+    std::vector<SaveWriter::Result> results = writer.TakeResults();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_TRUE(results[0].saved);
+    EXPECT_FALSE(results[1].saved);
+    EXPECT_EQ(results[1].error, "too many records");
+    EXPECT_EQ(results[1].encodeMessage, "Error saving TilesData");
+    EXPECT_EQ(results[1].encodeTrace, "  at the tiles");
+    EXPECT_EQ(Restored(), 1);
+    writer.Start(dir, [] { return Generation(3); });
+    writer.Wait();
+    results = writer.TakeResults();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].saved);
+    EXPECT_EQ(Restored(), 3);
+}
+
 TEST_F(SaveWriterTest, AWriterGoingAwayFinishesItsWrite) {
     {
         SaveWriter writer;

@@ -115,6 +115,55 @@ TEST_F(AnimatorTest, TheEngineAdvancesItEveryFrameInScaledOrRealTime) {
     EXPECT_GT(sprite->animationPose.scale.x, 0);
 }
 
+// A state whose clip shows one still pose rests: the steps after it keep the pose on the sprite
+// and count the time, and a parameter, an exit time still ahead or a new clip moves it as before.
+TEST_F(AnimatorTest, AStillStateKeepsItsPoseAndStillAnswers) {
+    Clip("hold", R"({"loop": true, "length": 1, "frames": ["held"], "scale": [{"t": 0, "x": 2, "y": 3}]})");
+    Clip("settle", R"({"length": 0.5, "frames": ["x", "y"], "fps": 4})");
+    Controller("rest", R"({
+        "parameters": {"AnimState": 0}, "default": "wait",
+        "states": {"wait": "hold", "settled": "settle", "gone": "pop"},
+        "transitions": [
+            {"from": "wait", "to": "settled", "exitTime": 3},
+            {"from": "any", "to": "gone", "when": [{"parameter": "AnimState", "equals": 1}]}]})");
+    GameObject* g = GameObject::Create("root");
+    auto* sprite = g->AddComponent<SpriteRenderer>();
+    auto* anim = g->AddComponent<Animator>();
+    ASSERT_TRUE(anim->SetController("rest"));
+    for (int i = 0; i < 10; ++i) {
+        anim->Advance(0.25f);
+    }
+    EXPECT_EQ(anim->CurrentState(), "wait") << "its exit time is still ahead";
+    EXPECT_EQ(sprite->sprite, "held");
+    EXPECT_FLOAT_EQ(sprite->animationPose.scale.y, 3);
+    sprite->sprite = "other";
+    anim->Advance(0.25f);
+    EXPECT_EQ(sprite->sprite, "held") << "the clip's frame is kept on the sprite";
+    anim->Advance(0.5f);
+    anim->Advance(0.25f);
+    EXPECT_EQ(anim->CurrentState(), "settled");
+    EXPECT_NEAR(anim->StateTime(), 0.25f, 1e-4);
+    anim->Advance(1);
+    anim->Advance(1); // past its end, its last frame stays
+    EXPECT_EQ(sprite->sprite, "y");
+    EXPECT_NEAR(anim->StateTime(), 2.25f, 1e-4);
+    anim->SetInteger("AnimState", 1);
+    anim->Advance(0.25f);
+    EXPECT_EQ(anim->CurrentState(), "gone");
+    EXPECT_NEAR(sprite->animationPose.scale.x, 0.5f, 1e-4);
+
+    // Resting again, then its clip is changed on disk and the cache cleared: the new pose shows.
+    anim->SetInteger("AnimState", 0);
+    anim->Play("wait");
+    anim->Advance(0.1f);
+    anim->Advance(0.1f);
+    Clip("hold", R"({"loop": true, "length": 1, "frames": ["new"], "scale": [{"t": 0, "x": 1, "y": 1}]})");
+    AnimationClip::ClearCache();
+    anim->Advance(0.1f);
+    EXPECT_EQ(sprite->sprite, "new");
+    EXPECT_FLOAT_EQ(sprite->animationPose.scale.y, 1);
+}
+
 TEST_F(AnimatorTest, BrokenDataNamesTheFileAndField) {
     struct Case {
         const char* json;

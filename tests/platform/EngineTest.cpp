@@ -326,5 +326,41 @@ TEST_F(EngineTest, AComponentWithoutFrameHooksIsNeverUpdated) {
     EXPECT_EQ(probe->updates, 2);
 }
 
+// Components with only one of the two hooks leave the other pass after its first call: those
+// with their own keep every call, in creation order, through being switched off and on.
+class LateProbe : public Component {
+public:
+    explicit LateProbe(std::string label_) : label(std::move(label_)) {}
+    std::string label;
+
+protected:
+    void LateUpdate() override { journal.push_back(label + ".Late"); }
+};
+
+TEST_F(EngineTest, EachHookRunsEveryFrameForThoseThatHaveIt) {
+    auto* early = GameObject::Create("u")->AddComponent<Probe>("u");
+    early->onUpdate = [](Probe& self) {
+        journal.push_back(self.label + ".Update");
+    };
+    GameObject::Create("l1")->AddComponent<LateProbe>("l1");
+    LateProbe* second = GameObject::Create("l2")->AddComponent<LateProbe>("l2");
+    device.Step();
+    journal.clear();
+    device.Step();
+    device.Step();
+    const std::vector<std::string> frame{"u.Update", "l1.Late", "l2.Late"};
+    std::vector<std::string> twice = frame;
+    twice.insert(twice.end(), frame.begin(), frame.end());
+    EXPECT_EQ(journal, twice);
+    second->gameObject()->SetActive(false);
+    early->SetEnabled(false);
+    device.Step();
+    second->gameObject()->SetActive(true);
+    early->SetEnabled(true);
+    journal.clear();
+    device.Step();
+    EXPECT_EQ(journal, frame);
+}
+
 } // namespace
 } // namespace sw

@@ -143,6 +143,24 @@ TEST_F(TileLayersTest, APieceThatNoLongerBelongsGoesOutEvenWhenItsTileChangesAga
     EXPECT_EQ(AnimOf(Root(a, RootSide::RIGHT)), 2);
 }
 
+// A tile out of sight has no time to show: its pieces settle, and go, at once.
+TEST_F(TileLayersTest, ThePiecesOfATileOutOfSightSettleAndGoAtOnce) {
+    At(5, 2)->TransformTileTo(TileType::ROOTS, false);
+    device.StepSeconds(1.1f);
+    Tile* t = At(6, 2);
+    t->Show(false);
+    t->TransformTileTo(TileType::PROTECTOR, false);
+    EXPECT_EQ(AnimOf(Building(t)), 1);
+    EXPECT_EQ(AnimOf(Trunk(t)), 1);
+    EXPECT_EQ(AnimOf(Root(t, RootSide::CENTER)), 2);
+    EXPECT_EQ(AnimOf(Root(t, RootSide::LEFT)), 2);
+    t->TakeDamage(1000);
+    EXPECT_EQ(AnimOf(Building(t)), -1);
+    EXPECT_EQ(AnimOf(Trunk(t)), -1);
+    EXPECT_EQ(AnimOf(Root(t, RootSide::CENTER)), -1);
+    EXPECT_EQ(AnimOf(Root(t, RootSide::LEFT)), -1);
+}
+
 // The tile fades in over half a second in five steps, the colours kept; the theme swept over the
 // map while it faded is taken when it ends.
 TEST_F(TileLayersTest, AShownTileFadesInInFiveStepsAndThenTakesTheThemeOfNow) {

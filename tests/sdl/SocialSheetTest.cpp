@@ -14,6 +14,7 @@
 #include "platform/ui/TextRuns.h"
 #include "scene/LevelScene.h"
 #include "sdl/FontMeasure.h"
+#include "sdl/SheetChecks.h"
 #include "sdl/WindowSheet.h"
 #include "social/AchievementsPanel.h"
 #include "social/LeaderboardsPanel.h"
@@ -68,20 +69,6 @@ protected:
     void TearDown() override {
         SocialManager::UseService(nullptr);
         WindowSheet::TearDown();
-    }
-    static GameObject* Find(GameObject* g, const std::string& name) {
-        if (!g->ActiveInHierarchy()) {
-            return nullptr;
-        }
-        if (g->name == name) {
-            return g;
-        }
-        for (GameObject* child : g->Children()) {
-            if (GameObject* found = Find(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
     }
 };
 
@@ -159,29 +146,10 @@ TEST_P(SocialSheetTest, TheQuestionAndTheScreensFitAndCanBeReadInEveryScript) {
             engine.Frame(1.0 / 30);
             engine.SetDevice(nullptr);
             ASSERT_TRUE(device.ScreenshotSaved()) << path;
-            GameObject* card = Find(canvas.gameObject(), sheet.card);
+            GameObject* card = test::SheetChecks::FindShown(canvas.gameObject(), sheet.card);
             ASSERT_NE(card, nullptr) << sheet.card << " is not on screen";
-            Rect r = card->GetComponent<RectTransform>()->ScreenRect();
-            EXPECT_GE(r.x, -0.5f);
-            EXPECT_GE(r.y, -0.5f);
-            EXPECT_LE(r.x + r.width, static_cast<float>(size.width) + 0.5f);
-            EXPECT_LE(r.y + r.height, static_cast<float>(size.height) + 0.5f);
-            int labels = 0;
-            for (TextLabel* label : card->GetComponentsInChildren<TextLabel>()) {
-                if (!label->gameObject()->ActiveInHierarchy() || label->text.empty()) {
-                    continue;
-                }
-                ++labels;
-                auto* rt = label->gameObject()->GetComponent<RectTransform>();
-                Rect box = rt->ScreenRect();
-                float scale = box.width / rt->Size().x;
-                int px = std::max(1, static_cast<int>(std::lround(label->fontSize * scale)));
-                TextBlock b = TextLayout::Fit(label->text, label->ShownLanguage(), px, px / 2, box.width,
-                                              box.height, label->bold ? bold : regular, label->wrap);
-                EXPECT_GE(b.pixelSize, px * 3 / 4) << label->gameObject()->name << ": " << label->text;
-                EXPECT_GE(b.pixelSize, kSmallestPixels) << label->gameObject()->name << ": " << label->text;
-                EXPECT_LE(b.Height(), box.height + 0.5f) << label->gameObject()->name << ": " << label->text;
-            }
+            test::SheetChecks::ExpectOnScreen(card, size.width, size.height);
+            int labels = test::SheetChecks::ExpectLabelsFit(card, regular, bold, kSmallestPixels);
             EXPECT_GT(labels, 3);
         }
         sheet.close();

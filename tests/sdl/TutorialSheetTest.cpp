@@ -24,6 +24,7 @@
 #include "scene/LevelScene.h"
 #include "text/TextLanguageCodes.h"
 #include "text/TextLogic.h"
+#include "ui/BuildMenu.h"
 #include "ui/CanvasLogic.h"
 #include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
@@ -31,6 +32,7 @@
 #include "ui/UILogic.h"
 
 #include "sdl/FontMeasure.h"
+#include "sdl/SheetChecks.h"
 #include "sdl/WindowSheet.h"
 
 #include <SDL_ttf.h>
@@ -45,11 +47,11 @@
 namespace sw {
 namespace {
 
-// The lessons' dialogs and hints, the goal flash, the warning and the signs at the edge, drawn in
-// the real window on a desk screen and a phone held upright, in English, Japanese, Russian and
-// Chinese. Saved for a person to look at ("tutorial-<language>-<size>-<moment>.png" beside the
-// test) and measured: every card lies on the screen, and its text keeps at least three quarters
-// of its size.
+// The lessons' dialogs and hints, the goal flash, the warning, the signs at the edge and the build menu's
+// longest description, drawn in the real window on a desk screen and a phone held upright, in English,
+// Japanese, Russian and Chinese. Saved for a person to look at ("tutorial-<language>-<size>-<moment>.png"
+// beside the test) and measured: every card lies on the screen, and its text keeps at least three quarters of
+// its size.
 class TutorialSheetTest : public test::WindowSheet {
 protected:
     TutorialSheetTest() : WindowSheet("tutorial") {}
@@ -59,7 +61,7 @@ TEST_P(TutorialSheetTest, TheLessonsAndTheAlertsFitTheScreenInEveryScript) {
     test::SheetScreen size = GetParam();
     bool portrait = size.height > size.width;
     ASSERT_TRUE(Open());
-    test::FontMeasure measure(device.Fonts(), false);
+    test::FontMeasure measure(device.Fonts(), false), bold(device.Fonts(), true);
     Engine& engine = Engine::Get();
     engine.Reset();
     engine.SetDevice(nullptr);
@@ -116,6 +118,18 @@ TEST_P(TutorialSheetTest, TheLessonsAndTheAlertsFitTheScreenInEveryScript) {
              Hub()->levelLogic->SpawnDarkBarracks();
          },
          {"BarracksPanel", "WarningPanel", "EnemyMarkerView"}},
+        {"protector-description",
+         [&canvas] {
+             // The longest description, on a tile beside the tree.
+             const Tile* sage = Hub()->tileLogic->sageTile.Get();
+             Tile* next = Hub()->tileLogic->GetTile(sage->posX + 1, sage->posY);
+             if (next->type != TileType::EMPTY) {
+                 next->TransformTileTo(TileType::EMPTY, true);
+             }
+             canvas.buildMenu->Show(next);
+             canvas.buildMenu->ShowDescription(TileType::PROTECTOR);
+         },
+         {"DescriptionPanel"}},
     };
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.name);
@@ -139,33 +153,10 @@ TEST_P(TutorialSheetTest, TheLessonsAndTheAlertsFitTheScreenInEveryScript) {
             engine.SetDevice(nullptr);
             ASSERT_TRUE(device.ScreenshotSaved()) << path;
             for (const std::string& name : m.cards) {
-                GameObject* card = nullptr;
-                std::function<void(GameObject*)> find = [&](GameObject* g) {
-                    if (card == nullptr && g->ActiveInHierarchy()) {
-                        if (g->name == name) {
-                            card = g;
-                        }
-                        for (GameObject* child : g->Children()) {
-                            find(child);
-                        }
-                    }
-                };
-                find(canvas.gameObject());
+                GameObject* card = test::SheetChecks::FindShown(canvas.gameObject(), name);
                 ASSERT_NE(card, nullptr) << name << " is not on screen";
-                Rect r = card->GetComponent<RectTransform>()->ScreenRect();
-                EXPECT_GE(r.x, -0.5f) << name;
-                EXPECT_GE(r.y, -0.5f) << name;
-                EXPECT_LE(r.x + r.width, static_cast<float>(size.width) + 0.5f) << name;
-                EXPECT_LE(r.y + r.height, static_cast<float>(size.height) + 0.5f) << name;
-                for (TextLabel* label : card->GetComponentsInChildren<TextLabel>()) {
-                    Rect box = label->gameObject()->GetComponent<RectTransform>()->ScreenRect();
-                    float scale = box.width / label->gameObject()->GetComponent<RectTransform>()->Size().x;
-                    int px = std::max(1, static_cast<int>(std::lround(label->fontSize * scale)));
-                    TextBlock b = TextLayout::Fit(label->text, label->ShownLanguage(), px, px / 2, box.width,
-                                                  box.height, measure, label->wrap);
-                    EXPECT_GE(b.pixelSize, px * 3 / 4) << label->text;
-                    EXPECT_LE(b.Height(), box.height + 0.5f) << label->text;
-                }
+                test::SheetChecks::ExpectOnScreen(card, size.width, size.height);
+                test::SheetChecks::ExpectLabelsFit(card, measure, bold);
             }
         }
     }

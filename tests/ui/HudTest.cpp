@@ -20,6 +20,7 @@
 #include "ui/SpawnPanel.h"
 #include "ui/VictoryPanel.h"
 
+#include <filesystem>
 #include <tuple>
 
 namespace sw {
@@ -145,6 +146,35 @@ TEST_F(HudTest, TheGameTimeAndTheSaveNoticeFollowTheLevel) {
     State().autosaveFailing = false;
     device.StepSeconds(0.5f);
     EXPECT_EQ(Shown("SaveNotice"), nullptr);
+}
+
+// A save that fails while the lesson's card is up: the notice stands over the card, whose words
+// it would otherwise hide, and inside the screen.
+TEST_F(HudTest, TheSaveNoticeStandsClearOfTheLessonsCard) {
+    const struct {
+        int width, height;
+        bool finger;
+    } screens[] = {{1920, 1080, false}, {390, 844, true}, {1920, 1080, true}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + (screen.finger ? " touch" : " mouse"));
+        Play(GameMode::CLASSIC_NORMAL, screen.finger, screen.width, screen.height);
+        // A folder where the new level file must go: every save fails, as on a full disk (once the
+        // save of the level's start is written).
+        SaveData::FinishSaving();
+        std::filesystem::create_directories(dataFolder / "Level.dat.new" / "in-the-way");
+        State().autosaveFailing = true;
+        device.StepSeconds(1);
+        GameObject* notice = Shown("SaveNotice");
+        GameObject* card = Shown("GatherPanel");
+        ASSERT_NE(notice, nullptr);
+        ASSERT_NE(card, nullptr);
+        Rect n = notice->GetComponent<RectTransform>()->ScreenRect();
+        Rect c = card->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GE(n.y, c.y + c.height) << "the notice at " << n.y << ", the card's top at " << c.y + c.height;
+        EXPECT_LE(n.y + n.height, static_cast<float>(screen.height));
+        std::filesystem::remove_all(dataFolder / "Level.dat.new");
+        ResetForNextLevel();
+    }
 }
 
 TEST_F(HudTest, APressOnAPanelNeverReachesTheMapUnderIt) {

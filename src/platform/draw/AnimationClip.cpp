@@ -97,12 +97,21 @@ float AnimationClip::LocalTime(float t) const {
 }
 
 const std::string& AnimationClip::FrameAt(float t) const {
+    return FrameAtLocal(LocalTime(t));
+}
+
+const std::string& AnimationClip::FrameAtLocal(float local) const {
     static const std::string none;
     if (frames.empty()) {
         return none;
     }
-    auto i = static_cast<size_t>(std::max(0.f, std::floor(LocalTime(t) * fps + 1e-4f)));
+    auto i = static_cast<size_t>(std::max(0.f, std::floor(local * fps + 1e-4f)));
     return frames[std::min(i, frames.size() - 1)];
+}
+
+bool AnimationClip::Still() const {
+    return frames.size() <= 1 && scale.size() <= 1 && offset.size() <= 1 && rotation.size() <= 1 &&
+           alpha.size() <= 1;
 }
 
 float AnimationClip::Sample(const std::vector<Key1>& keys, float t, float fallback) {

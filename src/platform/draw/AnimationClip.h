@@ -37,6 +37,10 @@ public:
 
     // The frame shown at `t` seconds (empty when the clip has no frames).
     const std::string& FrameAt(float t) const;
+    // The same for a time already wrapped by LocalTime.
+    const std::string& FrameAtLocal(float local) const;
+    // The same frame and pose at every time: at most one frame and one key per curve.
+    bool Still() const;
     // Wraps looping clips and holds the last value of others.
     float LocalTime(float t) const;
     static float Sample(const std::vector<Key1>& keys, float t, float fallback);

@@ -45,6 +45,7 @@ void Animator::SetInteger(const std::string& parameter, int value) {
         return;
     }
     values[static_cast<size_t>(i)] = value;
+    quiet = resting = false;
 }
 
 int Animator::GetInteger(const std::string& parameter) const {
@@ -62,6 +63,7 @@ void Animator::SetTrigger(const std::string& trigger) {
         return;
     }
     armed[static_cast<size_t>(i)] = 1;
+    quiet = resting = false;
 }
 
 void Animator::ResetTrigger(const std::string& trigger) {
@@ -105,17 +107,16 @@ void Animator::Enter(int next, float time) {
     }
     state = next;
     stateTime = time;
+    quiet = resting = false;
 }
 
-void Animator::EvaluateTransitions() {
+bool Animator::EvaluateTransitions() {
     using Op = AnimatorController::Condition::Op;
     // A chain of instant transitions settles within one frame, but never loops forever.
     for (int hop = 0; hop < 8; ++hop) {
         const AnimatorController::Step* taken = nullptr;
-        for (const auto& t : controller->steps) {
-            if (t.from >= 0 ? t.from != state : t.to == state) {
-                continue; // from another state, or from "any" into the state it is in
-            }
+        for (int i : controller->StepsFrom(state)) {
+            const AnimatorController::Step& t = controller->steps[static_cast<size_t>(i)];
             if (t.trigger >= 0 && armed[static_cast<size_t>(t.trigger)] == 0) {
                 continue;
             }
@@ -142,25 +143,66 @@ void Animator::EvaluateTransitions() {
             }
         }
         if (taken == nullptr) {
-            return;
+            return true;
         }
         if (taken->trigger >= 0) {
             armed[static_cast<size_t>(taken->trigger)] = 0;
         }
         Enter(taken->to, 0);
     }
+    return false;
 }
 
 void Animator::Advance(float seconds) {
     if (controller == nullptr) {
         return;
     }
-    EvaluateTransitions();
+    if (clipEpoch != AnimationClip::CacheEpoch()) {
+        quiet = resting = false; // its clip's length and pose may have changed
+    }
     float stateSpeed = state >= 0 ? controller->stateList[static_cast<size_t>(state)].speed : 1.f;
+    if (resting) {
+        SpriteRenderer* sr = sprite.Get();
+        // A sprite gone or time running backwards: the full step decides.
+        if (sr != nullptr && seconds * speed * stateSpeed >= 0) {
+            stateTime += seconds * speed * stateSpeed;
+            if (restFrame != nullptr && *restFrame != sr->sprite) {
+                sr->sprite = *restFrame;
+            }
+            sr->animationPose = restPose;
+            return;
+        }
+        resting = false;
+    }
+    bool settled = quiet || EvaluateTransitions();
+    stateSpeed = state >= 0 ? controller->stateList[static_cast<size_t>(state)].speed : 1.f;
     stateTime += seconds * speed * stateSpeed;
     // An exit-time transition that came due during this step is taken now, not a frame late.
-    EvaluateTransitions();
+    settled = quiet || EvaluateTransitions();
     Apply();
+    quiet = settled && NoExitAhead();
+    resting = quiet && PoseStill();
+}
+
+bool Animator::NoExitAhead() const {
+    // An exit time still ahead may yet send it on. One passed and not taken waits for a parameter
+    // or a trigger, as the other transitions do.
+    for (int i : controller->StepsFrom(state)) {
+        float exit = controller->steps[static_cast<size_t>(i)].exitTime;
+        if (exit >= 0 && NormalizedTime() < exit) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Animator::PoseStill() const {
+    const AnimationClip* c = Clip();
+    if (sprite.Get() == nullptr || c == nullptr) {
+        return false;
+    }
+    float stateSpeed = state >= 0 ? controller->stateList[static_cast<size_t>(state)].speed : 1.f;
+    return c->Still() || (!c->loop && stateTime >= c->length && speed * stateSpeed >= 0);
 }
 
 void Animator::Apply() {
@@ -174,15 +216,18 @@ void Animator::Apply() {
         return;
     }
     float t = c->LocalTime(stateTime);
-    if (const std::string& frame = c->FrameAt(stateTime); !frame.empty() && frame != sr->sprite) {
+    const std::string& frame = c->FrameAtLocal(t);
+    if (!frame.empty() && frame != sr->sprite) {
         sr->sprite = frame;
     }
+    restFrame = frame.empty() ? nullptr : &frame;
     SpriteRenderer::Pose pose;
     pose.scale = AnimationClip::Sample(c->scale, t, {1, 1});
     pose.offset = AnimationClip::Sample(c->offset, t, {0, 0});
     pose.rotation = AnimationClip::Sample(c->rotation, t, 0.f);
     pose.alpha = AnimationClip::Sample(c->alpha, t, 1.f);
     sr->animationPose = pose;
+    restPose = pose;
 }
 
 void Animator::Update() {

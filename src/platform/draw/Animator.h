@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Handle.h"
+#include "platform/draw/SpriteRenderer.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
@@ -11,7 +12,6 @@ namespace sw {
 
 class AnimationClip;
 class AnimatorController;
-class SpriteRenderer;
 
 // Runs an AnimatorController on its object: integer parameters and triggers choose the state,
 // the state's clip sets the sprite frame and the animation pose of the object's SpriteRenderer.
@@ -46,9 +46,15 @@ protected:
     void Update() override;
 
 private:
-    void EvaluateTransitions();
+    // False when it stopped after a chain of instant transitions with more to take.
+    bool EvaluateTransitions();
     void Enter(int next, float time);
     void Apply();
+    // After a step that took no transition: whether no exit time is still ahead, so that none can
+    // be taken before a parameter, a trigger or the state changes.
+    bool NoExitAhead() const;
+    // Whether the state's clip shows the same frame and pose from now on.
+    bool PoseStill() const;
     const AnimationClip* Clip() const;
 
     std::string controllerName;
@@ -62,6 +68,14 @@ private:
     mutable const AnimationClip* clip = nullptr;
     mutable uint64_t clipEpoch = 0;
     Ref<SpriteRenderer> sprite;
+    // Most animators sit in a state that nothing leaves before a parameter or a trigger changes
+    // (quiet): their steps skip the transitions. Many of those show one still pose (a settled root,
+    // a finished appearance): while resting, a step only keeps that pose on the sprite and counts
+    // the time.
+    bool quiet = false;
+    bool resting = false;
+    const std::string* restFrame = nullptr; // none: the clip leaves the sprite alone
+    SpriteRenderer::Pose restPose;
 };
 
 } // namespace sw

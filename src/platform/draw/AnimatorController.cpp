@@ -63,6 +63,17 @@ void AnimatorController::Index() {
         }
         steps.push_back(std::move(step));
     }
+    // The last list serves an animator in no state.
+    stepsFrom.assign(stateList.size() + 1, {});
+    for (size_t i = 0; i < steps.size(); ++i) {
+        for (size_t s = 0; s <= stateList.size(); ++s) {
+            const Step& t = steps[i];
+            int state = s < stateList.size() ? static_cast<int>(s) : -1;
+            if (t.from >= 0 ? t.from == state : t.to != state) {
+                stepsFrom[s].push_back(static_cast<int>(i));
+            }
+        }
+    }
 }
 
 AnimatorController AnimatorController::FromText(const std::string& text, const std::string& name,

@@ -65,6 +65,12 @@ public:
     std::vector<std::string> parameterNames;
     std::vector<int> parameterDefaults;
     std::vector<Step> steps;
+    // By state, and last for no state: the steps that may leave it, in file order (its own and
+    // those from "any" that lead elsewhere).
+    std::vector<std::vector<int>> stepsFrom;
+    const std::vector<int>& StepsFrom(int state) const {
+        return stepsFrom[state >= 0 ? static_cast<size_t>(state) : stateList.size()];
+    }
     int defaultIndex = 0;
 
     const State* FindState(const std::string& state) const;

@@ -42,8 +42,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base hooks mark the component as not having its own: after that first call the engine
+    // leaves it out of that pass.
+    virtual void Update() { ownUpdate = false; }
+    virtual void LateUpdate() { ownLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // False for a component with neither Update nor LateUpdate: the per-frame pass skips it
@@ -66,9 +68,12 @@ private:
     bool enabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool destroying = false;
     bool queuedForStart = false;
-    bool retired = false;   // its OnDisable and OnDestroy have run
-    bool listed = false;    // in the engine's per-frame passes
-    bool frameHooks = true; // it has an Update or a LateUpdate; without, it never joins the passes
+    bool retired = false;    // its OnDisable and OnDestroy have run
+    bool listed = false;     // in the engine's Update pass
+    bool lateListed = false; // in the engine's LateUpdate pass
+    bool frameHooks = true;  // it has an Update or a LateUpdate; without, it never joins the passes
+    bool ownUpdate = true;   // false once the base Update ran: the class has none of its own
+    bool ownLateUpdate = true;
     bool drawable = false;
     bool drawn = false;    // in the engine's list of drawn components
     uint64_t creation = 0; // the order of creation, which is the order of the per-frame passes

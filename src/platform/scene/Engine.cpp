@@ -50,6 +50,7 @@ void Engine::Reset() {
     objects.Clear();
     components.Clear();
     updates.Clear();
+    lateUpdates.Clear();
     drawables.Clear();
     pendingStart.clear();
     destroyQueue.clear();
@@ -93,14 +94,18 @@ GameObject* Engine::ResolveObject(uint32_t index, uint32_t generation) const {
 
 void Engine::Refresh(Component& c) {
     bool member = c.frameHooks && c.started && c.enabledCalled && !c.destroying && !c.retired;
-    if (member != c.listed) {
-        c.listed = member;
-        if (member) {
-            updates.Join(c.creation, Ref<Component>(&c));
-        } else {
-            updates.Leave(c.creation);
+    auto enlist = [&c](ComponentRoster& roster, bool& listed, bool in) {
+        if (in != listed) {
+            listed = in;
+            if (in) {
+                roster.Join(c.creation, Ref<Component>(&c));
+            } else {
+                roster.Leave(c.creation);
+            }
         }
-    }
+    };
+    enlist(updates, c.listed, member && c.ownUpdate);
+    enlist(lateUpdates, c.lateListed, member && c.ownLateUpdate);
     bool drawn = c.drawable && c.enabledCalled && !c.retired;
     if (drawn != c.drawn) {
         c.drawn = drawn;
@@ -303,13 +308,23 @@ void Engine::StartPending() {
 }
 
 void Engine::RunUpdates(bool late) {
-    updates.Pass([late](Component& c) {
-        if (late) {
+    // Most components have only one of the two hooks: the first call of the base's takes them
+    // out of that pass.
+    if (late) {
+        lateUpdates.Pass([this](Component& c) {
             c.LateUpdate();
-        } else {
+            if (!c.ownLateUpdate) {
+                Refresh(c);
+            }
+        });
+    } else {
+        updates.Pass([this](Component& c) {
             c.Update();
-        }
-    });
+            if (!c.ownUpdate) {
+                Refresh(c);
+            }
+        });
+    }
 }
 
 void Engine::Frame(double realSeconds) {

@@ -101,6 +101,7 @@ private:
     SlotTable<std::unique_ptr<GameObject>> objects;
     SlotTable<Component*> components;
     ComponentRoster updates;
+    ComponentRoster lateUpdates;
     ComponentRoster drawables;
     uint64_t nextCreation = 1;
     std::vector<Ref<Component>> pendingStart;

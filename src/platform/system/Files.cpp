@@ -15,36 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Failure(const char* what, const std::string& path, int error) {
-    return std::string(what) + " " + path + ": " + std::strerror(error);
-}
-
-int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
-    int fd;
-    do {
-        fd = ::open(path, flags | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, bytes, size);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = EIO;
-            }
-            return false;
-        }
-        bytes += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // A rename that never replaces what is at `to` (false with EEXIST then).
 bool RenameNoReplace(const std::string& from, const std::string& to) {
 #if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(RENAME_NOREPLACE)
@@ -66,6 +36,36 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 
 } // namespace
 
+std::string Files::Failure(const char* what, const std::string& path, int error) {
+    return std::string(what) + " " + path + ": " + std::strerror(error);
+}
+
+int Files::Open(const char* path, int flags, mode_t mode) {
+    int fd;
+    do {
+        fd = ::open(path, flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool Files::WriteAll(int fd, const uint8_t* bytes, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, bytes, size);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                errno = EIO;
+            }
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
 bool Files::Exists(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
@@ -73,7 +73,7 @@ bool Files::Exists(const std::string& path) {
 
 FileRead Files::Read(const std::string& path) {
     FileRead r;
-    int fd = OpenRetrying(path.c_str(), O_RDONLY);
+    int fd = Open(path.c_str(), O_RDONLY);
     if (fd < 0) {
         if (errno == ENOENT) {
             return r;
@@ -192,52 +192,70 @@ std::string Files::NumberedName(const std::string& stem, const std::string& ext,
     return stem + (n <= 1 ? std::string() : "-" + std::to_string(n)) + ext;
 }
 
-std::optional<std::string> Files::MoveAside(const std::string& path, const std::string& folder,
-                                            const std::string& stem, const std::string& ext,
-                                            std::string& error) {
+std::optional<std::string> Files::ClaimNumbered(const std::string& folder, const std::string& stem,
+                                                const std::string& ext, const ClaimName& claim,
+                                                std::string& error) {
     for (int n = 1; n <= kMaxAsideCopies; ++n) {
         std::string to = Join(folder, NumberedName(stem, ext, n));
-        if (RenameNoReplace(path, to)) {
+        switch (claim(to, error)) {
+        case Claim::TAKEN:
             SyncFolder(folder);
             return to;
-        }
-        if (errno != EEXIST) {
-            error = Failure("cannot move aside", path, errno);
+        case Claim::FAILED:
             return std::nullopt;
+        case Claim::IN_USE:
+            break;
         }
     }
     error = "already " + std::to_string(kMaxAsideCopies) + " copies of " + stem + ext + " in " + folder;
     return std::nullopt;
 }
 
+std::optional<std::string> Files::MoveAside(const std::string& path, const std::string& folder,
+                                            const std::string& stem, const std::string& ext,
+                                            std::string& error) {
+    return ClaimNumbered(
+        folder, stem, ext,
+        [&path](const std::string& to, std::string& why) {
+            if (RenameNoReplace(path, to)) {
+                return Claim::TAKEN;
+            }
+            if (errno == EEXIST) {
+                return Claim::IN_USE;
+            }
+            why = Failure("cannot move aside", path, errno);
+            return Claim::FAILED;
+        },
+        error);
+}
+
 std::optional<std::string> Files::WriteAside(const std::string& bytes, const std::string& folder,
                                              const std::string& stem, const std::string& ext,
                                              std::string& error) {
-    for (int n = 1; n <= kMaxAsideCopies; ++n) {
-        std::string to = Join(folder, NumberedName(stem, ext, n));
-        int fd = OpenRetrying(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (fd < 0) {
-            if (errno == EEXIST) {
-                continue;
+    return ClaimNumbered(
+        folder, stem, ext,
+        [&bytes](const std::string& to, std::string& why) {
+            int fd = Open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd < 0) {
+                if (errno == EEXIST) {
+                    return Claim::IN_USE;
+                }
+                why = Failure("cannot create", to, errno);
+                return Claim::FAILED;
             }
-            error = Failure("cannot create", to, errno);
-            return std::nullopt;
-        }
-        bool ok =
-            WriteAll(fd, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()) && ::fsync(fd) == 0;
-        int writeError = errno;
-        ok = (::close(fd) == 0) && ok;
-        if (!ok) {
-            // A half copy would pass for the kept one: remove it.
-            ::unlink(to.c_str());
-            error = Failure("cannot write", to, writeError != 0 ? writeError : errno);
-            return std::nullopt;
-        }
-        SyncFolder(folder);
-        return to;
-    }
-    error = "already " + std::to_string(kMaxAsideCopies) + " copies of " + stem + ext + " in " + folder;
-    return std::nullopt;
+            bool ok = WriteAll(fd, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()) &&
+                      ::fsync(fd) == 0;
+            int writeError = errno;
+            ok = (::close(fd) == 0) && ok;
+            if (!ok) {
+                // A half copy would pass for the kept one: remove it.
+                ::unlink(to.c_str());
+                why = Failure("cannot write", to, writeError != 0 ? writeError : errno);
+                return Claim::FAILED;
+            }
+            return Claim::TAKEN;
+        },
+        error);
 }
 
 } // namespace sw

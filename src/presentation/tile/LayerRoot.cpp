@@ -39,14 +39,7 @@ bool InNetwork(const Tile* t) {
 
 } // namespace
 
-void LayerRoot::Awake() {
-    if (!sprite) {
-        sprite = Ref<SpriteRenderer>(gameObject()->GetComponent<SpriteRenderer>());
-    }
-    if (!animator) {
-        animator = Ref<Animator>(gameObject()->GetComponent<Animator>());
-    }
-}
+LayerRoot::LayerRoot() : AnimatedLayer(kTransitionTime) {}
 
 Tile* LayerRoot::GetConnectedTile() {
     if (side == RootSide::CENTER) {
@@ -108,12 +101,6 @@ bool LayerRoot::QualifiesNow() {
     return InNetwork(own) && InNetwork(GetConnectedTile());
 }
 
-void LayerRoot::SetAnimState(int value) {
-    if (Animator* a = animator.Get(); a != nullptr && a->IsInitialized()) {
-        a->SetInteger("AnimState", value);
-    }
-}
-
 void LayerRoot::StartTransformIn(bool propagate) {
     StopAllRoutines();
     bool qualifies = QualifiesNow();
@@ -135,14 +122,7 @@ void LayerRoot::StartTransformIn(bool propagate) {
             facing->StartTransformIn(false);
         }
     }
-    if (gameObject()->ActiveSelf()) {
-        if (IsActiveAndEnabled()) {
-            StartRoutine("WaitIn", WaitIn());
-        } else {
-            // A hidden tile has no time to show: the piece settles at once.
-            EndTransformIn();
-        }
-    }
+    FinishTransform(true);
 }
 
 void LayerRoot::EndTransformIn() {
@@ -166,13 +146,7 @@ void LayerRoot::StartTransformOut(bool propagate) {
             }
         }
     }
-    if (gameObject()->ActiveSelf()) {
-        if (IsActiveAndEnabled()) {
-            StartRoutine("WaitOut", WaitOut());
-        } else {
-            EndTransformOut();
-        }
-    }
+    FinishTransform(false);
 }
 
 void LayerRoot::EndTransformOut() {
@@ -180,16 +154,6 @@ void LayerRoot::EndTransformOut() {
         connected = false;
         gameObject()->SetActive(false);
     }
-}
-
-Routine LayerRoot::WaitIn() {
-    co_await Wait(kTransitionTime);
-    EndTransformIn();
-}
-
-Routine LayerRoot::WaitOut() {
-    co_await Wait(kTransitionTime);
-    EndTransformOut();
 }
 
 void LayerRoot::UpdateColors() {

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "platform/base/Handle.h"
-#include "platform/routines/Routine.h"
-#include "platform/scene/Component.h"
+#include "presentation/tile/AnimatedLayer.h"
 #include "presentation/tile/RootSide.h"
 
 #include <string>
 
 namespace sw {
 
-class Animator;
-class SpriteRenderer;
 class Tile;
 
 // One piece of the root network on a tile: a side piece runs to the edge it shares with a
@@ -20,13 +16,12 @@ class Tile;
 //
 // "AnimState": 0 reached from the neighbour, 1 grown from its own tile, 2 settled (after 1 s),
 // 3 going with its own tile, 4 going with the neighbour (hidden after 1 s).
-class LayerRoot : public Component {
+class LayerRoot : public AnimatedLayer {
 public:
+    LayerRoot();
+
     RootSide side = RootSide::CENTER;
     std::string rootAnimator;
-    Ref<Tile> parentTile;
-    Ref<Animator> animator;
-    Ref<SpriteRenderer> sprite;
     bool connected = false;
 
     // The neighbour this piece reaches (none for the centre), found once.
@@ -38,20 +33,12 @@ public:
 
     // `propagate`: the change is this tile's own (the facing piece follows).
     void StartTransformIn(bool propagate);
-    void EndTransformIn();
+    void EndTransformIn() override;
     void StartTransformOut(bool propagate);
-    void EndTransformOut();
+    void EndTransformOut() override;
     void UpdateColors();
 
-protected:
-    void Awake() override;
-    bool HasFrameHooks() const override { return false; }
-
 private:
-    void SetAnimState(int value);
-    Routine WaitIn();
-    Routine WaitOut();
-
     Ref<LayerRoot> connectedRoot;
     Ref<Tile> connectedTile;
 };

@@ -15,20 +15,7 @@ namespace {
 constexpr float kTransitionTime = 1.5f;
 } // namespace
 
-void LayerStructure::Awake() {
-    if (!sprite) {
-        sprite = Ref<SpriteRenderer>(gameObject()->GetComponent<SpriteRenderer>());
-    }
-    if (!animator) {
-        animator = Ref<Animator>(gameObject()->GetComponent<Animator>());
-    }
-}
-
-void LayerStructure::SetAnimState(int value) {
-    if (Animator* a = animator.Get(); a != nullptr && a->IsInitialized()) {
-        a->SetInteger("AnimState", value);
-    }
-}
+LayerStructure::LayerStructure() : AnimatedLayer(kTransitionTime) {}
 
 void LayerStructure::StartTransformIn() {
     StopAllRoutines();
@@ -47,11 +34,7 @@ void LayerStructure::StartTransformIn() {
         a->SetController(it->second.controller);
     }
     SetAnimState(0);
-    if (IsActiveAndEnabled()) {
-        StartRoutine("WaitIn", WaitIn());
-    } else {
-        EndTransformIn();
-    }
+    FinishTransform(true);
 }
 
 void LayerStructure::EndTransformIn() {
@@ -61,27 +44,11 @@ void LayerStructure::EndTransformIn() {
 void LayerStructure::StartTransformOut() {
     StopAllRoutines();
     SetAnimState(2);
-    if (gameObject()->ActiveSelf()) {
-        if (IsActiveAndEnabled()) {
-            StartRoutine("WaitOut", WaitOut());
-        } else {
-            EndTransformOut();
-        }
-    }
+    FinishTransform(false);
 }
 
 void LayerStructure::EndTransformOut() {
     gameObject()->SetActive(false);
-}
-
-Routine LayerStructure::WaitIn() {
-    co_await Wait(kTransitionTime);
-    EndTransformIn();
-}
-
-Routine LayerStructure::WaitOut() {
-    co_await Wait(kTransitionTime);
-    EndTransformOut();
 }
 
 void LayerStructure::UpdateColors() {

@@ -33,21 +33,12 @@ bool StandsOnTrunk(TileType t) {
 
 } // namespace
 
+LayerTrunk::LayerTrunk() : AnimatedLayer(kTransitionTime) {}
+
 void LayerTrunk::Awake() {
-    if (!sprite) {
-        sprite = Ref<SpriteRenderer>(gameObject()->GetComponent<SpriteRenderer>());
-    }
-    if (!animator) {
-        animator = Ref<Animator>(gameObject()->GetComponent<Animator>());
-    }
+    AnimatedLayer::Awake();
     if (Animator* a = animator.Get(); a != nullptr && a->ControllerName() != trunkAnimator) {
         a->SetController(trunkAnimator);
-    }
-}
-
-void LayerTrunk::SetAnimState(int value) {
-    if (Animator* a = animator.Get(); a != nullptr && a->IsInitialized()) {
-        a->SetInteger("AnimState", value);
     }
 }
 
@@ -56,13 +47,7 @@ void LayerTrunk::StartTransformIn() {
     const Tile* t = parentTile.Get();
     gameObject()->SetActive(t != nullptr && StandsOnTrunk(t->type));
     SetAnimState(0);
-    if (gameObject()->ActiveSelf()) {
-        if (IsActiveAndEnabled()) {
-            StartRoutine("WaitIn", WaitIn());
-        } else {
-            EndTransformIn();
-        }
-    }
+    FinishTransform(true);
 }
 
 void LayerTrunk::EndTransformIn() {
@@ -72,27 +57,11 @@ void LayerTrunk::EndTransformIn() {
 void LayerTrunk::StartTransformOut() {
     StopAllRoutines();
     SetAnimState(2);
-    if (gameObject()->ActiveSelf()) {
-        if (IsActiveAndEnabled()) {
-            StartRoutine("WaitOut", WaitOut());
-        } else {
-            EndTransformOut();
-        }
-    }
+    FinishTransform(false);
 }
 
 void LayerTrunk::EndTransformOut() {
     gameObject()->SetActive(false);
-}
-
-Routine LayerTrunk::WaitIn() {
-    co_await Wait(kTransitionTime);
-    EndTransformIn();
-}
-
-Routine LayerTrunk::WaitOut() {
-    co_await Wait(kTransitionTime);
-    EndTransformOut();
 }
 
 void LayerTrunk::UpdateColors() {

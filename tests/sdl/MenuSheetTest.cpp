@@ -1,0 +1,185 @@
+#include "sdl/FontMeasure.h"
+#include "sdl/SheetChecks.h"
+#include "sdl/WindowSheet.h"
+
+#include "core/LevelHub.h"
+#include "core/LevelLogic.h"
+#include "persistence/SaveData.h"
+#include "persistence/SettingsData.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "scene/LevelScene.h"
+#include "text/TextLanguageCodes.h"
+#include "ui/CanvasLogic.h"
+#include "ui/DefeatPanel.h"
+#include "ui/FirstMenuPanel.h"
+#include "ui/GameModeButton.h"
+#include "ui/GameModePanel.h"
+#include "ui/GameTypePanel.h"
+#include "ui/MainMenuPanel.h"
+#include "ui/PausePanel.h"
+#include "ui/UILogic.h"
+#include "ui/VictoryPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace sw {
+namespace {
+
+// Every menu, end, pause and options screen drawn in the real window on a desk screen and a phone
+// held upright, in each of the seven languages. Saved for a person to look at
+// ("menus-<language>-<size>-<screen>.png" beside the test) and measured: each screen lies on the
+// window, and every label on it fits its place at three quarters of its size or more.
+class MenuSheetTest : public test::WindowSheet {
+protected:
+    MenuSheetTest() : WindowSheet("menusheet") {}
+    static bool MenuUp() {
+        CanvasLogic* c = UILogic::CurrentCanvas();
+        return c != nullptr && c->mainMenuPanel && c->mainMenuPanel->IsUp();
+    }
+};
+
+TEST_P(MenuSheetTest, EveryScreenFitsInEveryLanguage) {
+    const test::SheetScreen size = GetParam();
+    const bool portrait = size.height > size.width;
+    ASSERT_TRUE(Open());
+    test::FontMeasure regular(device.Fonts(), false), bold(device.Fonts(), true);
+    Engine& engine = Engine::Get();
+    for (int l = 0; l < kTextLanguageCount; ++l) {
+        const auto language = static_cast<TextLanguage>(l);
+        SCOPED_TRACE(TextLanguageCodes::Code(language));
+        engine.Reset();
+        engine.SetDevice(nullptr);
+        SaveData::ClearSavedGame();
+        // A player who won the first level in this language: CLASSIC_NORMAL is open, the rest
+        // locked.
+        SettingsData settings;
+        settings.firstPlay = false;
+        settings.language = language;
+        settings.mobileInterface = portrait;
+        settings.easyCompleted = settings.easyBonus1 = true;
+        SaveData::SaveSettingsData(settings);
+        LevelScene::Register();
+        engine.Scenes().LoadScene(LevelScene::kName);
+        Hub()->levelLogic->startMode = GameMode::CLASSIC_NORMAL;
+        ASSERT_TRUE(Step(MenuUp, 3000));
+        StepSeconds(1);
+        CanvasLogic& canvas = *UILogic::CurrentCanvas();
+        MainMenuPanel& menu = *canvas.mainMenuPanel;
+        GameObject* menuRoot = menu.gameObject();
+        auto modes = [this, &menu](GameType family, GameMode selected) {
+            menu.gameTypePanel->selectedGameType = family;
+            menu.ShowGameModePanel(false);
+            StepSeconds(0.5f);
+            menu.gameModePanel->ButtonOf(selected)->Select();
+        };
+        // The mode of the map on screen played from the menu, and a few seconds of it.
+        auto play = [this, &menu] {
+            GameModePanel& panel = *menu.gameModePanel;
+            panel.SelectGameMode(Hub()->State().gameMode, true);
+            panel.SelectGameModeAndPlay();
+            bool started = Step([] { return Hub()->State().gameStarted; }, 3000);
+            StepSeconds(3);
+            return started;
+        };
+        auto pause = [&canvas] {
+            return canvas.pausePanel->gameObject();
+        };
+        auto victory = [&canvas] {
+            return canvas.victoryPanel->gameObject();
+        };
+        auto defeat = [&canvas] {
+            return canvas.defeatPanel->gameObject();
+        };
+        auto menus = [menuRoot] {
+            return menuRoot;
+        };
+        struct Moment {
+            const char* name;
+            std::function<void()> set;
+            // The screen measured, and the element of it that must lie on the window.
+            std::function<GameObject*()> root;
+            const char* card;
+        };
+        const Moment moments[] = {
+            {"first", [&menu] { menu.ShowFirstMenuPanel(false); }, menus, "FirstMenuPanel"},
+            {"language", [&menu] { menu.ShowLanguagePanel(false); }, menus, "LanguagePanel"},
+            {"settings", [&menu] { menu.ShowSettingsPanel(false); }, menus, "SettingsPanel"},
+            {"controls", [&menu] { menu.ShowControlPanel(false); }, menus, "ControlsCard"},
+            {"families", [&menu] { menu.ShowGameTypePanel(false); }, menus, "GameTypePanel"},
+            {"classic", [&] { modes(GameType::CLASSIC, GameMode::CLASSIC_NORMAL); }, menus, "GameModePanel"},
+            {"classic-locked", [&] { modes(GameType::CLASSIC, GameMode::CLASSIC_HARD); }, menus,
+             "GameModePanel"},
+            {"defend-locked", [&] { modes(GameType::DEFEND, GameMode::DEFEND_HARD); }, menus,
+             "GameModePanel"},
+            {"challenges", [&] { modes(GameType::CHALLENGE, GameMode::CHALLENGE_6); }, menus,
+             "GameModePanel"},
+            {"pause",
+             [&] {
+                 ASSERT_TRUE(play());
+                 Hub()->levelLogic->Pause(true, true);
+             },
+             pause, "PauseCard"},
+            {"restart", [&canvas] { canvas.pausePanel->RestartGameButton(); }, pause, "ConfirmCard"},
+            {"first-continue",
+             [&canvas] {
+                 canvas.pausePanel->RestartGameCancel();
+                 canvas.pausePanel->SaveQuitButton();
+             },
+             menus, "FirstMenuContinue"},
+            {"new-game", [&menu] { menu.firstMenuPanel->NewGameButton(); }, menus, "NewGameYes"},
+            {"victory",
+             [&] {
+                 menu.firstMenuPanel->Confirm(false);
+                 menu.firstMenuPanel->ContinueButton();
+                 StepSeconds(3);
+                 Hub()->State().gameTime = 803;
+                 Hub()->levelLogic->EndLevel(true);
+                 StepSeconds(12);
+             },
+             victory, "VictoryContinue"},
+            {"score", [&canvas] { canvas.victoryPanel->ShowScoreDetailPanel(); }, victory, "ScoreBack"},
+            {"defeat",
+             [&] {
+                 canvas.victoryPanel->ShowMainPanel();
+                 StepSeconds(0.5f);
+                 canvas.victoryPanel->ContinueButton();
+                 ASSERT_TRUE(Step(MenuUp, 3000));
+                 ASSERT_TRUE(play());
+                 Hub()->levelLogic->EndLevel(false);
+             },
+             defeat, "DefeatContinue"},
+        };
+        std::string prefix = std::string("menus-") + TextLanguageCodes::Code(language) + "-" +
+                             std::to_string(size.width) + "x" + std::to_string(size.height) + "-";
+        for (const Moment& m : moments) {
+            SCOPED_TRACE(m.name);
+            m.set();
+            if (HasFatalFailure()) {
+                return;
+            }
+            StepSeconds(1);
+            engine.SetDevice(&device);
+            device.RequestScreenshot(prefix + m.name + ".png");
+            engine.Frame(1.0 / 30);
+            engine.SetDevice(nullptr);
+            EXPECT_TRUE(device.ScreenshotSaved());
+            GameObject* root = m.root();
+            GameObject* card = test::SheetChecks::FindShown(root, m.card);
+            ASSERT_NE(card, nullptr) << m.card << " is not on screen";
+            test::SheetChecks::ExpectOnScreen(card, size.width, size.height);
+            EXPECT_GT(test::SheetChecks::ExpectLabelsFit(root, regular, bold), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuSheetTest,
+                         ::testing::Values(test::SheetScreen{1920, 1080}, test::SheetScreen{390, 844}),
+                         test::SheetScreenName);
+
+} // namespace
+} // namespace sw
