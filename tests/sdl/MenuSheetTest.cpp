@@ -70,7 +70,6 @@ TEST_P(MenuSheetTest, EveryScreenFitsInEveryLanguage) {
         StepSeconds(1);
         CanvasLogic& canvas = *UILogic::CurrentCanvas();
         MainMenuPanel& menu = *canvas.mainMenuPanel;
-        GameObject* menuRoot = menu.gameObject();
         auto modes = [this, &menu](GameType family, GameMode selected) {
             menu.gameTypePanel->selectedGameType = family;
             menu.ShowGameModePanel(false);
@@ -86,52 +85,36 @@ TEST_P(MenuSheetTest, EveryScreenFitsInEveryLanguage) {
             StepSeconds(3);
             return started;
         };
-        auto pause = [&canvas] {
-            return canvas.pausePanel->gameObject();
-        };
-        auto victory = [&canvas] {
-            return canvas.victoryPanel->gameObject();
-        };
-        auto defeat = [&canvas] {
-            return canvas.defeatPanel->gameObject();
-        };
-        auto menus = [menuRoot] {
-            return menuRoot;
-        };
         struct Moment {
             const char* name;
             std::function<void()> set;
-            // The screen measured, and the element of it that must lie on the window.
-            std::function<GameObject*()> root;
-            const char* card;
+            // What must lie on the window, its labels fitting and apart.
+            std::vector<const char*> cards;
         };
         const Moment moments[] = {
-            {"first", [&menu] { menu.ShowFirstMenuPanel(false); }, menus, "FirstMenuPanel"},
-            {"language", [&menu] { menu.ShowLanguagePanel(false); }, menus, "LanguagePanel"},
-            {"settings", [&menu] { menu.ShowSettingsPanel(false); }, menus, "SettingsPanel"},
-            {"controls", [&menu] { menu.ShowControlPanel(false); }, menus, "ControlsCard"},
-            {"families", [&menu] { menu.ShowGameTypePanel(false); }, menus, "GameTypePanel"},
-            {"classic", [&] { modes(GameType::CLASSIC, GameMode::CLASSIC_NORMAL); }, menus, "GameModePanel"},
-            {"classic-locked", [&] { modes(GameType::CLASSIC, GameMode::CLASSIC_HARD); }, menus,
-             "GameModePanel"},
-            {"defend-locked", [&] { modes(GameType::DEFEND, GameMode::DEFEND_HARD); }, menus,
-             "GameModePanel"},
-            {"challenges", [&] { modes(GameType::CHALLENGE, GameMode::CHALLENGE_6); }, menus,
-             "GameModePanel"},
+            {"first", [&menu] { menu.ShowFirstMenuPanel(false); }, {"TitleCard", "FirstMenuCard"}},
+            {"language", [&menu] { menu.ShowLanguagePanel(false); }, {"TitleCard", "LanguageCard"}},
+            {"settings", [&menu] { menu.ShowSettingsPanel(false); }, {"SettingsCard"}},
+            {"controls", [&menu] { menu.ShowControlPanel(false); }, {"ControlsCard"}},
+            {"families", [&menu] { menu.ShowGameTypePanel(false); }, {"GameTypeCard"}},
+            {"classic", [&] { modes(GameType::CLASSIC, GameMode::CLASSIC_NORMAL); }, {"GameModeCard"}},
+            {"classic-locked", [&] { modes(GameType::CLASSIC, GameMode::CLASSIC_HARD); }, {"GameModeCard"}},
+            {"defend-locked", [&] { modes(GameType::DEFEND, GameMode::DEFEND_HARD); }, {"GameModeCard"}},
+            {"challenges", [&] { modes(GameType::CHALLENGE, GameMode::CHALLENGE_6); }, {"GameModeCard"}},
             {"pause",
              [&] {
                  ASSERT_TRUE(play());
                  Hub()->levelLogic->Pause(true, true);
              },
-             pause, "PauseCard"},
-            {"restart", [&canvas] { canvas.pausePanel->RestartGameButton(); }, pause, "ConfirmCard"},
+             {"PauseCard"}},
+            {"restart", [&canvas] { canvas.pausePanel->RestartGameButton(); }, {"ConfirmCard"}},
             {"first-continue",
              [&canvas] {
                  canvas.pausePanel->RestartGameCancel();
                  canvas.pausePanel->SaveQuitButton();
              },
-             menus, "FirstMenuContinue"},
-            {"new-game", [&menu] { menu.firstMenuPanel->NewGameButton(); }, menus, "NewGameYes"},
+             {"TitleCard", "FirstMenuCard", "FirstMenuContinue"}},
+            {"new-game", [&menu] { menu.firstMenuPanel->NewGameButton(); }, {"ConfirmCard"}},
             {"victory",
              [&] {
                  menu.firstMenuPanel->Confirm(false);
@@ -141,8 +124,10 @@ TEST_P(MenuSheetTest, EveryScreenFitsInEveryLanguage) {
                  Hub()->levelLogic->EndLevel(true);
                  StepSeconds(12);
              },
-             victory, "VictoryContinue"},
-            {"score", [&canvas] { canvas.victoryPanel->ShowScoreDetailPanel(); }, victory, "ScoreBack"},
+             {"VictoryMain", "VictoryContinue"}},
+            {"score",
+             [&canvas] { canvas.victoryPanel->ShowScoreDetailPanel(); },
+             {"ScoreDetail", "NewHighScore"}},
             {"defeat",
              [&] {
                  canvas.victoryPanel->ShowMainPanel();
@@ -152,7 +137,7 @@ TEST_P(MenuSheetTest, EveryScreenFitsInEveryLanguage) {
                  ASSERT_TRUE(play());
                  Hub()->levelLogic->EndLevel(false);
              },
-             defeat, "DefeatContinue"},
+             {"DefeatCard"}},
         };
         std::string prefix = std::string("menus-") + TextLanguageCodes::Code(language) + "-" +
                              std::to_string(size.width) + "x" + std::to_string(size.height) + "-";
@@ -168,11 +153,15 @@ TEST_P(MenuSheetTest, EveryScreenFitsInEveryLanguage) {
             engine.Frame(1.0 / 30);
             engine.SetDevice(nullptr);
             EXPECT_TRUE(device.ScreenshotSaved());
-            GameObject* root = m.root();
-            GameObject* card = test::SheetChecks::FindShown(root, m.card);
-            ASSERT_NE(card, nullptr) << m.card << " is not on screen";
-            test::SheetChecks::ExpectOnScreen(card, size.width, size.height);
-            EXPECT_GT(test::SheetChecks::ExpectLabelsFit(root, regular, bold), 0);
+            std::vector<GameObject*> cards;
+            for (const char* name : m.cards) {
+                GameObject* card = test::SheetChecks::FindShown(canvas.gameObject(), name);
+                ASSERT_NE(card, nullptr) << name << " is not on screen";
+                test::SheetChecks::ExpectOnScreen(card, size.width, size.height);
+                EXPECT_GT(test::SheetChecks::ExpectLabelsFit(card, regular, bold), 0) << name;
+                cards.push_back(card);
+            }
+            test::SheetChecks::ExpectLabelsApart(cards);
         }
     }
 }
