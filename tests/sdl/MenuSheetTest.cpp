@@ -66,6 +66,30 @@ TEST_P(MenuSheetTest, EveryScreenFitsInEveryLanguage) {
         LevelScene::Register();
         engine.Scenes().LoadScene(LevelScene::kName);
         Hub()->levelLogic->startMode = GameMode::CLASSIC_NORMAL;
+        const std::string prefix = std::string("menus-") + TextLanguageCodes::Code(language) + "-" +
+                                   std::to_string(size.width) + "x" + std::to_string(size.height) + "-";
+        // Saves the screen as it is now, and checks the cards named.
+        auto sheet = [&](const char* name, const std::vector<const char*>& names) {
+            engine.SetDevice(&device);
+            device.RequestScreenshot(prefix + name + ".png");
+            engine.Frame(1.0 / 30);
+            engine.SetDevice(nullptr);
+            EXPECT_TRUE(device.ScreenshotSaved());
+            std::vector<GameObject*> cards;
+            for (const char* card : names) {
+                GameObject* g = test::SheetChecks::FindShown(UILogic::CurrentCanvas()->gameObject(), card);
+                ASSERT_NE(g, nullptr) << card << " is not on screen";
+                test::SheetChecks::ExpectOnScreen(g, size.width, size.height);
+                EXPECT_GT(test::SheetChecks::ExpectLabelsFit(g, regular, bold), 0) << card;
+                cards.push_back(g);
+            }
+            test::SheetChecks::ExpectLabelsApart(cards);
+        };
+        StepSeconds(1);
+        {
+            SCOPED_TRACE("loading");
+            sheet("loading", {"LoadingPanel"});
+        }
         ASSERT_TRUE(Step(MenuUp, 3000));
         StepSeconds(1);
         CanvasLogic& canvas = *UILogic::CurrentCanvas();
@@ -139,8 +163,6 @@ TEST_P(MenuSheetTest, EveryScreenFitsInEveryLanguage) {
              },
              {"DefeatCard"}},
         };
-        std::string prefix = std::string("menus-") + TextLanguageCodes::Code(language) + "-" +
-                             std::to_string(size.width) + "x" + std::to_string(size.height) + "-";
         for (const Moment& m : moments) {
             SCOPED_TRACE(m.name);
             m.set();
@@ -148,20 +170,7 @@ TEST_P(MenuSheetTest, EveryScreenFitsInEveryLanguage) {
                 return;
             }
             StepSeconds(1);
-            engine.SetDevice(&device);
-            device.RequestScreenshot(prefix + m.name + ".png");
-            engine.Frame(1.0 / 30);
-            engine.SetDevice(nullptr);
-            EXPECT_TRUE(device.ScreenshotSaved());
-            std::vector<GameObject*> cards;
-            for (const char* name : m.cards) {
-                GameObject* card = test::SheetChecks::FindShown(canvas.gameObject(), name);
-                ASSERT_NE(card, nullptr) << name << " is not on screen";
-                test::SheetChecks::ExpectOnScreen(card, size.width, size.height);
-                EXPECT_GT(test::SheetChecks::ExpectLabelsFit(card, regular, bold), 0) << name;
-                cards.push_back(card);
-            }
-            test::SheetChecks::ExpectLabelsApart(cards);
+            sheet(m.name, m.cards);
         }
     }
 }
