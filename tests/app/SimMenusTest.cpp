@@ -91,8 +91,8 @@ TEST(SimMenusTest, AFirstStartWinsTheFirstLevelAndALaterOneContinuesTheNext) {
     EXPECT_EQ(s.gamesStarted, 2);
     float played = j["gameTime"].get<float>();
 
-    // The program starts again on the same folder: Continue, 6 s in, resumes the saved level. A
-    // new one could not have run more than the 14 s left of this run.
+    // The program starts again on the same folder: Continue, 9 s in, resumes the saved level. A
+    // new one could not have run more than the 11 s left of this run.
     auto again = test::RunSim("--seconds 20 --json --save-dir " + folder.string() + " --input " +
                               Asset("continue_saved.txt"));
     ASSERT_EQ(again.exitCode, 0) << again.out;
@@ -101,7 +101,7 @@ TEST(SimMenusTest, AFirstStartWinsTheFirstLevelAndALaterOneContinuesTheNext) {
     EXPECT_EQ(k["mode"], "CLASSIC_NORMAL");
     EXPECT_EQ(k["gameStarted"], true);
     EXPECT_GT(k["gameTime"].get<float>(), 20.f);
-    EXPECT_LT(k["gameTime"].get<float>(), played + 14.f);
+    EXPECT_LT(k["gameTime"].get<float>(), played + 11.f);
     // Continuing starts no new game.
     EXPECT_EQ(StoredSettings(folder).gamesStarted, 2);
 }
