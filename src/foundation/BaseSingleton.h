@@ -49,13 +49,14 @@ class BaseSingleton : public detail::SingletonCore<T, false, Base> {
 
 public:
     static T* Instance() {
+        if (T* known = Core::instance.Get()) {
+            return known; // the hub is asked for many times a frame: one look-up
+        }
+        // Searched only while nothing is registered.
+        Core::instance = Ref<T>(Engine::Get().FindObjectOfType<T>());
         if (!Core::instance) {
-            // Searched only while nothing is registered.
-            Core::instance = Ref<T>(Engine::Get().FindObjectOfType<T>());
-            if (!Core::instance) {
-                Log::Error("Singleton Not Available: " + ShortTypeName<T>());
-                return nullptr;
-            }
+            Log::Error("Singleton Not Available: " + ShortTypeName<T>());
+            return nullptr;
         }
         return Core::instance.Get();
     }

@@ -309,6 +309,7 @@ HudLayout* PlaceHud(CanvasLogic& c, GameObject* wrapper, const Layout& l, bool t
     hud->speed = rectOf(c.speedButton.Get());
     hud->pause = rectOf(c.pauseButton.Get());
     hud->warning = rectOf(c.warningPanel->gameObject());
+    hud->signs = rectOf(c.notificationPanel->gameObject());
     hud->Place();
     return hud;
 }

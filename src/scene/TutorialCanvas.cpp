@@ -397,7 +397,8 @@ TutorialPanel* TutorialCanvas::BuildTutorial(GameObject* wrapper, GameObject* hi
 }
 
 NotificationPanel* TutorialCanvas::BuildNotifications(GameObject* wrapper, bool touch) {
-    // The whole screen but the HUD's top row: a sign never covers the stock or the buttons.
+    // The whole screen under the HUD's rows, which the HUD's layout follows: a sign never covers the
+    // stock, the clock or the buttons.
     float top = touch ? kTouch.hudTop : kDesk.hudTop;
     GameObject* g =
         UiObject("NotificationPanel", wrapper, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -top / 2}, {0, -top});

@@ -76,6 +76,10 @@ void HudLayout::Place() {
     if (RectTransform* rt = warning.Get()) {
         Put(warning, {rt->anchoredPosition.x, -(RowsBottom(oneRow) + m)});
     }
+    if (RectTransform* rt = signs.Get()) {
+        rt->sizeDelta.y = -RowsBottom(oneRow);
+        rt->anchoredPosition.y = -RowsBottom(oneRow) / 2;
+    }
 }
 
 } // namespace sw

@@ -11,7 +11,8 @@ class RectTransform;
 // Places the HUD along the top of the safe area, whatever the screen's shape: the resources, the
 // countdown, the clock and the speed and pause buttons in one row where the wrapper is wide
 // enough for them, else in two (the countdown under the resources, the speed button under the
-// pause button with the clock beside it), and the arrival warning under the rows. Placed every
+// pause button with the clock beside it), and the arrival warning and the signs at the edge under
+// the rows. Placed every
 // frame; an element in a transition keeps the place the transition gives it and takes its own
 // once the transition is over.
 class HudLayout : public Component {
@@ -29,6 +30,9 @@ public:
     bool oneRowWhenRoom = true;
     Ref<RectTransform> wrapper;
     Ref<RectTransform> resources, spawn, clock, speed, pause, warning;
+    // The signs at the screen's edge stand in this rectangle, stretched over the wrapper: it
+    // starts under the rows, whichever number of them there are.
+    Ref<RectTransform> signs;
 
     // The width each arrangement needs, margins included.
     float OneRowWidth() const;

@@ -31,10 +31,15 @@ GameObject* Backdrop(const std::string& name, GameObject* wrapper, float alpha) 
 }
 
 // One line of the score's detail: its label left, its value right.
-Ref<TextLabel> DetailLine(GameObject* card, int index, TextKey key, Ref<TextLabel>* label = nullptr) {
-    float top = 0.15f + 0.085f * static_cast<float>(index);
+// A line of the score's detail, one of `kDetailLines` sharing the area between the title and the
+// foot.
+constexpr int kDetailLines = 7;
+
+Ref<TextLabel> DetailLine(GameObject* area, int index, TextKey key, Ref<TextLabel>* label = nullptr) {
+    const float step = 1.f / kDetailLines;
+    float top = step * static_cast<float>(index);
     GameObject* row =
-        MenuKit::Rect("Line" + std::to_string(index), card, {0.08f, 1 - top - 0.08f, 0.92f, 1 - top});
+        MenuKit::Rect("Line" + std::to_string(index), area, {0, 1 - top - step * 0.94f, 1, 1 - top});
     TextLabel* name = MenuKit::Label("Label", row, {0, 0, 0.62f, 1}, key, 36);
     name->align = TextLabel::Align::LEFT;
     name->wrap = false;
@@ -104,37 +109,43 @@ PausePanel* LevelScreens::BuildPause(GameObject* wrapper) {
     GameObject* g = Backdrop("PausePanel", wrapper, 0.55f);
     auto* panel = g->AddComponent<PausePanel>();
     float h = MenuKit::ButtonHeight();
-    GameObject* card = MenuKit::Card("PauseCard", g, {1000, 600 + 4 * h}, {1000, 900 + 5 * h});
-    TextLabel* title = MenuKit::Label("Title", card, MenuBox::Row(0.02f, 0.1f, 40), TextKey::Pause_Title, 64);
+    GameObject* card = MenuKit::Card("PauseCard", g, {1000, 600 + 4 * h}, {1000, 700 + 4 * h});
+    // In canvas units: the ways on and the toggles are counted up from the card's foot at full
+    // size, whatever the card's height, and the objectives share what the title leaves above them.
+    const float foot = 30, gap = 28;
+    auto rowAt = [h, foot, gap](int fromFoot) {
+        return foot + static_cast<float>(fromFoot) * (h + gap);
+    };
+    const float timeBottom = rowAt(3) + h + 12, timeHeight = 50;
+    TextLabel* title = MenuKit::Label("Title", MenuKit::TopBar("TitleBar", card, 16, 86, 40), MenuBox::All(),
+                                      TextKey::Pause_Title, 64);
     title->bold = true;
     // The mode's objectives, each with the medal it earns, and the time played.
-    TextLabel* heading =
-        MenuKit::Label("Heading", card, MenuBox::Row(0.10f, 0.16f, 50), TextKey::GameMode_Objectives, 38);
+    TextLabel* heading = MenuKit::Label("Heading", MenuKit::TopBar("HeadingBar", card, 104, 52, 50),
+                                        MenuBox::All(), TextKey::GameMode_Objectives, 38);
     heading->color = look.accentColor;
+    GameObject* objectives = MenuKit::Between("Objectives", card, 160, timeBottom + timeHeight + 8, 60);
     const char* medals[3] = {"menu/medal_completed", "menu/medal_altars", "menu/medal_time"};
     Ref<TextLabel>* lines[3] = {&panel->objectiveText, &panel->bonusObjectiveText1,
                                 &panel->bonusObjectiveText2};
-    // Each row holds two lines at full size: the long objectives of most languages take two.
+    // A third each: two lines at full size on the smallest card, as the long objectives of most
+    // languages take.
     for (int i = 0; i < 3; ++i) {
-        float top = 0.17f + 0.08f * static_cast<float>(i);
-        GameObject* row = MenuKit::Rect("Objective" + std::to_string(i + 1), card,
-                                        {0.06f, 1 - top - 0.08f, 0.94f, 1 - top});
-        MenuKit::Picture("Medal", row, {0, 0.05f, 0.08f, 0.95f}, medals[i]);
+        float top = static_cast<float>(i) / 3.f;
+        GameObject* row = MenuKit::Rect("Objective" + std::to_string(i + 1), objectives,
+                                        {0, 1 - top - 1.f / 3.f, 1, 1 - top});
+        MenuKit::Picture("Medal", row, {0, 0.1f, 0.08f, 0.9f}, medals[i]);
         TextLabel* line = MenuKit::Label("Text", row, {0.1f, 0, 1, 1}, TextKey::GameMode_Objectives, 30);
         line->align = TextLabel::Align::LEFT;
         *lines[i] = Ref<TextLabel>(line);
     }
-    TextLabel* time = MenuKit::Text("PauseGameTime", card, MenuBox::Row(0.42f, 0.47f, 50), 34);
+    TextLabel* time = MenuKit::Text(
+        "PauseGameTime", MenuKit::BottomBar("TimeBar", card, timeBottom, timeHeight, 50), MenuBox::All(), 34);
     time->color = look.dimColor;
     panel->gameTime = Ref<TextLabel>(time);
 
-    // Sound and music side by side, then the ways on, counted up from the card's foot.
-    float bh = h / (600 + 4 * h);
-    auto rowAt = [bh](int fromFoot) {
-        return 0.03f + static_cast<float>(fromFoot) * (bh + 0.025f);
-    };
-    float y = rowAt(3);
-    GameObject* toggles = MenuKit::Rect("Toggles", card, {0.06f, y, 0.94f, y + bh});
+    // Sound and music side by side, then the ways on.
+    GameObject* toggles = MenuKit::BottomBar("Toggles", card, rowAt(3), h, 60);
     TextLabel* label = nullptr;
     auto toggle = [&label](const std::string& name, GameObject* parent, const MenuBox& box,
                            std::function<void()> f) {
@@ -168,9 +179,9 @@ PausePanel* LevelScreens::BuildPause(GameObject* wrapper) {
          }},
     };
     for (int i = 0; i < 3; ++i) {
-        float bottom = rowAt(2 - i);
-        MenuKit::TextButton(buttons[i].name, card, {0.2f, bottom, 0.8f, bottom + bh}, buttons[i].key,
-                            buttons[i].onClick, buttons[i].primary);
+        GameObject* bar = MenuKit::BottomBar(std::string(buttons[i].name) + "Bar", card, rowAt(2 - i), h, 0);
+        MenuKit::TextButton(buttons[i].name, bar, {0.2f, 0, 0.8f, 1}, buttons[i].key, buttons[i].onClick,
+                            buttons[i].primary);
     }
 
     // The question before a restart, which loses the level.
@@ -201,15 +212,20 @@ VictoryPanel* LevelScreens::BuildVictory(GameObject* wrapper) {
     GameObject* main = MenuKit::Card("VictoryMain", g, {1000, 1000}, {1000, 1500});
     MenuKit::AddTransition(main, In::fade, Out::fade, 0.3f);
     panel->mainPanel = ObjRef(main);
+    // In canvas units from the foot: the two buttons at full size and the score above them,
+    // whatever the card's height; the logo, the message and the medals share what is left.
+    const float h = MenuKit::ButtonHeight(), foot = 30, gap = 20, scoreHeight = 70;
+    const float scoreBottom = foot + 2 * (h + gap);
+    GameObject* upper = MenuKit::Between("Upper", main, 0, scoreBottom + scoreHeight + 10, 0);
     panel->gameTypeImage =
-        Ref<UIImage>(MenuKit::Picture("Logo", main, {0.38f, 0.80f, 0.62f, 0.97f}, "menu/logo_classic"));
+        Ref<UIImage>(MenuKit::Picture("Logo", upper, {0.38f, 0.70f, 0.62f, 0.955f}, "menu/logo_classic"));
     TextLabel* title =
-        MenuKit::Label("Title", main, MenuBox::Row(0.21f, 0.31f, 30), TextKey::Victory_Title, 72);
+        MenuKit::Label("Title", upper, MenuBox::Row(0.31f, 0.455f, 30), TextKey::Victory_Title, 72);
     title->bold = true;
     title->color = look.accentColor;
     panel->victoryMessage = Ref<TextLabel>(
-        MenuKit::Label("Message", main, MenuBox::Row(0.31f, 0.43f, 50), TextKey::Victory_Title, 34));
-    GameObject* medals = MenuKit::Rect("Medals", main, MenuBox::Row(0.44f, 0.68f, 50));
+        MenuKit::Label("Message", upper, MenuBox::Row(0.455f, 0.63f, 50), TextKey::Victory_Title, 34));
+    GameObject* medals = MenuKit::Rect("Medals", upper, MenuBox::Row(0.645f, 0.99f, 50));
     GameObject* captions = MenuKit::Rect("MedalCaptions", medals, MenuBox::All());
     MenuKit::AddTransition(captions, In::fade, Out::fade, 0.3f);
     panel->medalCaptions = ObjRef(captions);
@@ -219,15 +235,15 @@ VictoryPanel* LevelScreens::BuildVictory(GameObject* wrapper) {
           panel->achievementUnlockedAltars);
     Medal(medals, captions, 2, "menu/medal_time", TextKey::Medal_Time, panel->achievementTime,
           panel->achievementUnlockedTime);
-    TextLabel* score = MenuKit::Text("Score", main, MenuBox::Row(0.69f, 0.77f, 40), 48);
+    TextLabel* score = MenuKit::Text(
+        "Score", MenuKit::BottomBar("ScoreBar", main, scoreBottom, scoreHeight, 40), MenuBox::All(), 48);
     score->bold = true;
     score->color = look.accentColor;
     panel->scoreValue = Ref<TextLabel>(score);
 
-    float h = MenuKit::ButtonHeight() / 1000.f;
-    GameObject* scoreRow = MenuKit::Rect("ScoreRow", main, {0.22f, 0.14f, 0.78f, 0.14f + h});
+    GameObject* scoreRow = MenuKit::BottomBar("ScoreRow", main, foot + h + gap, h, 0);
     Button* details = MenuKit::TextButton(
-        "ScoreButton", scoreRow, MenuBox::All(), TextKey::Victory_ScoreDetails,
+        "ScoreButton", scoreRow, {0.22f, 0, 0.78f, 1}, TextKey::Victory_ScoreDetails,
         [panel] { panel->ShowScoreDetailPanel(); }, false);
     // The label makes room for the magnifying glass at the left.
     details->gameObject()->FindChild("Label")->GetComponent<RectTransform>()->anchorMin = {0.2f, 0.12f};
@@ -236,36 +252,40 @@ VictoryPanel* LevelScreens::BuildVictory(GameObject* wrapper) {
             ->gameObject());
     MenuKit::AddTransition(details->gameObject(), In::grow, Out::shrink, 0.3f);
     panel->scoreButton = ObjRef(details->gameObject());
-    GameObject* continueRow = MenuKit::Rect("ContinueRow", main, {0.22f, 0.03f, 0.78f, 0.03f + h});
-    Button* next = MenuKit::TextButton("VictoryContinue", continueRow, MenuBox::All(),
+    GameObject* continueRow = MenuKit::BottomBar("ContinueRow", main, foot, h, 0);
+    Button* next = MenuKit::TextButton("VictoryContinue", continueRow, {0.22f, 0, 0.78f, 1},
                                        TextKey::Common_Continue, [panel] { panel->ContinueButton(); });
     MenuKit::AddTransition(next->gameObject(), In::grow, Out::shrink, 0.3f);
     panel->continueButton = ObjRef(next->gameObject());
 
+    // The detail: its lines between the title and, at the foot, the new best and the way back.
     GameObject* detail = MenuKit::Card("ScoreDetail", g, {1000, 1000}, {1000, 1400});
     MenuKit::AddTransition(detail, In::fade, Out::fade, 0.3f);
-    TextLabel* heading =
-        MenuKit::Label("Title", detail, MenuBox::Row(0.03f, 0.12f, 30), TextKey::Victory_ScoreDetails, 56);
+    TextLabel* heading = MenuKit::Label("Title", MenuKit::TopBar("TitleBar", detail, 20, 100, 30),
+                                        MenuBox::All(), TextKey::Victory_ScoreDetails, 56);
     heading->bold = true;
-    panel->gameTimeText = DetailLine(detail, 0, TextKey::Victory_GameTime);
-    panel->baseScoreValue = DetailLine(detail, 1, TextKey::Victory_BaseScore);
-    panel->bonusTimeValue = DetailLine(detail, 2, TextKey::Victory_TimeBonus);
-    panel->altarValue = DetailLine(detail, 3, TextKey::Victory_BaseScore, &panel->altarLabel);
-    panel->lostTreesValue = DetailLine(detail, 4, TextKey::Victory_StructuresLost);
-    panel->totalScoreValue = DetailLine(detail, 5, TextKey::Victory_TotalScore);
-    panel->highScoreValue = DetailLine(detail, 6, TextKey::Victory_HighScore);
+    const float bestBottom = foot + h + 16, bestHeight = 70;
+    GameObject* lines = MenuKit::Between("Lines", detail, 140, bestBottom + bestHeight + 10, 80);
+    panel->gameTimeText = DetailLine(lines, 0, TextKey::Victory_GameTime);
+    panel->baseScoreValue = DetailLine(lines, 1, TextKey::Victory_BaseScore);
+    panel->bonusTimeValue = DetailLine(lines, 2, TextKey::Victory_TimeBonus);
+    panel->altarValue = DetailLine(lines, 3, TextKey::Victory_BaseScore, &panel->altarLabel);
+    panel->lostTreesValue = DetailLine(lines, 4, TextKey::Victory_StructuresLost);
+    panel->totalScoreValue = DetailLine(lines, 5, TextKey::Victory_TotalScore);
+    panel->highScoreValue = DetailLine(lines, 6, TextKey::Victory_HighScore);
     for (Ref<TextLabel>* accent : {&panel->totalScoreValue, &panel->highScoreValue}) {
         (*accent)->color = look.accentColor;
         (*accent)->bold = true;
     }
-    TextLabel* best = MenuKit::Label("NewHighScore", detail, MenuBox::Row(0.77f, 0.85f, 40),
-                                     TextKey::Victory_NewHighScore, 44);
+    TextLabel* best =
+        MenuKit::Label("NewHighScore", MenuKit::BottomBar("BestBar", detail, bestBottom, bestHeight, 40),
+                       MenuBox::All(), TextKey::Victory_NewHighScore, 44);
     best->color = look.accentColor;
     best->bold = true;
     panel->newHighScoreLabel = ObjRef(best->gameObject());
-    GameObject* backRow = MenuKit::Rect("BackRow", detail, {0.22f, 0.03f, 0.78f, 0.03f + h});
+    GameObject* backRow = MenuKit::BottomBar("BackRow", detail, foot, h, 0);
     MenuKit::TextButton(
-        "ScoreBack", backRow, MenuBox::All(), TextKey::Common_Back, [panel] { panel->ShowMainPanel(); },
+        "ScoreBack", backRow, {0.22f, 0, 0.78f, 1}, TextKey::Common_Back, [panel] { panel->ShowMainPanel(); },
         false);
     detail->SetActive(false);
     panel->scoreDetailPanel = ObjRef(detail);

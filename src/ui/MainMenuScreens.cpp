@@ -109,7 +109,7 @@ GameObject* BuildTitle(GameObject* menu) {
     GameObject* card = MenuKit::Card("TitleCard", title, {1100, 300});
     MenuKit::Label("Name", card, {0.04f, 0.38f, 0.96f, 0.95f}, TextKey::Title_Name, 96)->bold = true;
     TextLabel* tagline =
-        MenuKit::Label("Tagline", card, {0.06f, 0.08f, 0.94f, 0.40f}, TextKey::Title_Tagline, 40);
+        MenuKit::Label("Tagline", card, {0.06f, 0.08f, 0.94f, 0.38f}, TextKey::Title_Tagline, 40);
     tagline->color = ConfigMenus::Shared().dimColor;
     title->SetActive(false);
     return title;

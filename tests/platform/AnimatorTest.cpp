@@ -164,6 +164,35 @@ TEST_F(AnimatorTest, AStillStateKeepsItsPoseAndStillAnswers) {
     EXPECT_FLOAT_EQ(sprite->animationPose.scale.y, 1);
 }
 
+// One at rest with nothing to keep on its sprite sleeps out of the frame passes: its state's time
+// still runs with the engine's clock (and stands still while it is switched off), and a parameter
+// wakes it.
+TEST_F(AnimatorTest, ASleepingAnimatorKeepsTimeAndWakesToAParameter) {
+    Clip("still", R"({"loop": true, "length": 1, "scale": [{"t": 0, "x": 2, "y": 2}]})");
+    Controller("sleepy", R"({
+        "parameters": {"AnimState": 0}, "default": "still",
+        "states": {"still": "still", "gone": "pop"},
+        "transitions": [{"from": "any", "to": "gone", "when": [{"parameter": "AnimState", "equals": 1}]}]})");
+    GameObject* g = GameObject::Create("root");
+    auto* sprite = g->AddComponent<SpriteRenderer>();
+    auto* anim = g->AddComponent<Animator>();
+    ASSERT_TRUE(anim->SetController("sleepy"));
+    device.StepFrames(2);
+    EXPECT_TRUE(anim->Sleeping());
+    EXPECT_FLOAT_EQ(sprite->animationPose.scale.x, 2);
+    device.StepFrames(10);
+    EXPECT_NEAR(anim->StateTime(), 12 * device.FrameSeconds(), 1e-4);
+    anim->SetEnabled(false);
+    device.StepFrames(5);
+    anim->SetEnabled(true);
+    EXPECT_NEAR(anim->StateTime(), 12 * device.FrameSeconds(), 1e-4) << "switched off, it stood still";
+    anim->SetInteger("AnimState", 1);
+    device.StepFrames(1);
+    EXPECT_EQ(anim->CurrentState(), "gone");
+    EXPECT_FALSE(anim->Sleeping());
+    EXPECT_NEAR(sprite->animationPose.scale.x, 2 * device.FrameSeconds(), 1e-3) << "the pop clip plays";
+}
+
 TEST_F(AnimatorTest, BrokenDataNamesTheFileAndField) {
     struct Case {
         const char* json;

@@ -275,6 +275,8 @@ TEST_F(TileLayersTest, TheGroundBlendsToItsSideOnlyWhileTheGameRuns) {
     At(2, 1)->TransformTileTo(TileType::DARK_BARRACKS, false);
     t->UpdateTerrain();
     EXPECT_LT(rgb(g.activeColor, dark), 1e-4) << "beside the enemy";
+    device.StepSeconds(1.2f);
+    EXPECT_LT(rgb(g.sprite->color, dark), 1e-4) << "a ground at rest blends again";
 
     // A hidden tile takes its ground at once.
     Tile* hidden = At(6, 4);

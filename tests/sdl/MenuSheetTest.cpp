@@ -66,11 +66,34 @@ TEST_P(MenuSheetTest, EveryScreenFitsInEveryLanguage) {
         LevelScene::Register();
         engine.Scenes().LoadScene(LevelScene::kName);
         Hub()->levelLogic->startMode = GameMode::CLASSIC_NORMAL;
+        const std::string prefix = std::string("menus-") + TextLanguageCodes::Code(language) + "-" +
+                                   std::to_string(size.width) + "x" + std::to_string(size.height) + "-";
+        // Saves the screen as it is now, and checks the cards named.
+        auto sheet = [&](const char* name, const std::vector<const char*>& names) {
+            engine.SetDevice(&device);
+            device.RequestScreenshot(prefix + name + ".png");
+            engine.Frame(1.0 / 30);
+            engine.SetDevice(nullptr);
+            EXPECT_TRUE(device.ScreenshotSaved());
+            std::vector<GameObject*> cards;
+            for (const char* card : names) {
+                GameObject* g = test::SheetChecks::FindShown(UILogic::CurrentCanvas()->gameObject(), card);
+                ASSERT_NE(g, nullptr) << card << " is not on screen";
+                test::SheetChecks::ExpectOnScreen(g, size.width, size.height);
+                EXPECT_GT(test::SheetChecks::ExpectLabelsFit(g, regular, bold), 0) << card;
+                cards.push_back(g);
+            }
+            test::SheetChecks::ExpectLabelsApart(cards);
+        };
+        StepSeconds(1);
+        {
+            SCOPED_TRACE("loading");
+            sheet("loading", {"LoadingPanel"});
+        }
         ASSERT_TRUE(Step(MenuUp, 3000));
         StepSeconds(1);
         CanvasLogic& canvas = *UILogic::CurrentCanvas();
         MainMenuPanel& menu = *canvas.mainMenuPanel;
-        GameObject* menuRoot = menu.gameObject();
         auto modes = [this, &menu](GameType family, GameMode selected) {
             menu.gameTypePanel->selectedGameType = family;
             menu.ShowGameModePanel(false);
@@ -86,52 +109,36 @@ TEST_P(MenuSheetTest, EveryScreenFitsInEveryLanguage) {
             StepSeconds(3);
             return started;
         };
-        auto pause = [&canvas] {
-            return canvas.pausePanel->gameObject();
-        };
-        auto victory = [&canvas] {
-            return canvas.victoryPanel->gameObject();
-        };
-        auto defeat = [&canvas] {
-            return canvas.defeatPanel->gameObject();
-        };
-        auto menus = [menuRoot] {
-            return menuRoot;
-        };
         struct Moment {
             const char* name;
             std::function<void()> set;
-            // The screen measured, and the element of it that must lie on the window.
-            std::function<GameObject*()> root;
-            const char* card;
+            // What must lie on the window, its labels fitting and apart.
+            std::vector<const char*> cards;
         };
         const Moment moments[] = {
-            {"first", [&menu] { menu.ShowFirstMenuPanel(false); }, menus, "FirstMenuPanel"},
-            {"language", [&menu] { menu.ShowLanguagePanel(false); }, menus, "LanguagePanel"},
-            {"settings", [&menu] { menu.ShowSettingsPanel(false); }, menus, "SettingsPanel"},
-            {"controls", [&menu] { menu.ShowControlPanel(false); }, menus, "ControlsCard"},
-            {"families", [&menu] { menu.ShowGameTypePanel(false); }, menus, "GameTypePanel"},
-            {"classic", [&] { modes(GameType::CLASSIC, GameMode::CLASSIC_NORMAL); }, menus, "GameModePanel"},
-            {"classic-locked", [&] { modes(GameType::CLASSIC, GameMode::CLASSIC_HARD); }, menus,
-             "GameModePanel"},
-            {"defend-locked", [&] { modes(GameType::DEFEND, GameMode::DEFEND_HARD); }, menus,
-             "GameModePanel"},
-            {"challenges", [&] { modes(GameType::CHALLENGE, GameMode::CHALLENGE_6); }, menus,
-             "GameModePanel"},
+            {"first", [&menu] { menu.ShowFirstMenuPanel(false); }, {"TitleCard", "FirstMenuCard"}},
+            {"language", [&menu] { menu.ShowLanguagePanel(false); }, {"TitleCard", "LanguageCard"}},
+            {"settings", [&menu] { menu.ShowSettingsPanel(false); }, {"SettingsCard"}},
+            {"controls", [&menu] { menu.ShowControlPanel(false); }, {"ControlsCard"}},
+            {"families", [&menu] { menu.ShowGameTypePanel(false); }, {"GameTypeCard"}},
+            {"classic", [&] { modes(GameType::CLASSIC, GameMode::CLASSIC_NORMAL); }, {"GameModeCard"}},
+            {"classic-locked", [&] { modes(GameType::CLASSIC, GameMode::CLASSIC_HARD); }, {"GameModeCard"}},
+            {"defend-locked", [&] { modes(GameType::DEFEND, GameMode::DEFEND_HARD); }, {"GameModeCard"}},
+            {"challenges", [&] { modes(GameType::CHALLENGE, GameMode::CHALLENGE_6); }, {"GameModeCard"}},
             {"pause",
              [&] {
                  ASSERT_TRUE(play());
                  Hub()->levelLogic->Pause(true, true);
              },
-             pause, "PauseCard"},
-            {"restart", [&canvas] { canvas.pausePanel->RestartGameButton(); }, pause, "ConfirmCard"},
+             {"PauseCard"}},
+            {"restart", [&canvas] { canvas.pausePanel->RestartGameButton(); }, {"ConfirmCard"}},
             {"first-continue",
              [&canvas] {
                  canvas.pausePanel->RestartGameCancel();
                  canvas.pausePanel->SaveQuitButton();
              },
-             menus, "FirstMenuContinue"},
-            {"new-game", [&menu] { menu.firstMenuPanel->NewGameButton(); }, menus, "NewGameYes"},
+             {"TitleCard", "FirstMenuCard", "FirstMenuContinue"}},
+            {"new-game", [&menu] { menu.firstMenuPanel->NewGameButton(); }, {"ConfirmCard"}},
             {"victory",
              [&] {
                  menu.firstMenuPanel->Confirm(false);
@@ -141,8 +148,10 @@ TEST_P(MenuSheetTest, EveryScreenFitsInEveryLanguage) {
                  Hub()->levelLogic->EndLevel(true);
                  StepSeconds(12);
              },
-             victory, "VictoryContinue"},
-            {"score", [&canvas] { canvas.victoryPanel->ShowScoreDetailPanel(); }, victory, "ScoreBack"},
+             {"VictoryMain", "VictoryContinue"}},
+            {"score",
+             [&canvas] { canvas.victoryPanel->ShowScoreDetailPanel(); },
+             {"ScoreDetail", "NewHighScore"}},
             {"defeat",
              [&] {
                  canvas.victoryPanel->ShowMainPanel();
@@ -152,10 +161,8 @@ TEST_P(MenuSheetTest, EveryScreenFitsInEveryLanguage) {
                  ASSERT_TRUE(play());
                  Hub()->levelLogic->EndLevel(false);
              },
-             defeat, "DefeatContinue"},
+             {"DefeatCard"}},
         };
-        std::string prefix = std::string("menus-") + TextLanguageCodes::Code(language) + "-" +
-                             std::to_string(size.width) + "x" + std::to_string(size.height) + "-";
         for (const Moment& m : moments) {
             SCOPED_TRACE(m.name);
             m.set();
@@ -163,16 +170,7 @@ TEST_P(MenuSheetTest, EveryScreenFitsInEveryLanguage) {
                 return;
             }
             StepSeconds(1);
-            engine.SetDevice(&device);
-            device.RequestScreenshot(prefix + m.name + ".png");
-            engine.Frame(1.0 / 30);
-            engine.SetDevice(nullptr);
-            EXPECT_TRUE(device.ScreenshotSaved());
-            GameObject* root = m.root();
-            GameObject* card = test::SheetChecks::FindShown(root, m.card);
-            ASSERT_NE(card, nullptr) << m.card << " is not on screen";
-            test::SheetChecks::ExpectOnScreen(card, size.width, size.height);
-            EXPECT_GT(test::SheetChecks::ExpectLabelsFit(root, regular, bold), 0);
+            sheet(m.name, m.cards);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace sw::test {
 
@@ -39,6 +40,30 @@ public:
         EXPECT_GE(r.y, -0.5f) << g->name;
         EXPECT_LE(r.x + r.width, static_cast<float>(width) + 0.5f) << g->name;
         EXPECT_LE(r.y + r.height, static_cast<float>(height) + 0.5f) << g->name;
+    }
+
+    // No two shown labels under the elements cover each other.
+    static void ExpectLabelsApart(const std::vector<GameObject*>& roots) {
+        std::vector<TextLabel*> shown;
+        for (GameObject* root : roots) {
+            for (TextLabel* label : root->GetComponentsInChildren<TextLabel>()) {
+                if (label->gameObject()->ActiveInHierarchy() && !label->text.empty() &&
+                    std::find(shown.begin(), shown.end(), label) == shown.end()) {
+                    shown.push_back(label);
+                }
+            }
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            Rect a = shown[i]->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                Rect b = shown[j]->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+                float across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+                float down = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+                EXPECT_FALSE(across > 1 && down > 1)
+                    << shown[i]->gameObject()->name << " \"" << shown[i]->text << "\" covers "
+                    << shown[j]->gameObject()->name << " \"" << shown[j]->text << "\"";
+            }
+        }
     }
 
     // Every shown label under `root` fits its rectangle at three quarters of its size or more, and

@@ -57,6 +57,13 @@ protected:
         return list.empty() ? nullptr : list.front().Get();
     }
     Tile* Arrival() const { return Hub()->State().enemyMarkers.front()->tile.Get(); }
+    // A classic level on this screen whose first dark barracks has come: the sign toward it.
+    EnemyMarkerView* PlayToAnArrival(bool finger, int width, int height) {
+        Play(GameMode::CLASSIC_NORMAL, finger, width, height);
+        Level().SpawnDarkBarracks();
+        device.StepFrames(2);
+        return MarkerView();
+    }
     // Looks at a point of the map (the view's middle there).
     void LookAt(const Tile* t) {
         Vec3 at = t->gameObject()->Position();
@@ -85,10 +92,7 @@ protected:
 // The sign toward an arrival hides while the barracks is in view, stands on the screen's edge
 // toward it otherwise, counts the group's barracks with one digit and flashes as it grows.
 TEST_F(AlertsTest, TheEnemyMarkerPointsToTheArrivalOnlyWhileItIsOutOfView) {
-    Play(GameMode::CLASSIC_NORMAL, false, 1920, 1080);
-    Level().SpawnDarkBarracks();
-    device.StepFrames(2);
-    EnemyMarkerView* view = MarkerView();
+    EnemyMarkerView* view = PlayToAnArrival(false, 1920, 1080);
     ASSERT_NE(view, nullptr);
     LookAt(Arrival());
     EXPECT_FALSE(view->Visible());
@@ -111,6 +115,38 @@ TEST_F(AlertsTest, TheEnemyMarkerPointsToTheArrivalOnlyWhileItIsOutOfView) {
     device.Step();
     EXPECT_EQ(view->countText->text, "9");
     EXPECT_TRUE(view->effect->onEffect) << "a grown group flashes its sign";
+}
+
+// On a phone the HUD stands in two rows; a sign at the top edge comes under both, never over the
+// clock or the countdown, wherever the view looks from.
+TEST_F(AlertsTest, ASignAtTheEdgeNeverCoversTheHud) {
+    EnemyMarkerView* view = PlayToAnArrival(true, 390, 844);
+    ASSERT_NE(view, nullptr);
+    Ui().ZoomMinOnSage(0);
+    TileLogic& grid = *Hub()->tileLogic;
+    int seen = 0;
+    for (int x = 0; x < grid.SizeX(); x += 3) {
+        for (int y = 0; y < grid.SizeY(); y += 3) {
+            LookAt(grid.GetTile(x, y));
+            if (!view->Visible()) {
+                continue;
+            }
+            ++seen;
+            Rect sign = view->rtrans->ScreenRect();
+            for (const char* name :
+                 {"ResourcePanel", "SpawnPanel", "PauseButton", "SpeedButton", "GameTime"}) {
+                GameObject* g = Shown(name);
+                if (g == nullptr) {
+                    continue;
+                }
+                Rect r = g->GetComponent<RectTransform>()->ScreenRect();
+                bool over = sign.x < r.x + r.width && r.x < sign.x + sign.width && sign.y < r.y + r.height &&
+                            r.y < sign.y + sign.height;
+                EXPECT_FALSE(over) << "looking at (" << x << ", " << y << "): the sign covers " << name;
+            }
+        }
+    }
+    EXPECT_GT(seen, 10);
 }
 
 // Only the classic levels show where the dark barracks stand; elsewhere their map tells.

@@ -1,7 +1,10 @@
 #include "ui/MenuFixture.h"
 
+#include "map/Tile.h"
+#include "map/TileLogic.h"
 #include "persistence/SaveData.h"
 #include "platform/ui/UIImage.h"
+#include "presentation/ParticleLogic.h"
 #include "text/ConfigTexts.h"
 #include "text/NumberText.h"
 
@@ -42,7 +45,22 @@ TEST_F(EndPanelsTest, AFirstVictoryRevealsItsMedalsScoreAndTheWayOn) {
     ASSERT_TRUE(PlayClassicNormal());
     State().gameTime = 803.4f;
     size_t before = Sounds().size();
+    // The win lights: one over the tree and over every seeder and seeder deposit.
+    int lit = 0;
+    for (const std::vector<Tile*>& column : Hub()->tileLogic->tiles) {
+        for (const Tile* t : column) {
+            lit += t != nullptr && (t->type == TileType::SAGE || t->type == TileType::SEEDER ||
+                                    t->type == TileType::SEEDER_AVAILABLE);
+        }
+    }
+    const std::vector<std::string>& effects = Particles().Requested();
+    auto lights = [&effects] {
+        return Count(effects, "WinLight");
+    };
+    int litBefore = lights();
     Level().EndLevel(true);
+    ASSERT_GT(lit, 1);
+    EXPECT_EQ(lights() - litBefore, lit);
     device.StepSeconds(1);
     EXPECT_TRUE(Shown("VictoryMain"));
     EXPECT_EQ(TextOf("Score"),

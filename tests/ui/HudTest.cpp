@@ -133,6 +133,9 @@ TEST_F(HudTest, TheSpeedButtonDoublesTheSpeedAndShowsIt) {
 
 TEST_F(HudTest, TheGameTimeAndTheSaveNoticeFollowTheLevel) {
     Play(GameMode::CLASSIC_NORMAL, false);
+    // The level's first save is written off the frame; its outcome, arriving late on a busy
+    // machine, would clear the failure this test sets.
+    SaveData::FinishSaving();
     State().gameTime = 75.7f;
     device.Step();
     EXPECT_EQ(Canvas().gameTime->text, "01:15");

@@ -12,6 +12,7 @@
 namespace sw {
 
 bool Animator::SetController(const std::string& name) {
+    WakeFromRest();
     controllerName = name;
     controller = name.empty() ? nullptr : AnimatorController::Load(name);
     values.clear();
@@ -39,6 +40,7 @@ void Animator::SetInteger(const std::string& parameter, int value) {
     if (controller == nullptr) {
         return;
     }
+    WakeFromRest();
     int i = controller->ParameterIndex(parameter);
     if (i < 0) {
         Log::Warning("Animator \"" + controllerName + "\" has no parameter " + parameter);
@@ -57,6 +59,7 @@ void Animator::SetTrigger(const std::string& trigger) {
     if (controller == nullptr) {
         return;
     }
+    WakeFromRest();
     int i = controller->TriggerIndex(trigger);
     if (i < 0) {
         Log::Warning("Animator \"" + controllerName + "\" has no trigger " + trigger);
@@ -74,6 +77,7 @@ void Animator::ResetTrigger(const std::string& trigger) {
 }
 
 void Animator::Play(const std::string& next, float normalizedTime) {
+    WakeFromRest();
     int i = controller != nullptr ? controller->StateIndex(next) : -1;
     if (i < 0) {
         return;
@@ -87,7 +91,37 @@ void Animator::Play(const std::string& next, float normalizedTime) {
 
 float Animator::NormalizedTime() const {
     const AnimationClip* c = Clip();
-    return c != nullptr && c->length > 0 ? stateTime / c->length : 1.f;
+    return c != nullptr && c->length > 0 ? StateTime() / c->length : 1.f;
+}
+
+float Animator::StateTime() const {
+    if (!Sleeping()) {
+        return stateTime;
+    }
+    return stateTime + static_cast<float>(Clock(sleptUnscaled) - sleptAt) * sleepRate;
+}
+
+double Animator::Clock(bool unscaled) const {
+    const Time& t = Engine::Get().GetTime();
+    return unscaled ? t.unscaledTime : t.time;
+}
+
+void Animator::SleepWhileResting(float rate) {
+    sleptAt = Clock(unscaledTime);
+    sleptUnscaled = unscaledTime;
+    sleepRate = rate;
+    Sleep();
+}
+
+void Animator::WakeFromRest() {
+    if (Sleeping()) {
+        stateTime = StateTime();
+        Wake();
+    }
+}
+
+void Animator::OnDisable() {
+    WakeFromRest(); // a switched-off animator's time stands still
 }
 
 const AnimationClip* Animator::Clip() const {
@@ -157,6 +191,7 @@ void Animator::Advance(float seconds) {
     if (controller == nullptr) {
         return;
     }
+    WakeFromRest();
     if (clipEpoch != AnimationClip::CacheEpoch()) {
         quiet = resting = false; // its clip's length and pose may have changed
     }
@@ -182,6 +217,9 @@ void Animator::Advance(float seconds) {
     Apply();
     quiet = settled && NoExitAhead();
     resting = quiet && PoseStill();
+    if (resting && restFrame == nullptr) {
+        SleepWhileResting(speed * stateSpeed);
+    }
 }
 
 bool Animator::NoExitAhead() const {

@@ -36,7 +36,7 @@ public:
 
     const std::string& CurrentState() const;
     // Seconds in the current state, and the fraction of its clip played (above 1 past the end).
-    float StateTime() const { return stateTime; }
+    float StateTime() const;
     float NormalizedTime() const;
 
     // Advances by `seconds`: transitions first, then the pose. The engine calls it every frame.
@@ -44,6 +44,7 @@ public:
 
 protected:
     void Update() override;
+    void OnDisable() override;
 
 private:
     // False when it stopped after a chain of instant transitions with more to take.
@@ -76,6 +77,15 @@ private:
     bool resting = false;
     const std::string* restFrame = nullptr; // none: the clip leaves the sprite alone
     SpriteRenderer::Pose restPose;
+    // One that rests with nothing to keep on the sprite sleeps out of the frame passes: its state's
+    // time is then counted from the engine's clock, from `sleptAt` on at `sleepRate`.
+    void SleepWhileResting(float rate);
+    // Brings the state's time up to now and rejoins the frame passes.
+    void WakeFromRest();
+    double Clock(bool unscaled) const;
+    double sleptAt = 0;
+    float sleepRate = 0;
+    bool sleptUnscaled = false;
 };
 
 } // namespace sw

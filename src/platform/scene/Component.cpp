@@ -8,6 +8,20 @@ namespace sw {
 
 Component::~Component() = default;
 
+void Component::Sleep() {
+    if (!sleeping) {
+        sleeping = true;
+        Engine::Get().Refresh(*this);
+    }
+}
+
+void Component::Wake() {
+    if (sleeping) {
+        sleeping = false;
+        Engine::Get().Refresh(*this);
+    }
+}
+
 void Component::SetEnabled(bool value) {
     if (enabled == value) {
         return;

@@ -33,6 +33,12 @@ public:
     void StopAllRoutines();
     bool IsRoutineRunning(const std::string& name) const;
 
+    // A component with nothing to do for a while leaves the per-frame passes until it wakes
+    // (a settled animation, a finished colour blend); being switched off and on keeps it asleep.
+    void Sleep();
+    void Wake();
+    bool Sleeping() const { return sleeping; }
+
     uint32_t SlotIndex() const { return slotIndex; }
     uint32_t SlotGeneration() const { return slotGeneration; }
 
@@ -74,6 +80,7 @@ private:
     bool frameHooks = true;  // it has an Update or a LateUpdate; without, it never joins the passes
     bool ownUpdate = true;   // false once the base Update ran: the class has none of its own
     bool ownLateUpdate = true;
+    bool sleeping = false;
     bool drawable = false;
     bool drawn = false;    // in the engine's list of drawn components
     uint64_t creation = 0; // the order of creation, which is the order of the per-frame passes

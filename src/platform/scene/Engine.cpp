@@ -93,7 +93,7 @@ GameObject* Engine::ResolveObject(uint32_t index, uint32_t generation) const {
 }
 
 void Engine::Refresh(Component& c) {
-    bool member = c.frameHooks && c.started && c.enabledCalled && !c.destroying && !c.retired;
+    bool member = c.frameHooks && c.started && c.enabledCalled && !c.destroying && !c.retired && !c.sleeping;
     auto enlist = [&c](ComponentRoster& roster, bool& listed, bool in) {
         if (in != listed) {
             listed = in;

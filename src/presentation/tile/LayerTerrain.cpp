@@ -69,6 +69,7 @@ void LayerTerrain::UpdateTerrain() {
     if (ColorDistanceSq(target, activeColor) >= kSameColor) {
         activeColor = target;
         change = timeChange;
+        Wake();
     }
     // A hidden tile has nothing to blend: it shows its ground when it appears.
     if (change > 0 && !TileShown()) {
@@ -79,6 +80,7 @@ void LayerTerrain::UpdateTerrain() {
 
 void LayerTerrain::Update() {
     if (!(change > 0)) {
+        Sleep(); // until the next blend: most of the map's ground stands still
         return;
     }
     LevelHub* hub = LevelHub::Instance();
