@@ -91,8 +91,8 @@ TEST(SimMenusTest, AFirstStartWinsTheFirstLevelAndALaterOneContinuesTheNext) {
     EXPECT_EQ(s.gamesStarted, 2);
     float played = j["gameTime"].get<float>();
 
-    // The program starts again on the same folder: Continue, 6 s in, resumes the saved level. A
-    // new one could not have run more than the 14 s left of this run.
+    // The program starts again on the same folder: Continue, 9 s in, resumes the saved level. A
+    // new one could not have run more than the 11 s left of this run.
     auto again = test::RunSim("--seconds 20 --json --save-dir " + folder.string() + " --input " +
                               Asset("continue_saved.txt"));
     ASSERT_EQ(again.exitCode, 0) << again.out;
@@ -101,9 +101,32 @@ TEST(SimMenusTest, AFirstStartWinsTheFirstLevelAndALaterOneContinuesTheNext) {
     EXPECT_EQ(k["mode"], "CLASSIC_NORMAL");
     EXPECT_EQ(k["gameStarted"], true);
     EXPECT_GT(k["gameTime"].get<float>(), 20.f);
-    EXPECT_LT(k["gameTime"].get<float>(), played + 14.f);
+    EXPECT_LT(k["gameTime"].get<float>(), played + 11.f);
     // Continuing starts no new game.
     EXPECT_EQ(StoredSettings(folder).gamesStarted, 2);
+}
+
+// A phone held upright, by finger: every screen on the way is reached and takes its taps, from the
+// first menu into play and back, and on through the settings, the controls and the languages.
+TEST(SimMenusTest, OnAPhoneTheMenusTakeFingers) {
+    auto folder = std::filesystem::temp_directory_path() / ("sagewood-phone-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    auto run = test::RunSim("--seed 1 --touch --screen 390x844 --seconds 32 --json --save-dir " +
+                            folder.string() + " --input " + Asset("phone_menus.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    auto j = nlohmann::json::parse(run.out);
+    EXPECT_TRUE(j["input"]["refused"].empty()) << j["input"].dump();
+    EXPECT_EQ(j["input"]["done"], 14);
+    // The level started, then left paused under the menu, where the settings were changed.
+    EXPECT_EQ(j["mode"], "CLASSIC_EASY");
+    EXPECT_EQ(j["gameStarted"], true);
+    EXPECT_EQ(j["ui"], nlohmann::json::array({"MainMenuPanel"}));
+    SettingsData s = StoredSettings(folder);
+    EXPECT_FALSE(s.mobileInterface);
+    EXPECT_EQ(s.language, TextLanguage::JA);
+    EXPECT_EQ(s.gamesStarted, 1);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
