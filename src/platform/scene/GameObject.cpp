@@ -156,9 +156,13 @@ int GameObject::Depth() const {
 // add up (they flip sprites in transitions).
 Vec3 GameObject::TransformPoint(const Vec3& local) const {
     Vec3 s = Vec3::Scale(local, localScale);
-    float a = localEulerAngles.z * kDeg2Rad;
-    float c = std::cos(a), sn = std::sin(a);
-    Vec3 rotated{s.x * c - s.y * sn, s.x * sn + s.y * c, s.z};
+    Vec3 rotated = s;
+    // Most objects are not turned: no sine and cosine for them at every level of every draw.
+    if (localEulerAngles.z != 0) {
+        float a = localEulerAngles.z * kDeg2Rad;
+        float c = std::cos(a), sn = std::sin(a);
+        rotated = {s.x * c - s.y * sn, s.x * sn + s.y * c, s.z};
+    }
     Vec3 inParent = rotated + localPosition;
     const GameObject* p = Parent();
     return p != nullptr ? p->TransformPoint(inParent) : inParent;

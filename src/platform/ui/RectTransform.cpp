@@ -24,8 +24,8 @@ Canvas* RectTransform::GetCanvas() const {
 
 Rect RectTransform::CanvasRect() const {
     GameObject* g = gameObject();
-    if (g->GetComponent<Canvas>() != nullptr) {
-        Vec2 s = g->GetComponent<Canvas>()->Size();
+    if (const Canvas* own = g->GetComponent<Canvas>()) {
+        Vec2 s = own->Size();
         return {0, 0, s.x, s.y};
     }
     GameObject* parent = g->Parent();
