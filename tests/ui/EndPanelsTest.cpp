@@ -128,6 +128,32 @@ TEST_F(EndPanelsTest, ALesserVictoryKeepsTheBestScoreAndAnimatesNothing) {
     EXPECT_EQ(Child("Medal0", "Earned"), nullptr);
 }
 
+// The first level won: the classic family opens on the mode it unlocked, which shows its unlock once.
+TEST_F(EndPanelsTest, TheFirstVictoryUnlocksTheNextModeWithItsAnimation) {
+    LoadLevel(GameMode::CLASSIC_EASY);
+    ASSERT_TRUE(PlayShownMode());
+    Level().EndLevel(true);
+    ASSERT_TRUE(TapUi("VictoryContinue", 900));
+    ASSERT_TRUE(StepUntilMenuUp());
+    EXPECT_EQ(State().gameMode, GameMode::CLASSIC_NORMAL);
+    ASSERT_TRUE(TapUi("GameTypeClassic"));
+    ASSERT_TRUE(device.StepUntil([] { return Shown("CLASSIC_NORMAL"); }, 300));
+    auto icon = [] {
+        GameObject* g = Child("CLASSIC_NORMAL", "Icon");
+        return g != nullptr ? g->GetComponent<UIImage>()->sprite : std::string();
+    };
+    EXPECT_EQ(icon(), "menu/lock");
+    int unlocks = Count(Sounds(), "unlockLevel");
+    device.StepSeconds(3);
+    EXPECT_EQ(Count(Sounds(), "unlockLevel"), unlocks + 1);
+    EXPECT_EQ(icon(), "menu/logo_classic");
+    EXPECT_NE(Child("CLASSIC_NORMAL", "New"), nullptr);
+    // Playable now: its objectives, not why it is locked.
+    ASSERT_TRUE(TapUi("CLASSIC_NORMAL"));
+    EXPECT_TRUE(device.StepUntil([] { return Tappable("Objective1"); }, 60));
+    EXPECT_FALSE(Shown("Locked"));
+}
+
 TEST_F(EndPanelsTest, RetryPlaysTheModeAgainAndContinueGoesOn) {
     ASSERT_TRUE(PlayClassicNormal());
     size_t before = Sounds().size();
