@@ -258,6 +258,9 @@ void LevelLogic::RestartGame() {
     if (abandoned) {
         SettingsData::CountOne(save.gamesLost);
         SaveSettings();
+        if (SocialCues* social = hub->socialManager.Get()) {
+            social->GameAbandoned(state.gameMode);
+        }
     }
     Init(false);
     SettingsData::CountOne(save.gamesStarted);

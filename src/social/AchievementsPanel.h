@@ -36,7 +36,7 @@ public:
     Ref<TextLabel> progressText;
     Ref<MenuGrid> modeGrid;
     // The tallest a mode's cell grows, side by side and stacked.
-    float wideCellHeight = 330;
+    float wideCellHeight = 420;
     float narrowCellHeight = 200;
 
     // Whether the modes are laid out stacked (a screen taller than wide).

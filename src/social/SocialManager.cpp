@@ -367,4 +367,12 @@ void SocialManager::DarkBarracksArrived() {
     AnalyticsManager::SpawnDarkBarracks();
 }
 
+void SocialManager::GameAbandoned(GameMode oldMode) {
+    AnalyticsManager::RestartGame(oldMode);
+}
+
+void SocialManager::GameExited() {
+    AnalyticsManager::ExitGame();
+}
+
 } // namespace sw

@@ -79,6 +79,8 @@ public:
     void GameWon(int32_t score, bool firstWin) override;
     void SeederRecord() override;
     void DarkBarracksArrived() override;
+    void GameAbandoned(GameMode oldMode) override;
+    void GameExited() override;
 
 protected:
     void Update() override;

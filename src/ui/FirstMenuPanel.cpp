@@ -107,6 +107,9 @@ void FirstMenuPanel::Exit() {
         // What the player did since the last save is kept: the save refused at the pause is
         // taken now, whatever held it back.
         level->SaveBeforeQuit();
+        if (SocialCues* social = hub->socialManager.Get()) {
+            social->GameExited();
+        }
     }
     if (UILogic* ui = UILogic::Current()) {
         // The game stays paused while the window closes.

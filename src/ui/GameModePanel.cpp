@@ -3,6 +3,7 @@
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
 #include "core/config/ConfigLevel.h"
+#include "core/view/SocialCues.h"
 #include "persistence/SaveData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/TextLabel.h"
@@ -202,10 +203,16 @@ void GameModePanel::SelectGameModeAndPlay() {
         SaveData::ClearSavedGame();
         s.firstGame = false;
         SettingsData::CountOne(level->save.gamesLost); // the level behind the menu is abandoned
+        if (SocialCues* social = hub->socialManager.Get()) {
+            social->GameAbandoned(old);
+        }
         level->Init(false);
     }
     SettingsData::CountOne(level->save.gamesStarted);
     SaveData::SaveSettingsData();
+    if (SocialCues* social = hub->socialManager.Get()) {
+        social->GameBegun(s.gameMode, level->save.gamesStarted == 1);
+    }
 }
 
 } // namespace sw

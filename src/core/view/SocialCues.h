@@ -24,6 +24,10 @@ public:
     // A new highest number of seeders in this level.
     virtual void SeederRecord() = 0;
     virtual void DarkBarracksArrived() = 0;
+    // A level still running left for a fresh one (a restart, another mode from the menu).
+    virtual void GameAbandoned(GameMode oldMode) = 0;
+    // The player quits from the menu while a level runs.
+    virtual void GameExited() = 0;
 };
 
 } // namespace sw
