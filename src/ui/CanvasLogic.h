@@ -76,15 +76,15 @@ public:
     // lesson's cards along the bottom leave free for the map, for something that spans `left` to
     // `right` across: where a build menu can be read.
     Rect MapArea(Rect area, float left, float right) const;
+    // The top of the lesson's cards on screen that reach into the span across, in screen pixels
+    // from the bottom; 0 when there is none.
+    float CardsTop(float left, float right) const;
 
 protected:
     void Update() override;
 
 private:
     GameObject* Clock() const;
-    // The top of the lesson's cards on screen that reach into the span across, in screen pixels
-    // from the bottom; 0 when there is none.
-    float CardsTop(float left, float right) const;
     // The bottom of the HUD on screen above the same span, in screen pixels; `screenTop` when
     // none of it reaches there. With `warningPlace`, where the arrival warning comes counts too.
     float HudBottom(float left, float right, float screenTop, bool warningPlace) const;

@@ -5,6 +5,7 @@
 #include "foundation/BaseExtensionsUtilities.h"
 #include "map/Tile.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
@@ -14,6 +15,7 @@
 #include "ui/AmountText.h"
 #include "ui/BuildMenu.h"
 #include "ui/BuildMenuButton.h"
+#include "ui/CanvasLogic.h"
 #include "ui/ThemeColors.h"
 #include "ui/UILogic.h"
 
@@ -123,10 +125,19 @@ void DescriptionPanel::SetPosition() {
     Vec2 beside{a * ringSize.x + a * descSize.x, 0};
     // Where the ring's parent leaves room, in the ring's own units.
     Rect area{};
+    // The lowest it may reach: the top of the lesson's card, whose words it would hide.
+    float floor = 0;
     if (GameObject* p = ring->gameObject()->Parent()) {
         if (auto* pr = p->GetComponent<RectTransform>()) {
             Rect r = pr->CanvasRect();
             area = {0, 0, r.width, r.height};
+            const CanvasLogic* canvas = UILogic::CurrentCanvas();
+            const Canvas* c = ring->GetCanvas();
+            if (canvas != nullptr && c != nullptr && c->ScaleFactor() > 0) {
+                float s = c->ScaleFactor();
+                float top = canvas->CardsTop(r.x * s, (r.x + r.width) * s);
+                floor = top > 0 ? top / s - r.y : 0;
+            }
         }
     }
     if (area.width <= 0) {
@@ -151,7 +162,7 @@ void DescriptionPanel::SetPosition() {
             descSize = desc->Size();
         }
         float below = -(ringSize.y + descSize.y) * 0.5f;
-        float y = centre.y + below - descSize.y * 0.5f >= 0 ? below : -below;
+        float y = centre.y + below - descSize.y * 0.5f >= floor ? below : -below;
         float half = descSize.x * 0.5f + sideMargin;
         float x = std::min(std::max(centre.x, half), area.width - half);
         desc->anchoredPosition = {x - centre.x, y};

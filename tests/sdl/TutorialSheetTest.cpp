@@ -160,6 +160,15 @@ TEST_P(TutorialSheetTest, TheLessonsAndTheAlertsFitTheScreenInEveryScript) {
             }
         }
     }
+    // The description under or beside the ring keeps clear of the lesson's card.
+    GameObject* description = test::SheetChecks::FindShown(canvas.gameObject(), "DescriptionPanel");
+    GameObject* card = test::SheetChecks::FindShown(canvas.gameObject(), "BarracksPanel");
+    ASSERT_NE(description, nullptr);
+    ASSERT_NE(card, nullptr);
+    Rect d = description->GetComponent<RectTransform>()->ScreenRect();
+    Rect c = card->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_GE(d.y, c.y + c.height - 0.5f)
+        << "the description reaches down to " << d.y << ", the card up to " << c.y + c.height;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialSheetTest,
