@@ -338,10 +338,9 @@ bool SimLevel::Run() {
     }
     FinishSocialReport();
     driver->Finish(RunClock());
-    if (stopped && SaveData::CanSave()) {
-        // The window was closed: what the player did since the last autosave is kept. (A blast on
-        // screen or builds still queued wait for no save, as always.)
-        SaveData::SaveGame();
+    if (stopped) {
+        // The window was closed.
+        SaveData::SaveAtClose();
     }
     frames = static_cast<long long>(engine.GetTime().frameCount);
     return WriteMapPicture();

@@ -391,7 +391,7 @@ void LevelLogic::Pause(bool pause, bool showPausePanel) {
 }
 
 bool LevelLogic::SaveBeforeQuit() {
-    if (!state.gameStarted || Application::IsWeb()) {
+    if (!state.gameStarted) {
         return false;
     }
     if (!SaveData::CanSave()) {

@@ -85,9 +85,6 @@ void ReportFailure(const std::string& error) {
 } // namespace
 
 bool SaveData::CanSave() {
-    if (Application::IsWeb()) {
-        return false;
-    }
     LevelHub* hub = Hub();
     if (hub == nullptr || !hub->State().gameStarted) {
         return false;
@@ -203,6 +200,10 @@ bool SaveData::SaveGame() {
     return !lastFailedWriting;
 }
 
+bool SaveData::SaveAtClose() {
+    return CanSave() && SaveGame();
+}
+
 SaveWriter& SaveData::Writer() {
     static SaveWriter writer;
     return writer;
@@ -213,9 +214,6 @@ bool SaveData::LastSaveFailedWriting() {
 }
 
 bool SaveData::IsLevelSaved() {
-    if (Application::IsWeb()) {
-        return false;
-    }
     FinishSaving();
     return Store().IsLevelSaved();
 }

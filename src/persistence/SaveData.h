@@ -16,8 +16,8 @@ namespace sw {
 // neutral result.
 class SaveData {
 public:
-    // Whether a save may be taken now: never in a browser, during a seeder blast, before the game
-    // started or while builds wait in the queue.
+    // Whether a save may be taken now: never during a seeder blast, before the game started or
+    // while builds wait in the queue.
     static bool CanSave();
     static bool IsLevelSaved();
     enum class Started {
@@ -38,6 +38,10 @@ public:
     static void WaitForSaving();
     // Saves now and waits for it. True only when all three files were written and switched in.
     static bool SaveGame();
+    // The window or the page is closing: what the player did since the last autosave is kept,
+    // unless a blast on screen or builds still queued hold the save back, as they always do.
+    // True once saved.
+    static bool SaveAtClose();
     // After SaveGame answered false: whether writing failed (a full disk, say) rather than the
     // save being refused for now.
     static bool LastSaveFailedWriting();

@@ -94,12 +94,14 @@ TEST_F(LevelLogicTest, AutosaveAfterMoreThanThirtySecondsRetriedUntilItSucceeds)
     LoadLevel(GameMode::CLASSIC_NORMAL);
     ASSERT_TRUE(PlayShownMode());
     LevelGameState& s = State();
-    // A browser build refuses every save: the due save waits.
-    Application::SetPlatform(PlatformKind::WEB);
+    // An order waiting in the build queue (far from the roots) refuses every save: the due save waits.
+    TileLogic& grid = *Hub()->tileLogic;
+    grid.delayBuild.Add(TileType::ROOTS, grid.GetTile(0, 0), {3, 0, 0});
     s.saveTime = 29.9f;
     device.StepSeconds(1);
+    ASSERT_TRUE(grid.HasPendingBuilds());
     EXPECT_GT(s.saveTime, 30.f);
-    Application::SetPlatform(PlatformKind::DESKTOP);
+    grid.delayBuild.RemoveAll();
     device.Step();
     EXPECT_LT(s.saveTime, 0.1f);
     EXPECT_TRUE(SaveData::IsLevelSaved());

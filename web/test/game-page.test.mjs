@@ -1,7 +1,8 @@
 // The game's page in headless Chromium: the splash hands over to the level with its map revealed;
 // on a phone upright and sideways a finger taps a tile, drags the map and pinches it, and the page
 // itself never scrolls or zooms; a notched phone keeps to its safe area; a desktop browser's mouse
-// clicks, drags and wheels; the packed fonts draw every text of the game in every language.
+// clicks, drags and wheels; the packed fonts draw every text of the game in every language; a level
+// left by closing the page is continued on the next one.
 import assert from "node:assert/strict";
 import {existsSync, mkdirSync, readdirSync, readFileSync, statSync} from "node:fs";
 import {join} from "node:path";
@@ -520,6 +521,52 @@ test("the settings written in the game's page are there after a reload",
     await waitStarted(page);
     const back = await page.evaluate(() => Module.ccall("sw_web_prefs_get", "string", ["string"], ["SettingsData"]));
     assert.equal(back, "{\"musicOn\":false}");
+    await context.close();
+});
+
+test("a level left by closing the page mid-play is continued from the first menu of the next page",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    const context = await newContext(browser, PHONE);
+    const page = await context.newPage();
+    const lines = watch(page);
+    await page.goto(`${server.url}/${PAGE}${PLAY}`);
+    await waitStarted(page);
+    await waitPlay(page);
+    // Well before the first autosave: only the page's closing can keep this level.
+    await page.waitForFunction(() => Module.sagewood.state.game.level.gameTime > 6, null, {timeout: 20000});
+    const left = await level(page);
+    assert.ok(left.gameTime < 25, `the clock ran to ${left.gameTime} s, near the autosave`);
+    await page.close({runBeforeUnload: true});
+    assert.ok(!lines.some((l) => /could not/.test(l)), lines.join("\n"));
+
+    // The player's own page: the splash, then the first menu over the saved level.
+    const next = await context.newPage();
+    const nextLines = watch(next);
+    await next.goto(`${server.url}/${PAGE}`);
+    await waitStarted(next);
+    await next.waitForFunction(() => {
+        const l = Module.sagewood.state.game && Module.sagewood.state.game.level;
+        return l && (l.menuUp || l.social.questionUp);
+    }, null, {timeout: 40000});
+    if ((await level(next)).social.questionUp) {
+        await next.waitForTimeout(600); // the question settles in
+        const notNow = await uiPoint(next, "SocialNotNow");
+        assert.ok(notNow, "the question has its Not now button");
+        await touches(next, [[notNow]]);
+    }
+    await waitLevel(next);
+    await next.waitForTimeout(600);
+    const shown = await level(next);
+    assert.equal(shown.gameStarted, false);
+    const resume = await uiPoint(next, "FirstMenuContinue");
+    assert.ok(resume, "the first menu offers no Continue");
+    await touches(next, [[resume]]);
+    await next.waitForFunction(() => Module.sagewood.state.game.level.gameStarted, null, {timeout: 10000});
+    const back = await level(next);
+    assert.equal(back.mode, left.mode);
+    assert.ok(back.gameTime >= left.gameTime, `the clock came back at ${back.gameTime} s, left at ${left.gameTime} s`);
+    assert.ok(back.gameTime < left.gameTime + 5, `the clock came back at ${back.gameTime} s, left at ${left.gameTime} s`);
+    assert.ok(!nextLines.some((l) => l.startsWith("[pageerror]") || /could not/.test(l)), nextLines.join("\n"));
     await context.close();
 });
 

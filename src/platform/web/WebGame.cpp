@@ -7,6 +7,7 @@
 #include "core/LevelLogic.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
+#include "persistence/SaveData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -107,6 +108,7 @@ nlohmann::json LevelState() {
     const LevelGameState& s = hub->State();
     level["mode"] = GameModeName(s.gameMode);
     level["gameStarted"] = s.gameStarted;
+    level["gameTime"] = s.gameTime;
     level["speedUp"] = s.speedUp;
     CanvasLogic* canvas = ui->canvas.Get();
     level["menuUp"] = canvas != nullptr && canvas->mainMenuPanel && canvas->mainMenuPanel->IsUp();
@@ -244,6 +246,12 @@ EMSCRIPTEN_KEEPALIVE const char* sw_web_ui_point(const char* name) {
 
 int main() {
     sw::WebPlatform::Init();
+    // A page put away or closed keeps the level in play, as a closed window does.
+    sw::WebPlatform::OnPageHidden([] {
+        if (gDevice != nullptr && sw::LevelHub::Instance() != nullptr) {
+            sw::SaveData::SaveAtClose();
+        }
+    });
     // The CJK fonts come after the first frame, unless the browser reads a language that needs them.
     const std::string language = sw::Application::SystemLanguage();
     for (const char* cjk : {"zh", "ja", "ko"}) {

@@ -24,12 +24,24 @@ namespace {
 
 bool gStorageReady = false;
 
+std::function<void()>& PageHidden() {
+    static std::function<void()> hidden;
+    return hidden;
+}
+
 } // namespace
 
 // Called from the page's script when a file fetched after the first frame is in the file system.
 extern "C" EMSCRIPTEN_KEEPALIVE void sw_web_asset_arrived(const char* path) {
     sw::Assets::Arrived(path);
     sw::AudioClip::FileArrived(path);
+}
+
+// Called from the page's script when the page is hidden or closed, before the storage's copy.
+extern "C" EMSCRIPTEN_KEEPALIVE void sw_web_page_hidden() {
+    if (gStorageReady && PageHidden()) {
+        PageHidden()();
+    }
 }
 
 // Called from the page's script when the persistent storage has been read.
@@ -88,11 +100,22 @@ EM_JS(void, sw_js_mount_storage, (const char* folderPtr), {
             if (storage.again) { storage.again = false; storage.flush(); }
         });
     };
-    // The page may be closed or put away at any moment on a phone: copy what is left then.
+    // The page may be closed or put away at any moment on a phone: the game writes what it keeps
+    // (the level in play), then what is left is copied. A closed page is hidden first, then gone.
+    // No frame runs while the page is hidden: its closing after that has nothing new to write.
+    var kept = false;
+    var hidden = function() {
+        if (!kept) {
+            kept = true;
+            try { _sw_web_page_hidden(); } catch (e) { console.warn("sagewood: could not save at hiding: " + e); }
+        }
+        storage.flush();
+    };
     document.addEventListener("visibilitychange", function() {
-        if (document.visibilityState === "hidden") storage.flush();
+        if (document.visibilityState === "hidden") hidden(); else kept = false;
     });
-    window.addEventListener("pagehide", function() { storage.flush(); });
+    window.addEventListener("pagehide", hidden);
+    window.addEventListener("pageshow", function() { kept = false; });
 
     var path = "";
     folder.split("/").forEach(function(part) {
@@ -349,6 +372,10 @@ void WebPlatform::FlushStorage() {
 
 int WebPlatform::StorageFlushCount() {
     return sw_js_flush_count();
+}
+
+void WebPlatform::OnPageHidden(std::function<void()> hidden) {
+    PageHidden() = std::move(hidden);
 }
 
 void WebPlatform::NeedBeforeFirstFrame(const std::string& path) {

@@ -10,7 +10,8 @@ namespace sw {
 // The browser side of the application, for the WebAssembly build only.
 //
 // - The data folder lives in the browser's persistent storage (IndexedDB): it is loaded before the
-//   game starts, and every change written to it (the stored preferences) is copied back soon after.
+//   game starts, and every change written to it (the stored preferences, the saved level) is copied
+//   back soon after, and at once when the page is hidden or closed.
 // - The frame is driven by the browser's animation frames, held to the engine's target frame rate.
 // - What the first frame does not need (the music, the CJK fonts) is fetched after it.
 // - The platform kind is web; a device with a touch screen asks for the touch interface, one with
@@ -37,6 +38,9 @@ public:
     static void FlushStorage();
     // The number of completed copies to the persistent storage since the page loaded.
     static int StorageFlushCount();
+    // Called when the page is hidden or closed (a phone's tab put away, the browser closed), just
+    // before the data folder is copied to the persistent storage: what it writes there goes too.
+    static void OnPageHidden(std::function<void()> hidden);
 
     // One of the files fetched after the first frame is needed for it after all (the CJK font for a
     // player reading Chinese): it is fetched first, and the first frame waits for it.
