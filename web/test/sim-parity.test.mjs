@@ -1,6 +1,6 @@
 // The same seeded levels through the desktop build's headless runner and through the browser
-// toolchain's (emscripten's clang and libc++, run by node): the game must play the same in both.
-// Only the save differs: a browser build never saves a level.
+// toolchain's (emscripten's clang and libc++, run by node): the game must play the same in both,
+// and save the level in play in both.
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
 import {existsSync} from "node:fs";
@@ -39,10 +39,8 @@ test("seeded levels end the same with the desktop and the browser toolchains", {
         const wasm = run([process.execPath, wasmSim], args);
         if (!args.includes("--generate-only")) {
             assert.equal(native.saved, true, `${args}: the desktop build saves the level in play`);
-            assert.equal(wasm.saved, false, `${args}: a browser build must not save levels`);
+            assert.equal(wasm.saved, true, `${args}: the browser build saves the level in play`);
         }
-        delete native.saved;
-        delete wasm.saved;
         assert.deepEqual(wasm, native, `${args}: the browser toolchain played it differently`);
     }
 });

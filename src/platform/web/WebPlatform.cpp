@@ -89,12 +89,14 @@ EM_JS(void, sw_js_mount_storage, (const char* folderPtr), {
         if (storage.busy) { storage.again = true; return; }
         storage.busy = true;
         storage.signature = sig;
+        var times = storage.localTimes();
         FS.syncfs(false, function(err) {
             storage.busy = false;
             if (err) {
                 console.warn("sagewood: could not write the persistent storage: " + err);
                 storage.signature = "";
             } else {
+                storage.times = times;
                 storage.flushes++;
             }
             if (storage.again) { storage.again = false; storage.flush(); }
@@ -104,12 +106,66 @@ EM_JS(void, sw_js_mount_storage, (const char* folderPtr), {
     // (the level in play), then what is left is copied. A closed page is hidden first, then gone.
     // No frame runs while the page is hidden: its closing after that has nothing new to write.
     var kept = false;
+    // The times of the files as the storage last took them, to know what to copy at once.
+    storage.times = {};
+    storage.localTimes = function() {
+        var times = {};
+        (function walk(path) {
+            var names;
+            try { names = FS.readdir(path); } catch (e) { return; }
+            for (var i = 0; i < names.length; ++i) {
+                if (names[i] === "." || names[i] === "..") continue;
+                var p = path + "/" + names[i];
+                var st = FS.stat(p);
+                times[p] = st.mtime.getTime();
+                if (FS.isDir(st.mode)) walk(p);
+            }
+        })(folder);
+        return times;
+    };
+    // A closing page may be gone before FS.syncfs's reading of the storage answers: the changed
+    // files go in one transaction issued here and now, committed at once, as IDBFS itself stores
+    // them (what the next copy finds the same).
+    storage.flushNow = function() {
+        var db = IDBFS.dbs[folder];
+        if (!db) { storage.flush(); return; }
+        var now = storage.localTimes(), before = storage.times;
+        var put = Object.keys(now).filter(function(p) { return before[p] !== now[p]; }).sort();
+        var gone = Object.keys(before).filter(function(p) { return !(p in now); }).sort().reverse();
+        if (put.length === 0 && gone.length === 0) return;
+        try {
+            var transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+            var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+            put.forEach(function(p) {
+                IDBFS.loadLocalEntry(p, function(err, entry) {
+                    if (err) throw err;
+                    store.put(entry, p);
+                });
+            });
+            gone.forEach(function(p) { store.delete(p); });
+            storage.times = now;
+            storage.signature = storage.sign();
+            transaction.oncomplete = function() { storage.flushes++; };
+            transaction.onerror = function(e) {
+                console.warn("sagewood: could not write the persistent storage: " + transaction.error);
+                storage.times = {};
+                storage.signature = "";
+                e.preventDefault();
+            };
+            if (typeof transaction.commit === "function") transaction.commit();
+        } catch (e) {
+            console.warn("sagewood: could not write the persistent storage at once: " + e);
+            storage.times = {};
+            storage.signature = "";
+            storage.flush();
+        }
+    };
     var hidden = function() {
         if (!kept) {
             kept = true;
             try { _sw_web_page_hidden(); } catch (e) { console.warn("sagewood: could not save at hiding: " + e); }
         }
-        storage.flush();
+        storage.flushNow();
     };
     document.addEventListener("visibilitychange", function() {
         if (document.visibilityState === "hidden") hidden(); else kept = false;
@@ -133,6 +189,7 @@ EM_JS(void, sw_js_mount_storage, (const char* folderPtr), {
     FS.syncfs(true, function(err) {
         if (err) console.warn("sagewood: could not read the persistent storage: " + err);
         storage.signature = storage.sign();
+        if (!err) storage.times = storage.localTimes();
         _sw_web_storage_loaded(err ? 0 : 1);
     });
 });
