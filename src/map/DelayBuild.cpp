@@ -79,8 +79,14 @@ void DelayBuild::Add(TileType type, Tile* tile, const MapResources& paid) {
 }
 
 bool DelayBuild::ContainsTile(const Tile* t) const {
+    if (t == nullptr || list.empty()) {
+        return false;
+    }
+    // Every shown tile asks each frame: compare handles, a live tile's own handle is the only one
+    // that reaches it.
+    const Ref<Tile> handle(const_cast<Tile*>(t));
     return std::any_of(list.begin(), list.end(),
-                       [t](const DelayBuildElement& e) { return e.tile.Get() == t; });
+                       [&handle](const DelayBuildElement& e) { return e.tile == handle; });
 }
 
 void DelayBuild::RemoveAll() {

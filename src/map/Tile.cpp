@@ -437,7 +437,10 @@ void Tile::CreateSeederBlast(const Tile& at, BlastKind kind) const {
 // --- per frame ------------------------------------------------------------------------------------
 
 bool Tile::OnOfferedPath() const {
-    TileLogic* grid = Hub()->tileLogic.Get();
+    return OnPathOf(Hub()->tileLogic.Get());
+}
+
+bool Tile::OnPathOf(const TileLogic* grid) const {
     if (grid == nullptr || !grid->highlightedPath) {
         return false;
     }
@@ -468,7 +471,8 @@ void Tile::Update() {
     if (!s.hideUI) {
         if (BuildMenuTile() == this) {
             level = 3;
-        } else if (OnOfferedPath() || hub->tileLogic->delayBuild.ContainsTile(this)) {
+        } else if (const TileLogic* grid = hub->tileLogic.Get();
+                   OnPathOf(grid) || (grid != nullptr && grid->delayBuild.ContainsTile(this))) {
             level = 2;
         }
     }

@@ -17,6 +17,7 @@ struct TileData;
 class DarkBarracks;
 class DarkProtector;
 class Protector;
+class TileLogic;
 class SpriteRenderer;
 class TileView;
 class Unit;
@@ -113,6 +114,8 @@ private:
     void SetSideAndStructure(TileType oldType, bool immediate);
     void SetHighlight(int32_t level);
     bool OnOfferedPath() const;
+    // The same with the grid at hand (every shown tile asks each frame).
+    bool OnPathOf(const TileLogic* grid) const;
     void CreateSeederBlast(const Tile& at, BlastKind kind) const;
     void StartUnlockEffect();
     Routine UnlockEffect();

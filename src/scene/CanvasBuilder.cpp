@@ -480,6 +480,8 @@ void BuildNotice(CanvasLogic& c, GameObject* wrapper, const Layout& l, bool touc
     auto* follow = notice->AddComponent<SaveNotice>();
     follow->rest = l.margin;
     c.saveNotice = Ref<SaveNotice>(follow);
+    // Up only once a save has failed.
+    notice->SetActive(false);
 }
 
 // A screen of another part of the interface: the place where it goes, over the whole wrapper.

@@ -94,6 +94,16 @@ void KeyboardLogic::Acknowledge(LevelHub& hub) {
 
 void KeyboardLogic::SettingsChanged(LevelHub& hub) {
     SaveData::SaveSettingsData();
+    RefreshMenu(hub);
+}
+
+void KeyboardLogic::RefreshMenu(LevelHub& hub) {
+    // The menu applies the whole record: language, sound and music, and their labels.
+    CanvasLogic* canvas = UILogic::CurrentCanvas();
+    if (canvas != nullptr && canvas->mainMenuPanel) {
+        canvas->mainMenuPanel->UpdateData();
+        return;
+    }
     UILogic* ui = UILogic::Current();
     if (ui != nullptr && ui->textLogic) {
         ui->textLogic->ChangeLanguage(hub.Save().language);
@@ -199,10 +209,7 @@ void KeyboardLogic::DeveloperCommands(LevelHub& hub, LevelLogic& level) {
         SaveData::ClearSavedGame();
         // The record in memory goes too, or the next save would write the old progress back.
         level.ResetSettings();
-        UILogic* ui = UILogic::Current();
-        if (ui != nullptr && ui->textLogic) {
-            ui->textLogic->ChangeLanguage(save.language);
-        }
+        RefreshMenu(hub);
     }
     if (Pressed(KeyCode::END)) {
         if (AutoPlayerCues* ai = level.ai.Get()) {

@@ -42,6 +42,7 @@ private:
     void Acknowledge(LevelHub& hub);
     // After a change of the record: saved, and the menus show it.
     void SettingsChanged(LevelHub& hub);
+    void RefreshMenu(LevelHub& hub);
 };
 
 } // namespace sw

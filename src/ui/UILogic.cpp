@@ -49,8 +49,10 @@ void UILogic::Init() {
     } else {
         SetCanvas(false);
         if (CanvasLogic* c = canvas.Get()) {
-            BaseExtensionsUtilities::TransitionIn(c->gameObject());
+            // Its parts are hidden while it is still off, so that they are never seen going: the
+            // HUD and the build menu have nothing to show before the level is there.
             c->Init();
+            BaseExtensionsUtilities::TransitionIn(c->gameObject());
         }
         canvasSet = true;
     }

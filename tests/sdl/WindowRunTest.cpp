@@ -157,6 +157,37 @@ TEST(WindowRunTest, TheFirstClassicLevelIsWonThroughTheWindowsInterface) {
     }
 }
 
+// A run that ends while the first map is still loading (its seconds pass during the splash) ends
+// on the level's first frame: nothing of play shows over the loading screen yet, neither the HUD,
+// the build menu nor the save notice, and with no level in play no save failed.
+TEST(WindowRunTest, ARunThatEndsWhileTheFirstMapLoadsShowsNothingOfPlay) {
+    std::string last = Temp("loading.png");
+    Outcome window = Execute(std::string(SAGEWOOD_GAME_PATH) +
+                             " --seconds 0.5 --json --virtual-clock --windowed 640x360 --screenshot " + last);
+    ASSERT_EQ(window.exitCode, 0) << window.out;
+    nlohmann::json j = nlohmann::json::parse(window.out);
+    EXPECT_EQ(j["ui"], nlohmann::json::array({"LoadingPanel"})) << window.out;
+    EXPECT_EQ(j["gameStarted"], false);
+    EXPECT_EQ(j["saved"], false);
+    EXPECT_FALSE(j.contains("saveError")) << window.out;
+    PixelImage img = PixelImage::LoadPng(last);
+    ASSERT_EQ(img.Width(), 640);
+    ASSERT_EQ(img.Height(), 360);
+    // The loading screen only begins to fade in: the frame is the background all over.
+    Color background = img.GetPixel(0, 0);
+    int standOut = 0;
+    for (int y = 0; y < 360; y += 2) {
+        for (int x = 0; x < 640; x += 2) {
+            Color p = img.GetPixel(x, y);
+            standOut += std::fabs(p.r - background.r) + std::fabs(p.g - background.g) +
+                            std::fabs(p.b - background.b) >
+                        0.15f;
+        }
+    }
+    EXPECT_EQ(standOut, 0);
+    std::filesystem::remove(last);
+}
+
 TEST(WindowRunTest, TheHelpNamesTheTestVehiclesOptionsAndABadLineStopsTheWindow) {
     Outcome help = Execute(std::string(SAGEWOOD_GAME_PATH) + " --help");
     EXPECT_EQ(help.exitCode, 0);

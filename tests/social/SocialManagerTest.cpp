@@ -141,6 +141,27 @@ TEST_F(SocialManagerTest, ALateSignInIsStillTakenAndNoSecondOneIsAsked) {
     EXPECT_EQ(fake->signIns, 1);
 }
 
+// The list that comes after the loading wait gave up on it is still taken: the medal earned
+// elsewhere reaches the record, and the one only here goes out.
+TEST_F(SocialManagerTest, ALateAchievementListIsStillSynchronised) {
+    SettingsData s;
+    s.firstPlay = false;
+    s.easyCompleted = true;
+    StoreSettings(s);
+    fake->signedIn = true;
+    fake->listNeverArrives = true;
+    fake->platformAchievements = {{"Hard_Complete", true}};
+    ASSERT_TRUE(LoadToMenu());
+    ASSERT_TRUE(Social().socialsStarted);
+    EXPECT_FALSE(Stored().hardCompleted);
+    EXPECT_TRUE(fake->calls.empty());
+    fake->DeliverListsLate();
+    Frames(3);
+    EXPECT_TRUE(Stored().hardCompleted);
+    EXPECT_EQ(fake->calls, std::vector<std::string>{"progress Easy_Complete"});
+    EXPECT_EQ(fake->loads, 1);
+}
+
 TEST_F(SocialManagerTest, ARefusalIsRememberedAndSilencesTheReports) {
     fake->signInAnswer = SignInAnswer::REFUSED;
     ASSERT_TRUE(LoadToMenu());

@@ -28,6 +28,8 @@ public:
     std::vector<std::string> calls;
     // The sign-in answers not given yet (for answering late).
     std::vector<std::function<void(SignInAnswer)>> unanswered;
+    // The achievement lists held back while `listNeverArrives`.
+    std::vector<std::function<void(std::optional<std::vector<SocialAchievement>>)>> heldLists;
 
     bool IsSignedIn() const override { return signedIn; }
     void SignIn(std::function<void(SignInAnswer)> answer) override {
@@ -55,6 +57,13 @@ public:
         }
         unanswered.clear();
     }
+    // Sends the lists held back so far; they arrive on the next frame.
+    void DeliverListsLate() {
+        for (auto& answer : heldLists) {
+            Later([this, answer] { answer(platformAchievements); });
+        }
+        heldLists.clear();
+    }
     void ReportProgress(const std::string& id, double percent, std::function<void(bool)> answer) override {
         calls.push_back("progress " + id + (percent >= 100 ? "" : " partial"));
         Later([answer] { answer(true); });
@@ -63,6 +72,7 @@ public:
     LoadAchievements(std::function<void(std::optional<std::vector<SocialAchievement>>)> answer) override {
         ++loads;
         if (listNeverArrives) {
+            heldLists.push_back(std::move(answer));
             return;
         }
         Later([this, answer] { answer(platformAchievements); });

@@ -59,6 +59,10 @@ TEST(LanguageDetectionTest, TheEnvironmentGivesTheWholeTag) {
     const char* saved = std::getenv("LC_ALL");
     std::string keep = saved != nullptr ? saved : "";
     ::setenv("LC_ALL", "zh_TW.UTF-8", 1);
+    // What a device reported and then forgot no longer hides the environment.
+    Application::SetSystemLanguage("ja-JP");
+    EXPECT_EQ(Application::SystemLanguage(), "ja-JP");
+    Application::SetSystemLanguage("");
     EXPECT_EQ(Application::SystemLanguage(), "zh-TW");
     EXPECT_EQ(TextLanguageCodes::DetectSystemLanguage(), std::nullopt) << "the language screen opens";
     ::setenv("LC_ALL", "fr_CA:fr", 1); // a LANGUAGE-style list: the first one counts

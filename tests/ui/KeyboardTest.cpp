@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/system/Prefs.h"
 #include "presentation/AudioLogic.h"
+#include "presentation/sound/SoundManager.h"
 #include "resources/ResourceLogic.h"
 #include "support/LevelParts.h"
 #include "ui/KeyboardLogic.h"
@@ -306,15 +307,18 @@ TEST_F(KeyboardTest, F10WipesWhatIsKeptAndTheRecordInMemory) {
     s.easyCompleted = true;
     s.hardCompleted = true;
     s.hardBestScore = 4000;
+    s.muteSounds = true;
     SaveData::SaveSettingsData(s);
     Prefs::Reload();
     PlayWithKeys(true);
+    ASSERT_FLOAT_EQ(SoundManager::Instance()->GetSoundVolume(), 0);
     ASSERT_TRUE(SaveData::IsLevelSaved());
     Tap(KeyCode::F10);
     EXPECT_FALSE(SaveData::IsLevelSaved());
     EXPECT_FALSE(Prefs::HasKey("SettingsData"));
-    EXPECT_FALSE(Hub()->Save().mobileInterface); // this device still starts with the mouse
-    Tap(KeyCode::F1);                            // a victory saves the record
+    EXPECT_FALSE(Hub()->Save().mobileInterface);                    // this device still starts with the mouse
+    EXPECT_FLOAT_EQ(SoundManager::Instance()->GetSoundVolume(), 1); // a fresh record has the sound on
+    Tap(KeyCode::F1);                                               // a victory saves the record
     SettingsData after = Stored();
     EXPECT_TRUE(after.normalCompleted);
     EXPECT_FALSE(after.hardCompleted);

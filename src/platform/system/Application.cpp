@@ -101,7 +101,7 @@ std::string Application::SystemLanguage() {
 
 void Application::SetSystemLanguage(const std::string& tag) {
     App().language = tag;
-    App().languageSet = true;
+    App().languageSet = !tag.empty();
 }
 
 std::string Application::NormalizeLanguageTag(const std::string& tag) {

@@ -35,6 +35,7 @@ public:
     // The system language as a tag with its script or region when the system names one ("en-US",
     // "zh-Hans-CN", "zh-TW", "ja"), from the environment unless the device side set it.
     static std::string SystemLanguage();
+    // What the device reports; an empty tag forgets it, and the environment speaks again.
     static void SetSystemLanguage(const std::string& tag);
     // "zh_TW.UTF-8", "ZH-hant-tw" and "zh-Hant-TW" all become "zh-Hant-TW": language in lower case,
     // script in title case, region in upper case, with the encoding and any "@modifier" dropped.
