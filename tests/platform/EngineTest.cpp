@@ -362,5 +362,34 @@ TEST_F(EngineTest, EachHookRunsEveryFrameForThoseThatHaveIt) {
     EXPECT_EQ(journal, frame);
 }
 
+class Shaped : public Component {};
+class Square : public Shaped {};
+
+TEST_F(EngineTest, FindingAComponentFollowsWhatTheObjectHasNowAsAnswersAreRemembered) {
+    GameObject* g = GameObject::Create("shapes");
+    EXPECT_EQ(g->GetComponent<Square>(), nullptr);
+    EXPECT_EQ(g->GetComponent<Shaped>(), nullptr);
+    // Found after it is added, though "none" was the last answer.
+    auto* first = g->AddComponent<Square>();
+    EXPECT_EQ(g->GetComponent<Square>(), first);
+    EXPECT_EQ(g->GetComponent<Shaped>(), first);
+    auto* second = g->AddComponent<Shaped>();
+    EXPECT_EQ(g->GetComponent<Shaped>(), first);
+    // A component going away is no longer found from the moment it is asked to go...
+    Engine::Get().QueueDestroy(*first);
+    EXPECT_EQ(g->GetComponent<Square>(), nullptr);
+    EXPECT_EQ(g->GetComponent<Shaped>(), second);
+    // ...nor after it is gone, and one added later is found in its place.
+    device.Step();
+    EXPECT_EQ(g->GetComponent<Square>(), nullptr);
+    auto* third = g->AddComponent<Square>();
+    EXPECT_EQ(g->GetComponent<Square>(), third);
+    EXPECT_EQ(g->GetComponent<Shaped>(), second);
+    Engine::Get().QueueDestroy(*second);
+    device.Step();
+    EXPECT_EQ(g->GetComponent<Shaped>(), third);
+    EXPECT_EQ(g->GetComponent<Probe>(), nullptr);
+}
+
 } // namespace
 } // namespace sw

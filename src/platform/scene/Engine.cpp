@@ -134,6 +134,9 @@ void Engine::QueueDestroy(Component& c) {
         return;
     }
     c.destroying = true;
+    if (c.owner != nullptr) {
+        c.owner->ForgetFound();
+    }
     Refresh(c);
     componentDestroyQueue.push_back(Ref<Component>(&c));
 }
@@ -211,6 +214,7 @@ void Engine::FlushDestroyed() {
             auto& list = g->components;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                        list.end());
+            g->ForgetFound();
         }
         std::vector<ObjRef> objs;
         objs.swap(destroyQueue);

@@ -208,6 +208,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner = this;
     components.push_back(std::move(c));
+    ForgetFound();
     Engine::Get().RegisterComponent(*raw);
     if (ActiveInHierarchy() && !destroying) {
         raw->awoken = true;

@@ -91,6 +91,14 @@ private:
     // stops when `visit` answers true, and answers whether it did.
     template <class Visit>
     bool VisitSubtree(bool includeInactive, Visit& visit) const;
+    // One address per component type, to remember what GetComponent found.
+    template <class T>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    // The components changed (added, going, gone): what GetComponent found is out of date.
+    void ForgetFound() { found.clear(); }
 
     bool activeSelf = true;
     // activeSelf of this object and of all its parents, kept up to date by SetActive and
@@ -101,6 +109,14 @@ private:
     int sceneId = 0;
     ObjRef parent;
     std::vector<ObjRef> children;
+    // The answers of GetComponent (the component, or null for none) by type, until the components
+    // change: the interface asks the same objects for the same components every frame. Declared
+    // before the components so that it outlives them.
+    struct Found {
+        const void* type;
+        const void* component;
+    };
+    mutable std::vector<Found> found;
     std::vector<std::unique_ptr<Component>> components;
     uint32_t slotIndex = 0;
     uint32_t slotGeneration = 0;
@@ -117,15 +133,28 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    const void* key = TypeKey<T>();
+    for (const Found& f : found) {
+        if (f.type == key) {
+            return static_cast<T*>(const_cast<void*>(f.component));
+        }
+    }
+    T* answer = nullptr;
     for (const auto& c : components) {
         if (c->destroying) {
             continue;
         }
         if (auto* t = dynamic_cast<T*>(c.get())) {
-            return t;
+            answer = t;
+            break;
         }
     }
-    return nullptr;
+    // A few types per object; an object asked for many forgets and starts again.
+    if (found.size() >= 8) {
+        found.clear();
+    }
+    found.push_back({key, answer});
+    return answer;
 }
 
 template <class T>
