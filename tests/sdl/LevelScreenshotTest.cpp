@@ -22,6 +22,7 @@
 #include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
 
+#include "sdl/WindowSheet.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -65,19 +66,9 @@ protected:
 
     // Frames before the picture run without drawing: the screen's size stays what the window set.
     bool Step(const std::function<bool()>& until, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (until()) {
-                return true;
-            }
-            Engine::Get().Frame(1.0 / 30);
-        }
-        return until();
+        return test::StepFramesUntil(until, maxFrames);
     }
-    void StepSeconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            Engine::Get().Frame(1.0 / 30);
-        }
-    }
+    void StepSeconds(float seconds) { test::StepFrameSeconds(seconds); }
 
     // Grows roots to the nearest deposits and builds on them and beside the tree.
     void GrowANetwork() {

@@ -19,6 +19,24 @@
 
 namespace sw::test {
 
+// Runs the engine's 30 fps frames until `until` holds, at most `maxFrames` of them; whether it held.
+inline bool StepFramesUntil(const std::function<bool()>& until, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (until()) {
+            return true;
+        }
+        Engine::Get().Frame(1.0 / 30);
+    }
+    return until();
+}
+
+// Runs the engine's 30 fps frames for so many seconds.
+inline void StepFrameSeconds(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+        Engine::Get().Frame(1.0 / 30);
+    }
+}
+
 // A screen size a sheet is drawn at.
 struct SheetScreen {
     int width;
@@ -55,20 +73,8 @@ protected:
         o.audio = false;
         return device.Open(o);
     }
-    bool Step(const std::function<bool()>& until, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (until()) {
-                return true;
-            }
-            Engine::Get().Frame(1.0 / 30);
-        }
-        return until();
-    }
-    void StepSeconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-            Engine::Get().Frame(1.0 / 30);
-        }
-    }
+    bool Step(const std::function<bool()>& until, int maxFrames) { return StepFramesUntil(until, maxFrames); }
+    void StepSeconds(float seconds) { StepFrameSeconds(seconds); }
 
     SdlDevice device;
     std::string name;
