@@ -4,8 +4,8 @@
 #include "core/LevelLogic.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
+#include "platform/input/ScriptLines.h"
 #include "platform/scene/GameObject.h"
-#include "platform/system/Files.h"
 
 #include <cerrno>
 #include <cmath>
@@ -86,35 +86,20 @@ bool SimScript::Fail(int line, const std::string& reason) {
 }
 
 bool SimScript::Load(const std::string& path) {
-    // Files::Read tells a folder or an unreadable file from a script that is simply empty.
-    FileRead file = Files::Read(path);
-    if (file.status != FileRead::Status::OK) {
-        error = file.status == FileRead::Status::MISSING ? "cannot read the script " + path + ": no such file"
-                                                         : "cannot read the script: " + file.error;
+    std::string bytes;
+    if (!ReadScriptFile(path, "script", bytes, error)) {
         return false;
     }
-    std::istringstream in(file.bytes);
+    std::istringstream in(bytes);
     return Parse(in, path);
 }
 
 bool SimScript::Parse(std::istream& in, const std::string& scriptName) {
     name = scriptName;
     actions.clear();
-    std::string raw;
-    int line = 0;
-    while (std::getline(in, raw)) {
-        ++line;
-        if (auto hash = raw.find('#'); hash != std::string::npos) {
-            raw.erase(hash);
-        }
-        std::istringstream words(raw);
-        std::vector<std::string> w;
-        for (std::string s; words >> s;) {
-            w.push_back(s);
-        }
-        if (w.empty()) {
-            continue;
-        }
+    for (const ScriptLine& scriptLine : ReadScriptLines(in)) {
+        const int line = scriptLine.number;
+        const std::vector<std::string>& w = scriptLine.words;
         if (w[0] != "at" || w.size() < 3) {
             return Fail(line, "expected 'at SECONDS ACTION ARGS...'");
         }

@@ -1,6 +1,6 @@
 #include "platform/input/InputScript.h"
 
-#include "platform/system/Files.h"
+#include "platform/input/ScriptLines.h"
 
 #include <cerrno>
 #include <cmath>
@@ -64,15 +64,11 @@ bool InputScript::Fail(int line, const std::string& reason) {
 }
 
 bool InputScript::Load(const std::string& path) {
-    // Files::Read tells a folder or an unreadable file from a script that is simply empty.
-    FileRead file = Files::Read(path);
-    if (file.status != FileRead::Status::OK) {
-        error = file.status == FileRead::Status::MISSING
-                    ? "cannot read the input script " + path + ": no such file"
-                    : "cannot read the input script: " + file.error;
+    std::string bytes;
+    if (!ReadScriptFile(path, "input script", bytes, error)) {
         return false;
     }
-    std::istringstream in(file.bytes);
+    std::istringstream in(bytes);
     return Parse(in, path);
 }
 
@@ -89,21 +85,9 @@ bool InputScript::Parse(std::istream& in, const std::string& scriptName) {
         {"tap", Kind::TAP, 2},   {"tap-tile", Kind::TAP_TILE, 2}, {"tap-ui", Kind::TAP_UI, 1},
         {"drag", Kind::DRAG, 5}, {"pinch", Kind::PINCH, 5},       {"wheel", Kind::WHEEL, 1},
         {"key", Kind::KEY, 1},   {"hold", Kind::KEY, 2},          {"right-click", Kind::RIGHT_CLICK, 2}};
-    std::string raw;
-    int line = 0;
-    while (std::getline(in, raw)) {
-        ++line;
-        if (auto hash = raw.find('#'); hash != std::string::npos) {
-            raw.erase(hash);
-        }
-        std::istringstream words(raw);
-        std::vector<std::string> w;
-        for (std::string s; words >> s;) {
-            w.push_back(s);
-        }
-        if (w.empty()) {
-            continue;
-        }
+    for (const ScriptLine& scriptLine : ReadScriptLines(in)) {
+        const int line = scriptLine.number;
+        const std::vector<std::string>& w = scriptLine.words;
         if (w[0] != "at" || w.size() < 3) {
             return Fail(line, "expected 'at SECONDS EVENT ARGS...'");
         }
