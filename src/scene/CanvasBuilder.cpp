@@ -16,6 +16,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "scene/TutorialCanvas.h"
+#include "scene/UiRects.h"
 #include "social/SocialScreens.h"
 #include "text/ConfigTexts.h"
 #include "text/TextTranslationLabel.h"
@@ -93,26 +94,9 @@ const Color kSoftText{0.812f, 0.910f, 0.831f, 1};  // #cfe8d4
 const Color kRequirement{1.f, 0.69f, 0.63f, 1};    // #ffb0a0
 const Color kCountdown{0.706f, 0.541f, 0.847f, 1}; // #b48ad8
 
-GameObject* UiObject(const std::string& name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
-                     Vec2 position, Vec2 size) {
-    GameObject* g = GameObject::Create(name, parent);
-    auto* rt = g->AddComponent<RectTransform>();
-    rt->anchorMin = anchorMin;
-    rt->anchorMax = anchorMax;
-    rt->pivot = pivot;
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
-    return g;
-}
-
-// A rectangle placed by one anchor point (its pivot at the same fraction of itself).
-GameObject* At(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    return UiObject(name, parent, anchor, anchor, anchor, position, size);
-}
-
-GameObject* Fill(const std::string& name, GameObject* parent) {
-    return UiObject(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-}
+using ui_rects::At;
+using ui_rects::Fill;
+using ui_rects::UiObject;
 
 UIImage* Image(GameObject* g, const std::string& sprite, Color c = Color::White(),
                UIImage::Type type = UIImage::Type::SIMPLE) {

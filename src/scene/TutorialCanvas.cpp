@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
+#include "scene/UiRects.h"
 #include "text/ConfigTexts.h"
 #include "text/TextKey.h"
 #include "text/TextTranslationLabel.h"
@@ -82,26 +83,9 @@ struct Icon {
 };
 const Color kWarningText{0.902f, 0.839f, 1.f, 1}; // #e6d6ff
 
-GameObject* UiObject(const std::string& name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
-                     Vec2 position, Vec2 size) {
-    GameObject* g = GameObject::Create(name, parent);
-    auto* rt = g->AddComponent<RectTransform>();
-    rt->anchorMin = anchorMin;
-    rt->anchorMax = anchorMax;
-    rt->pivot = pivot;
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
-    return g;
-}
-
-// A rectangle placed by one anchor point (its pivot at the same fraction of itself).
-GameObject* At(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    return UiObject(name, parent, anchor, anchor, anchor, position, size);
-}
-
-GameObject* Fill(const std::string& name, GameObject* parent) {
-    return UiObject(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-}
+using ui_rects::At;
+using ui_rects::Fill;
+using ui_rects::UiObject;
 
 UIImage* Image(GameObject* g, const std::string& sprite, bool catchesPointer,
                UIImage::Type type = UIImage::Type::SIMPLE) {
