@@ -18,6 +18,11 @@ const char* Separator(TextLanguage language) {
     }
 }
 
+TextLanguage SceneLanguage() {
+    TextLogic* logic = TextLogic::Scene();
+    return logic != nullptr ? logic->currentLanguage : TextLanguage::EN;
+}
+
 } // namespace
 
 std::string NumberText::Grouped(int64_t value, TextLanguage language) {
@@ -37,8 +42,17 @@ std::string NumberText::Grouped(int64_t value, TextLanguage language) {
 }
 
 std::string NumberText::Grouped(int64_t value) {
-    TextLogic* logic = TextLogic::Scene();
-    return Grouped(value, logic != nullptr ? logic->currentLanguage : TextLanguage::EN);
+    return Grouped(value, SceneLanguage());
+}
+
+std::string NumberText::Percent(int64_t value, TextLanguage language) {
+    bool spaced =
+        language == TextLanguage::ES || language == TextLanguage::RU || language == TextLanguage::FR;
+    return Grouped(value, language) + (spaced ? "\u00a0%" : "%");
+}
+
+std::string NumberText::Percent(int64_t value) {
+    return Percent(value, SceneLanguage());
 }
 
 } // namespace sw

@@ -14,6 +14,9 @@ public:
     static std::string Grouped(int64_t value, TextLanguage language);
     // In the scene's language.
     static std::string Grouped(int64_t value);
+    // A percentage: "42%", or "42 %" with a no-break space where the language sets the sign apart.
+    static std::string Percent(int64_t value, TextLanguage language);
+    static std::string Percent(int64_t value);
 };
 
 } // namespace sw

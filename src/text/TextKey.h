@@ -71,6 +71,7 @@ namespace sw {
     X(Pause_Restart)                                                                                         \
     X(Pause_RestartConfirm)                                                                                  \
     X(Victory_Title)                                                                                         \
+    X(Victory_Score)                                                                                         \
     X(Victory_ScoreDetails)                                                                                  \
     X(Victory_GameTime)                                                                                      \
     X(Victory_BaseScore)                                                                                     \

@@ -7,6 +7,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "presentation/AudioLogic.h"
+#include "text/NumberText.h"
 #include "ui/GameTypePanel.h"
 #include "ui/MainMenuPanel.h"
 #include "ui/MenuKit.h"
@@ -95,7 +96,7 @@ void GameTypeButton::Show(GameType type) {
     }
     if (TextLabel* label = percentText.Get()) {
         label->gameObject()->SetActive(percent > 0 && percent < 100);
-        label->text = std::to_string(percent) + "%";
+        label->text = NumberText::Percent(percent);
     }
 }
 

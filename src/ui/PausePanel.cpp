@@ -73,8 +73,8 @@ void PausePanel::Show(bool show) {
         Translate(bonusObjectiveText2, Filled(mode->objectiveBonus2, minutes));
     }
     if (TextLabel* time = gameTime.Get()) {
-        time->text = texts.PausePanel_GameTime.GetText() +
-                     BaseUtility::SecondsToTimeString(std::floor(s.gameTime), false, false, true, false);
+        time->text = texts.PausePanel_GameTime.GetText(
+            {BaseUtility::SecondsToTimeString(std::floor(s.gameTime), false, false, true, false)});
     }
     UpdateSoundLabels();
     MenuKit::Show(gameObject(), true);

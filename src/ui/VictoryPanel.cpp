@@ -56,7 +56,7 @@ void SetAlpha(const Ref<UIImage>& r, float alpha) {
 
 // "12 X 5": a count and what each is worth.
 std::string Times(int32_t count, int32_t each) {
-    return std::to_string(count) + " X " + std::to_string(each);
+    return NumberText::Grouped(count) + " X " + NumberText::Grouped(each);
 }
 
 // The logo's place in the sprites: classic, defend, attack, exploration, challenge.
@@ -160,7 +160,7 @@ void VictoryPanel::FillLabels() {
     Write(altarValue, Times(r.altars, r.bonusPerAltar));
     Write(lostTreesValue, Times(r.structuresLost, r.penaltyPerStructureLost));
     Write(totalScoreValue, NumberText::Grouped(r.totalScore));
-    Write(scoreValue, texts.Score.GetText() + ": " + NumberText::Grouped(r.totalScore));
+    Write(scoreValue, texts.Get(TextKey::Victory_Score).GetText({NumberText::Grouped(r.totalScore)}));
     Write(highScoreValue, NumberText::Grouped(r.highScore));
 }
 

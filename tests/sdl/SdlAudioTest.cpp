@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace sw {
@@ -77,6 +78,59 @@ TEST(SdlAudioTest, TheMixerPlaysStopsAndKeepsTime) {
     }
     audio.Close();
     EXPECT_FALSE(audio.IsPlaying(b));
+}
+
+TEST(SdlAudioTest, AMusicTrackStreamsFromItsFileAtItsVolumeAndASecondAtOnceStillPlays) {
+    ASSERT_STREQ(std::getenv("SDL_AUDIODRIVER"), "dummy");
+    auto track = AudioClip::Load("music/classic.ogg");
+    auto other = AudioClip::Load("music/tension.ogg");
+    ASSERT_NE(track, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_GT(track->length, 60.f) << "a track long enough that decoding it whole shows";
+    SdlAudio audio;
+    ASSERT_TRUE(audio.Open());
+    audio.SetMasterVolume(0.5f);
+    // Large blocks are mapped apart from the heap: both count.
+    auto inUse = [] {
+        struct mallinfo2 i = mallinfo2();
+        return i.uordblks + i.hblkhd;
+    };
+    size_t heapBefore = inUse();
+    uint64_t m = audio.Play(*track, true, 0.8f, 1, 0);
+    size_t grown = inUse() - heapBefore;
+    ASSERT_NE(m, 0u);
+    EXPECT_LT(grown, size_t{4} << 20) << "decoded whole the track would take "
+                                      << static_cast<int>(track->length * 48000 * 4 / 1e6) << " MB";
+    EXPECT_TRUE(audio.IsPlaying(m));
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    // The master volume leaves the music stream alone in the mixer: the voice applies it itself.
+    EXPECT_EQ(Mix_VolumeMusic(-1), 51);
+    audio.SetVolume(m, 0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 16);
+    audio.SetMasterVolume(1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+    // Both sides of a cross-fade at once: the second is decoded and plays beside the stream.
+    uint64_t n = audio.Play(*other, true, 1, 1, 0);
+    ASSERT_NE(n, 0u);
+    SDL_Delay(120);
+    EXPECT_TRUE(audio.IsPlaying(m));
+    EXPECT_TRUE(audio.IsPlaying(n));
+    EXPECT_GT(audio.Time(m), 0.05f);
+    audio.Stop(m);
+    EXPECT_FALSE(audio.IsPlaying(m));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(audio.IsPlaying(n));
+    // A track resumed from a point (a source's SetTime) streams from there; past its end it cannot.
+    uint64_t k = audio.Play(*track, true, 1, 1, 30);
+    ASSERT_NE(k, 0u);
+    EXPECT_TRUE(audio.IsPlaying(k));
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_GE(audio.Time(k), 30.f);
+    EXPECT_LT(audio.Time(k), 31.f);
+    audio.Stop(k);
+    EXPECT_EQ(audio.Play(*track, true, 1, 1, track->length + 1), 0u);
+    audio.Close();
+    EXPECT_FALSE(audio.IsPlaying(n));
 }
 
 TEST(SdlAudioTest, WithoutASoundDeviceTheGameRunsSilentWithOneLine) {

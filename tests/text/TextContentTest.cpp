@@ -60,10 +60,7 @@ TEST_F(TextContentTest, EveryTextIsWrittenInAllSevenLanguages) {
             }
             EXPECT_NE(s.front(), ' ') << where;
             EXPECT_EQ(s.find("  "), std::string::npos) << where << ": two spaces";
-            // The game-time line runs straight into the time that follows it.
-            if (key != "PausePanel_GameTime") {
-                EXPECT_NE(s.back(), ' ') << where;
-            }
+            EXPECT_NE(s.back(), ' ') << where << ": the code glues nothing to a text";
         }
     }
 }
@@ -80,6 +77,40 @@ TEST_F(TextContentTest, TheNumbersTheCodeFillsInHaveTheirPlace) {
     EXPECT_NE(texts->TutorialSeeder_Message.en.find("$1"), std::string::npos);
     EXPECT_NE(texts->Get(TextKey::GameMode_Challenge).en.find("$1"), std::string::npos);
     EXPECT_NE(texts->Get(TextKey::Achievements_Progress).en.find("$2"), std::string::npos);
+}
+
+// Each language sets its punctuation its own way: French puts a no-break space before the high
+// signs (so a line never starts with "?"), Chinese and Japanese use their full-width signs, and
+// the others set the sign against the word.
+TEST_F(TextContentTest, EachLanguageSetsItsPunctuationItsOwnWay) {
+    auto isHighSign = [](uint32_t cp) {
+        return cp == ':' || cp == ';' || cp == '!' || cp == '?';
+    };
+    auto isNoBreakSpace = [](uint32_t cp) {
+        return cp == 0xA0 || cp == 0x202F;
+    };
+    for (const auto& [key, t] : texts->All()) {
+        for (int i = 0; i < kTextLanguageCount; ++i) {
+            auto l = static_cast<TextLanguage>(i);
+            const std::string& s = t->Get(l);
+            std::string where = key + "." + TextLanguageCodes::Code(l) + ": \"" + s + "\"";
+            uint32_t previous = 0;
+            for (size_t pos = 0; pos < s.size();) {
+                uint32_t cp = TextRuns::Next(s, pos);
+                if (isHighSign(cp)) {
+                    if (l == TextLanguage::CH || l == TextLanguage::JA) {
+                        ADD_FAILURE() << where << ": a half-width sign";
+                    } else if (l == TextLanguage::FR) {
+                        EXPECT_TRUE(isNoBreakSpace(previous)) << where << ": no no-break space before it";
+                    } else {
+                        EXPECT_FALSE(previous == ' ' || isNoBreakSpace(previous))
+                            << where << ": a space before it";
+                    }
+                }
+                previous = cp;
+            }
+        }
+    }
 }
 
 TEST_F(TextContentTest, EachLanguageIsItsOwnAndNotACopy) {

@@ -3,6 +3,7 @@
 #include "map/Tile.h"
 #include "map/TileLogic.h"
 #include "persistence/SaveData.h"
+#include "platform/system/Prefs.h"
 #include "platform/ui/UIImage.h"
 #include "presentation/ParticleLogic.h"
 #include "text/ConfigTexts.h"
@@ -63,8 +64,6 @@ TEST_F(EndPanelsTest, AFirstVictoryRevealsItsMedalsScoreAndTheWayOn) {
     EXPECT_EQ(lights() - litBefore, lit);
     device.StepSeconds(1);
     EXPECT_TRUE(Shown("VictoryMain"));
-    EXPECT_EQ(TextOf("Score"),
-              ConfigTexts::Shared().Score.en + ": " + NumberText::Grouped(2197, TextLanguage::EN));
     EXPECT_EQ(TextOf("Score"), "Score: 2,197");
     EXPECT_FALSE(Shown("ScoreButton"));
     EXPECT_FALSE(Shown("VictoryContinue"));
@@ -109,6 +108,28 @@ TEST_F(EndPanelsTest, AFirstVictoryRevealsItsMedalsScoreAndTheWayOn) {
     EXPECT_NE(Child("GameTypeDefend", "Lock"), nullptr);
     device.StepSeconds(2.5f);
     EXPECT_EQ(Child("GameTypeDefend", "Lock"), nullptr);
+}
+
+// The score line is one text per language, with the number inside it: each language sets its own
+// separator (a no-break space before the French colon, a full-width colon in Chinese and Japanese).
+TEST_F(EndPanelsTest, TheScoreLineIsWrittenAsEachLanguageWritesIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"fr-FR", "Score\u00a0: 2\u00a0197"},
+        {"ja-JP", "スコア：2,197"},
+        {"ru-RU", "Очки: 2\u00a0197"},
+        {"ko-KR", "점수: 2,197"},
+    };
+    for (const auto& [system, line] : cases) {
+        SCOPED_TRACE(system);
+        ResetForNextLevel();
+        Prefs::DeleteAll();
+        Application::SetSystemLanguage(system); // a first start speaks the device's language
+        ASSERT_TRUE(PlayClassicNormal());
+        State().gameTime = 803.4f;
+        Level().EndLevel(true);
+        ASSERT_TRUE(device.StepUntil([] { return Shown("VictoryMain"); }, 120));
+        EXPECT_EQ(TextOf("Score"), line);
+    }
 }
 
 TEST_F(EndPanelsTest, ALesserVictoryKeepsTheBestScoreAndAnimatesNothing) {
@@ -184,6 +205,10 @@ TEST(NumberText, GroupsThousandsAsEachLanguageWrites) {
     EXPECT_EQ(NumberText::Grouped(999, TextLanguage::RU), "999");
     EXPECT_EQ(NumberText::Grouped(0, TextLanguage::EN), "0");
     EXPECT_EQ(NumberText::Grouped(-1000, TextLanguage::EN), "-1,000");
+    EXPECT_EQ(NumberText::Percent(42, TextLanguage::EN), "42%");
+    EXPECT_EQ(NumberText::Percent(42, TextLanguage::CH), "42%");
+    EXPECT_EQ(NumberText::Percent(42, TextLanguage::FR), "42\u00a0%");
+    EXPECT_EQ(NumberText::Percent(7, TextLanguage::ES), "7\u00a0%");
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST_F(PausePanelTest, ThePanelShowsTheModesObjectivesAndTheTimePlayed) {
     EXPECT_EQ(Child("Objective3", "Text")->GetComponent<TextLabel>()->text,
               TextTranslation::Fill(T().defendHardTexts.objectiveBonus2.en, {minutes}));
     EXPECT_NE(Child("Objective3", "Text")->GetComponent<TextLabel>()->text.find(minutes), std::string::npos);
-    EXPECT_EQ(TextOf("PauseGameTime"), T().PausePanel_GameTime.en + "01:05");
+    EXPECT_EQ(TextOf("PauseGameTime"), "Game time: 01:05");
     // Sound and music as the texts write them, not in capitals.
     EXPECT_EQ(TextOf("PauseSound"), T().Settings_Sound_On.en);
     int clicks = Count(Sounds(), "click");

@@ -12,6 +12,12 @@
 
 namespace sw {
 
+namespace {
+int ToMixer(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+} // namespace
+
 SdlAudio::~SdlAudio() {
     Close();
 }
@@ -95,6 +101,10 @@ Mix_Chunk* SdlAudio::Variant(Mix_Chunk* src, float pitch, float startTime) {
 }
 
 void SdlAudio::Release(Voice& v) {
+    if (v.streamed) {
+        StopStream();
+        return;
+    }
     if (v.channel >= 0 && static_cast<size_t>(v.channel) < channelOwner.size()) {
         if (channelOwner[static_cast<size_t>(v.channel)] != 0) {
             Mix_HaltChannel(v.channel);
@@ -111,11 +121,24 @@ uint64_t SdlAudio::Play(const AudioClip& clip, bool loop, float volume, float pi
     if (!open) {
         return silent.Play(clip, loop, volume, pitch, startTime);
     }
+    Voice v;
+    v.length = clip.length;
+    v.loop = loop;
+    v.pitch = pitch;
+    v.offset = startTime;
+    v.volume = std::clamp(volume, 0.f, 1.f);
+    if (loop && std::abs(pitch - 1) <= 1e-3f && Stream(clip, v.volume, startTime)) {
+        v.streamed = true;
+        v.startedMs = SDL_GetTicks64();
+        uint64_t id = nextId++;
+        musicVoice = id;
+        voices[id] = v;
+        return id;
+    }
     Mix_Chunk* base = Decoded(clip);
     if (base == nullptr) {
         return 0;
     }
-    Voice v;
     v.chunk = base;
     if (std::abs(pitch - 1) > 1e-3f || startTime > 0) {
         v.owned = Variant(base, pitch, startTime);
@@ -147,17 +170,47 @@ uint64_t SdlAudio::Play(const AudioClip& clip, bool loop, float volume, float pi
         }
         return 0;
     }
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, ToMixer(v.volume));
     v.channel = channel;
-    v.length = clip.length;
-    v.loop = loop;
-    v.pitch = pitch;
-    v.offset = startTime;
     v.startedMs = SDL_GetTicks64();
     uint64_t id = nextId++;
     channelOwner[static_cast<size_t>(channel)] = id;
     voices[id] = v;
     return id;
+}
+
+bool SdlAudio::Stream(const AudioClip& clip, float volume, float startTime) {
+    if (musicVoice != 0 || (clip.length > 0 && startTime >= clip.length)) {
+        return false;
+    }
+    Mix_Music* m = Mix_LoadMUS(clip.path.c_str());
+    if (m == nullptr) {
+        return false; // decoding it whole says why
+    }
+    // The volume is set first so that the track never starts louder than asked for.
+    Mix_VolumeMusic(ToMixer(volume * master));
+    if (Mix_FadeInMusicPos(m, -1, 0, std::max(0.f, startTime)) != 0) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(m);
+        return false;
+    }
+    music = m;
+    return true;
+}
+
+void SdlAudio::StopStream() {
+    if (music != nullptr) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music);
+        music = nullptr;
+    }
+    musicVoice = 0;
+}
+
+void SdlAudio::ApplyStreamVolume() {
+    if (auto it = voices.find(musicVoice); it != voices.end()) {
+        Mix_VolumeMusic(ToMixer(it->second.volume * master));
+    }
 }
 
 void SdlAudio::Stop(uint64_t voice) {
@@ -178,6 +231,9 @@ bool SdlAudio::IsPlaying(uint64_t voice) const {
     auto it = voices.find(voice);
     if (it == voices.end()) {
         return false;
+    }
+    if (it->second.streamed) {
+        return musicVoice == voice && Mix_PlayingMusic() != 0;
     }
     int ch = it->second.channel;
     return ch >= 0 && channelOwner[static_cast<size_t>(ch)] == voice && Mix_Playing(ch) != 0;
@@ -206,15 +262,21 @@ void SdlAudio::SetVolume(uint64_t voice, float volume) {
         return;
     }
     if (auto it = voices.find(voice); it != voices.end() && IsPlaying(voice)) {
-        Mix_Volume(it->second.channel,
-                   static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+        it->second.volume = std::clamp(volume, 0.f, 1.f);
+        if (it->second.streamed) {
+            ApplyStreamVolume();
+        } else {
+            Mix_Volume(it->second.channel, ToMixer(it->second.volume));
+        }
     }
 }
 
 void SdlAudio::SetMasterVolume(float volume) {
     silent.SetMasterVolume(volume);
+    master = std::clamp(volume, 0.f, 1.f);
     if (open) {
-        Mix_MasterVolume(static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+        Mix_MasterVolume(ToMixer(master));
+        ApplyStreamVolume();
     }
 }
 

@@ -12,6 +12,9 @@
 namespace sw {
 
 // Sound over SDL2_mixer: one mixer channel per playing voice, clips decoded once and kept.
+// A looping clip at its own speed (a music track: minutes long, one at a time) streams from its
+// file through the mixer's music stream instead, as a 96 s track decoded whole is 18 MB; a second
+// one while that stream is taken is decoded like any other clip.
 // Without an audio device the game runs silent (one log line), keeping time as if it played.
 class SdlAudio : public AudioDevice {
 public:
@@ -42,9 +45,15 @@ private:
         float pitch = 1;
         uint64_t startedMs = 0;
         float offset = 0;
+        bool streamed = false; // on the music stream, not a channel
+        float volume = 1;
     };
     Mix_Chunk* Decoded(const AudioClip& clip);
     Mix_Chunk* Variant(Mix_Chunk* source, float pitch, float startTime);
+    // Starts `clip` on the music stream; false when the stream is taken or cannot play it.
+    bool Stream(const AudioClip& clip, float volume, float startTime);
+    void StopStream();
+    void ApplyStreamVolume();
     void Release(Voice& v);
     float Elapsed(const Voice& v) const;
 
@@ -55,6 +64,9 @@ private:
     std::map<std::string, Mix_Chunk*> chunks;
     std::map<uint64_t, Voice> voices;
     std::vector<uint64_t> channelOwner;
+    Mix_Music* music = nullptr;
+    uint64_t musicVoice = 0; // the voice on the music stream, 0 when it is free
+    float master = 1;        // the mixer's master volume leaves the music stream alone
     uint64_t nextId = 1;
 };
 

@@ -82,6 +82,15 @@ bool SdlDevice::Open(const Options& o) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
+    bool forceSoftware = o.software || (std::getenv("SAGEWOOD_RENDERER") != nullptr &&
+                                        std::strcmp(std::getenv("SAGEWOOD_RENDERER"), "software") == 0);
+    if (forceSoftware) {
+        // Otherwise SDL shows the software renderer's pixels through a GL texture, and starting GL
+        // (a software rasteriser on machines without a GPU) costs some 45 MB for nothing.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -95,8 +104,6 @@ bool SdlDevice::Open(const Options& o) {
         Log::Error(std::string("Window: could not be opened: ") + SDL_GetError());
         return false;
     }
-    bool forceSoftware = o.software || (std::getenv("SAGEWOOD_RENDERER") != nullptr &&
-                                        std::strcmp(std::getenv("SAGEWOOD_RENDERER"), "software") == 0);
     if (!forceSoftware) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (renderer == nullptr) {
@@ -105,6 +112,10 @@ bool SdlDevice::Open(const Options& o) {
         }
     }
     if (renderer == nullptr) {
+        // Left to itself SDL hands the software renderer's picture to the GPU driver as a texture:
+        // that loads the very driver the software renderer is there to avoid (a hundred megabytes
+        // of a software rasteriser on a machine without a GPU) and draws every frame a second time.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer == nullptr) {
