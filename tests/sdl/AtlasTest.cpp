@@ -1,4 +1,4 @@
-#include "support/LevelFixture.h"
+#include "sdl/OffscreenLevelFixture.h"
 
 #include "platform/draw/Camera.h"
 #include "platform/draw/PixelImage.h"
@@ -37,24 +37,11 @@ int Differing(const PixelImage& a, const PixelImage& b, int tolerance) {
 // The art drawn from shared atlas pages is the picture drawn with a texture per image: no seams
 // or bleeding from neighbours at the images' edges, at 1x with the whole map in view and with the
 // 2x art minified when zoomed in, with either renderer.
-class AtlasTest : public test::LevelFixture, public ::testing::WithParamInterface<bool> {
+class AtlasTest : public test::OffscreenLevelFixture, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        o.width = 1280;
-        o.height = 720;
-        o.hidden = true;
-        o.audio = false;
-        o.software = GetParam();
-        ASSERT_TRUE(sdl.Open(o));
-        Engine::Get().SetDevice(&sdl);
-    }
-    void TearDown() override {
-        Engine::Get().Reset();
-        Engine::Get().SetDevice(nullptr);
-        sdl.Close();
-        Screen::SetSize(1280, 720);
-        LevelFixture::TearDown();
+        OpenWindow(1280, 720, GetParam());
     }
 
     // The scene as it stands, drawn with and without the atlas.
@@ -79,9 +66,6 @@ protected:
             EXPECT_LT(packedCalls * 2, apartCalls) << "sprites that follow each other share a page";
         }
     }
-
-    SdlDevice sdl;
-    SdlDevice::Options o;
 };
 
 TEST_P(AtlasTest, TheLevelLooksTheSameFromAtlasPages) {
