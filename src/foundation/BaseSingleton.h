@@ -18,8 +18,11 @@ class SingletonCore : public Base {
 protected:
     void Awake() override {
         T* self = static_cast<T*>(this);
-        if (!instance) {
+        if (instance.Get() == self) {
+            live = self; // found by a search before it woke
+        } else if (!instance) {
             instance = Ref<T>(self);
+            live = self;
             if (Persistent) {
                 this->gameObject()->DontDestroyOnLoad();
             }
@@ -34,9 +37,15 @@ protected:
         if (instance.Get() == static_cast<T*>(this)) {
             instance.Reset();
         }
+        if (live == static_cast<T*>(this)) {
+            live = nullptr;
+        }
     }
 
     static inline Ref<T> instance;
+    // The registered instance between its Awake and its OnDestroy, which the engine calls before
+    // it frees the component: asked for many times a frame, it needs no look-up.
+    static inline T* live = nullptr;
 };
 
 } // namespace detail
@@ -48,9 +57,12 @@ class BaseSingleton : public detail::SingletonCore<T, false, Base> {
     using Core = detail::SingletonCore<T, false, Base>;
 
 public:
-    static T* Instance() {
+    static T* Instance() { return Core::live != nullptr ? Core::live : Lookup(); }
+
+private:
+    static T* Lookup() {
         if (T* known = Core::instance.Get()) {
-            return known; // the hub is asked for many times a frame: one look-up
+            return known;
         }
         // Searched only while nothing is registered.
         Core::instance = Ref<T>(Engine::Get().FindObjectOfType<T>());

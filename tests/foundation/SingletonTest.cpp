@@ -3,6 +3,9 @@
 #include "foundation/BaseSingleton.h"
 #include "foundation/StateManager.h"
 
+#include <functional>
+#include <utility>
+
 namespace sw {
 namespace {
 
@@ -31,6 +34,34 @@ TEST_F(SingletonTest, AMissingSceneSingletonIsReportedOnEveryAccessAndFoundAfres
     device.Step();
     auto* fresh = GameObject::Create("c")->AddComponent<SceneThing>();
     EXPECT_EQ(SceneThing::Instance(), fresh);
+}
+
+TEST_F(SingletonTest, TheInstanceIsNeverHandedOutAfterItsComponentIsGone) {
+    // The instance is kept at hand between its Awake and its end, however that end comes.
+    const std::pair<const char*, std::function<void(GameObject&)>> ends[] = {
+        {"object destroyed",
+         [this](GameObject& g) {
+             g.Destroy();
+             device.Step();
+         }},
+        {"component destroyed",
+         [this](GameObject& g) {
+             Engine::Get().QueueDestroy(*g.GetComponent<SceneThing>());
+             device.Step();
+         }},
+        {"engine reset",
+         [](GameObject&) {
+             Engine::Get().Reset();
+         }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        GameObject* g = GameObject::Create("a");
+        auto* t = g->AddComponent<SceneThing>();
+        ASSERT_EQ(SceneThing::Instance(), t);
+        end(*g);
+        EXPECT_EQ(SceneThing::Instance(), nullptr);
+    }
 }
 
 TEST_F(SingletonTest, APersistentSingletonIsCreatedOnceAndSurvivesSceneLoads) {

@@ -237,6 +237,77 @@ TEST_F(EngineTest, UpdateOrderIsCreationOrderAfterDestructionAndSlotReuse) {
     EXPECT_EQ(order, (std::vector<std::string>{"a", "d", "f", "a", "d", "e", "f"}));
 }
 
+// A rest is never seen from outside: woken before its turn in a pass, a component takes that turn;
+// woken after it, it is back in the next pass, once.
+TEST_F(EngineTest, AComponentWokenDuringAPassTakesItsTurnIfItHasNotComeYet) {
+    std::vector<std::string> order;
+    Probe* p[4];
+    const char* labels[] = {"a", "b", "c", "d"};
+    for (int i = 0; i < 4; ++i) {
+        p[i] = GameObject::Create(labels[i])->AddComponent<Probe>(labels[i]);
+        p[i]->onUpdate = [&order](Probe& self) {
+            order.push_back(self.label);
+        };
+    }
+    device.Step();
+    struct Case {
+        const char* name;
+        std::function<void(Probe&)> byA, byD; // run in a's and d's turns of the next frame
+        std::vector<std::string> frame, next;
+    };
+    Probe* c = p[2];
+    const Case cases[] = {
+        {"woken before its turn",
+         [c](Probe&) { c->Wake(); },
+         nullptr,
+         {"a", "b", "c", "d"},
+         {"a", "b", "c", "d"}},
+        {"woken after its turn", nullptr, [c](Probe&) { c->Wake(); }, {"a", "b", "d"}, {"a", "b", "c", "d"}},
+        {"woken and put back to rest before its turn",
+         [c](Probe&) {
+             c->Wake();
+             c->Sleep();
+         },
+         nullptr,
+         {"a", "b", "d"},
+         {"a", "b", "d"}},
+        {"woken twice before its turn",
+         [c](Probe&) {
+             c->Wake();
+             c->Sleep();
+             c->Wake();
+         },
+         nullptr,
+         {"a", "b", "c", "d"},
+         {"a", "b", "c", "d"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        c->Sleep();
+        device.Step();
+        auto once = [&order](std::function<void(Probe&)> extra) {
+            return [&order, extra](Probe& self) {
+                order.push_back(self.label);
+                if (extra) {
+                    extra(self);
+                }
+                self.onUpdate = [&order](Probe& me) {
+                    order.push_back(me.label);
+                };
+            };
+        };
+        p[0]->onUpdate = once(k.byA);
+        p[3]->onUpdate = once(k.byD);
+        order.clear();
+        device.Step();
+        EXPECT_EQ(order, k.frame);
+        order.clear();
+        device.Step();
+        EXPECT_EQ(order, k.next);
+        c->Wake();
+    }
+}
+
 // One Start may end another component that waits for its own Start in the same pass: the engine
 // notices through its handles, and the ended component never starts.
 TEST_F(EngineTest, AComponentDestroyedDuringAnothersStartNeverStarts) {

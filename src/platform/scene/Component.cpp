@@ -18,7 +18,7 @@ void Component::Sleep() {
 void Component::Wake() {
     if (sleeping) {
         sleeping = false;
-        Engine::Get().Refresh(*this);
+        Engine::Get().Refresh(*this, true);
     }
 }
 

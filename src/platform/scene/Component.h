@@ -35,6 +35,7 @@ public:
 
     // A component with nothing to do for a while leaves the per-frame passes until it wakes
     // (a settled animation, a finished colour blend); being switched off and on keeps it asleep.
+    // Woken during a pass before its turn, it takes that turn: a rest is never seen from outside.
     void Sleep();
     void Wake();
     bool Sleeping() const { return sleeping; }

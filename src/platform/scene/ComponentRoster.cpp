@@ -10,8 +10,12 @@ bool ComponentRoster::Earlier(const Member& a, const Member& b) {
     return a.order < b.order;
 }
 
-void ComponentRoster::Join(uint64_t order, Ref<Component> component) {
+void ComponentRoster::Join(uint64_t order, Ref<Component> component, bool keepTurn) {
     joining.push_back({order, component});
+    if (keepTurn && walking && order > cursor) {
+        Member m{order, component};
+        ahead.insert(std::upper_bound(ahead.begin(), ahead.end(), m, Earlier), m);
+    }
 }
 
 void ComponentRoster::Leave(uint64_t order) {
@@ -21,17 +25,25 @@ void ComponentRoster::Leave(uint64_t order) {
         ++vacated;
         return;
     }
-    auto j =
-        std::find_if(joining.begin(), joining.end(), [order](const Member& m) { return m.order == order; });
+    auto same = [order](const Member& m) {
+        return m.order == order;
+    };
+    auto j = std::find_if(joining.begin(), joining.end(), same);
     if (j != joining.end()) {
         joining.erase(j);
+    }
+    auto a = std::find_if(ahead.begin(), ahead.end(), same);
+    if (a != ahead.end()) {
+        ahead.erase(a);
     }
 }
 
 void ComponentRoster::Clear() {
     members.clear();
     joining.clear();
+    ahead.clear();
     vacated = 0;
+    walking = false;
 }
 
 void ComponentRoster::Settle() {

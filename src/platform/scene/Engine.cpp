@@ -92,13 +92,13 @@ GameObject* Engine::ResolveObject(uint32_t index, uint32_t generation) const {
     return detail::ResolveObject(index, generation);
 }
 
-void Engine::Refresh(Component& c) {
+void Engine::Refresh(Component& c, bool waking) {
     bool member = c.frameHooks && c.started && c.enabledCalled && !c.destroying && !c.retired && !c.sleeping;
-    auto enlist = [&c](ComponentRoster& roster, bool& listed, bool in) {
+    auto enlist = [&c, waking](ComponentRoster& roster, bool& listed, bool in) {
         if (in != listed) {
             listed = in;
             if (in) {
-                roster.Join(c.creation, Ref<Component>(&c));
+                roster.Join(c.creation, Ref<Component>(&c), waking);
             } else {
                 roster.Leave(c.creation);
             }

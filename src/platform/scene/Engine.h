@@ -49,8 +49,9 @@ public:
     // Starts the component before its next Update once it is active and enabled.
     void QueueStart(Component& c);
     // Puts the component in the per-frame passes and the drawn ones, or takes it out, after its
-    // started, enabled or active state changed.
-    void Refresh(Component& c);
+    // started, enabled or active state changed. `waking`: it is back from a rest, and takes its
+    // turn in a pass under way that has not reached it yet.
+    void Refresh(Component& c, bool waking = false);
     // Every drawable component on an active object, enabled, in creation order.
     template <class Visit>
     void ForEachDrawable(Visit visit) {

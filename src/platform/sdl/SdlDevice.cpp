@@ -112,6 +112,10 @@ bool SdlDevice::Open(const Options& o) {
         }
     }
     if (renderer == nullptr) {
+        // Left to itself SDL hands the software renderer's picture to the GPU driver as a texture:
+        // that loads the very driver the software renderer is there to avoid (a hundred megabytes
+        // of a software rasteriser on a machine without a GPU) and draws every frame a second time.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer == nullptr) {
