@@ -26,6 +26,7 @@
 #include "ui/DefeatPanel.h"
 #include "ui/DescriptionPanel.h"
 #include "ui/HudLayout.h"
+#include "ui/LessonLayout.h"
 #include "ui/LevelScreens.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuPanel.h"
@@ -497,12 +498,13 @@ CanvasLogic* CanvasBuilder::Build(UILogic& ui, bool touch) {
     BuildSpawn(*c, wrapper, l);
     BuildButtons(*c, ui, wrapper, l);
     c->notificationPanel = Ref<NotificationPanel>(TutorialCanvas::BuildNotifications(wrapper, touch));
-    c->warningPanel = Ref<WarningPanel>(TutorialCanvas::BuildWarning(wrapper, touch));
+    LessonLayout* lessons = TutorialCanvas::BuildLayout(wrapper, touch);
+    c->warningPanel = Ref<WarningPanel>(TutorialCanvas::BuildWarning(wrapper, *lessons));
     GameObject* hints = TutorialCanvas::BuildHintLayer(wrapper);
     BuildBuildMenu(*c, wrapper, l);
     BuildNotice(*c, wrapper, l, touch);
     // Over the build menu: its arrows point at the menu's buttons.
-    c->tutorialPanel = Ref<TutorialPanel>(TutorialCanvas::BuildTutorial(wrapper, hints, touch));
+    c->tutorialPanel = Ref<TutorialPanel>(TutorialCanvas::BuildTutorial(wrapper, hints, *lessons, touch));
     MenuKit::SetTouch(touch);
     c->pausePanel = Ref<PausePanel>(LevelScreens::BuildPause(wrapper));
     // The screens around play: the end of a level, the menus, the loading screen over all.
@@ -512,13 +514,15 @@ CanvasLogic* CanvasBuilder::Build(UILogic& ui, bool touch) {
     c->loadingPanel = Ref<LoadingPanel>(LevelScreens::BuildLoading(wrapper));
     SocialScreens::Build(*c, wrapper);
     HudLayout* hud = PlaceHud(*c, wrapper, l, touch);
-    // The fewest units the canvas may have: room for the HUD's two rows, for the widest card and
-    // the save notice across, for the build menu's ring and the tallest card up. A window narrower
-    // or flatter than that gets smaller units instead of panels over one another.
-    Vec2 cards = TutorialCanvas::Room(touch);
+    // The fewest units the canvas may have: room for the HUD's two rows and the save notice
+    // across, for the build menu's ring up, and for the lessons' cards as the screen has them. A
+    // window narrower or flatter than that gets smaller units instead of panels over one another.
     float notice = touch ? 0.f : l.notice.x + 2 * l.margin;
-    canvas->minimumSize = {std::max({hud->TwoRowsWidth(), notice, cards.x}),
-                           std::max({l.ring + 2 * l.margin, l.pause.y + 2 * l.margin, cards.y})};
+    lessons->canvas = Ref<Canvas>(canvas);
+    lessons->baseMinimum = {std::max(hud->TwoRowsWidth(), notice),
+                            std::max(l.ring + 2 * l.margin, l.pause.y + 2 * l.margin)};
+    lessons->Place();
+    c->lessonLayout = Ref<LessonLayout>(lessons);
     root->SetActive(false);
     return c;
 }

@@ -21,6 +21,7 @@
 #include "ui/AlertMarker.h"
 #include "ui/BobbingArrow.h"
 #include "ui/EnemyMarkerView.h"
+#include "ui/LessonLayout.h"
 #include "ui/NotificationPanel.h"
 #include "ui/ReminderPanel.h"
 #include "ui/TutorialPanel.h"
@@ -37,38 +38,18 @@ namespace {
 using InType = BaseTransitionUI::TransitionUIInType;
 using OutType = BaseTransitionUI::TransitionUIOutType;
 
-// The sizes of one canvas, in its units.
-struct Layout {
-    float margin;
-    // A hint at the foot of the screen: the card, its picture, its text.
-    Vec2 hint;
-    float hintIcon;
-    float hintFont;
-    // A dialog with its button; the introduction stands in the middle, the others low, so that
-    // what they talk about stays in view.
-    Vec2 dialog;
-    float dialogIcon;
-    float dialogFont;
-    Vec2 button;
-    float buttonFont;
-    Vec2 intro;
-    float arrow;
-    Vec2 warning;
-    float warningFont;
-    // The keyboard's Return shown beside the buttons.
-    bool returnKey;
-    // Cards run across the screen between the margins.
-    bool stretch;
-    // How far down the HUD's top row reaches.
-    float hudTop;
-};
+using Sizes = LessonLayout::Sizes;
+using Kind = LessonLayout::Kind;
 
-// Mouse and keyboard: a 1920 x 1080 screen seen from arm's length.
-const Layout kDesk{24, {1080, 150}, 108, 30,         {1080, 300}, 140,  31,    {380, 92},
-                   34, {1040, 420}, 128, {820, 112}, 36,          true, false, 170};
-// Touch: a 1080 x 1920 phone held upright; text and targets sized for a hand.
-const Layout kTouch{28, {1020, 250}, 150, 40,          {1020, 520}, 170,   40,   {560, 140},
-                    48, {1020, 760}, 160, {1020, 150}, 42,          false, true, 300};
+// A desk's sizes: a 1920 x 1080 screen seen from arm's length; a tablet's too.
+const Sizes kDesk{24,        {1080, 150}, 108,         30,  {1080, 300}, 140, 31,
+                  {380, 92}, 34,          {1040, 420}, 128, {820, 112},  36,  false};
+// A phone's: a 1080 x 1920 phone held upright; text and targets sized for a hand.
+const Sizes kHand{28,         {1020, 250}, 150,         40,  {1020, 520}, 170, 40,
+                  {560, 140}, 48,          {1020, 760}, 160, {1020, 150}, 42,  true};
+// How far down the HUD's top rows reach on each canvas.
+constexpr float kDeskHudTop = 170;
+constexpr float kTouchHudTop = 300;
 
 const Color kText{0.914f, 1.f, 0.878f, 1};     // #e9ffe0
 const Color kSage{1.f, 0.827f, 0.361f, 1};     // #ffd35c, the tree's gold
@@ -122,32 +103,14 @@ const TextTranslation& Text(TextKey key) {
     return ConfigTexts::Shared().Get(key);
 }
 
-// A card's rectangle: as wide as given, or on touch across the screen between the margins (phones
-// differ in width more than in anything else).
-GameObject* CardRect(const std::string& name, GameObject* parent, const Layout& l, Vec2 anchor, Vec2 at,
-                     Vec2 size) {
-    if (!l.stretch) {
-        return At(name, parent, anchor, at, size);
-    }
-    float inset = size.x >= l.hint.x ? l.margin : (l.hint.x - size.x) / 2 + l.margin;
-    return UiObject(name, parent, {0, anchor.y}, {1, anchor.y}, {0.5f, anchor.y}, at, {-2 * inset, size.y});
-}
-
 // A card with a picture on the left and a text beside it; `label` receives the text label. The
-// text and the picture share a band `textHeight` high from `top` below the card's top edge.
-GameObject* Card(const std::string& name, GameObject* parent, const Layout& l, Vec2 anchor, Vec2 at,
-                 Vec2 size, float iconSize, const Icon& icon, const TextTranslation& text, float font,
-                 float top, float textHeight, TextLabel** label, const char* back = "ui/panel") {
-    GameObject* card = CardRect(name, parent, l, anchor, at, size);
+// layout sizes and places it.
+GameObject* Card(const std::string& name, GameObject* parent, const Icon& icon, const TextTranslation& text,
+                 TextLabel** label, const char* back = "ui/panel") {
+    GameObject* card = Fill(name, parent);
     Image(card, back, true, UIImage::Type::SLICED);
-    float pad = iconSize * 0.22f;
-    GameObject* picture = UiObject("Icon", card, {0, 1}, {0, 1}, {0, 0.5f}, {pad, -(top + textHeight / 2)},
-                                   {iconSize, iconSize});
-    Image(picture, icon.sprite, false)->color = icon.tint;
-    float left = pad * 2 + iconSize;
-    GameObject* words =
-        UiObject("Text", card, {0, 1}, {1, 1}, {0, 1}, {left, -top}, {-(left + pad * 1.4f), textHeight});
-    TextLabel* t = Translated(words, text, font, kText);
+    Image(Fill("Icon", card), icon.sprite, false)->color = icon.tint;
+    TextLabel* t = Translated(Fill("Text", card), text, 0, kText);
     t->verticalAlign = TextLabel::VAlign::MIDDLE;
     if (label != nullptr) {
         *label = t;
@@ -156,75 +119,67 @@ GameObject* Card(const std::string& name, GameObject* parent, const Layout& l, V
 }
 
 // A hint of a lesson at the foot of the screen.
-GameObject* Hint(const std::string& name, GameObject* tutorial, const Layout& l, const Icon& icon,
+GameObject* Hint(const std::string& name, GameObject* tutorial, LessonLayout& layout, const Icon& icon,
                  const TextTranslation& text, TextLabel** label = nullptr) {
-    GameObject* card = Card(name, tutorial, l, {0.5f, 0}, {0, l.margin * 1.5f}, l.hint, l.hintIcon, icon,
-                            text, l.hintFont, l.margin / 2, l.hint.y - l.margin, label);
+    GameObject* card = Card(name, tutorial, icon, text, label);
     // A hint only tells: presses go through it to the map and the build menu, drawn over it.
     card->GetComponent<UIImage>()->raycastTarget = false;
     Transition(card, InType::grow, OutType::shrink, 0.3f);
     card->SetActive(false);
+    layout.Add(card, Kind::HINT);
     return card;
 }
 
 // A dialog with its button; the button's name is what the test scripts tap.
-GameObject* Dialog(const std::string& name, GameObject* tutorial, const Layout& l, Vec2 anchor, Vec2 at,
-                   Vec2 size, const Icon& icon, const TextTranslation& text, const TextTranslation& button,
-                   const std::string& buttonName, std::function<void()> onClick, TextLabel** label = nullptr,
+GameObject* Dialog(const std::string& name, GameObject* tutorial, LessonLayout& layout, Kind kind,
+                   bool returnKey, const Icon& icon, const TextTranslation& text,
+                   const TextTranslation& button, const std::string& buttonName,
+                   std::function<void()> onClick, TextLabel** label = nullptr,
                    GameObject** buttonOut = nullptr) {
-    float textHeight = size.y - l.button.y - l.margin * 3.4f;
-    GameObject* card = Card(name, tutorial, l, anchor, at, size, l.dialogIcon, icon, text, l.dialogFont,
-                            l.margin, textHeight, label, "ui/tutorial/dialog");
-    GameObject* b = At(buttonName, card, {0.5f, 0}, {0, l.margin * 1.2f}, l.button);
+    GameObject* card = Card(name, tutorial, icon, text, label, "ui/tutorial/dialog");
+    GameObject* b = Fill(buttonName, card);
     Image(b, "ui/button", true, UIImage::Type::SLICED);
     b->AddComponent<Button>()->AddListener(std::move(onClick));
-    GameObject* caption = UiObject("Label", b, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, l.button.y * 0.04f},
-                                   {-l.button.y * 0.5f, -l.button.y * 0.2f});
-    TextLabel* c = Translated(caption, button, l.buttonFont, Color::White(), TextLabel::Align::CENTER);
+    GameObject* caption = Fill("Label", b);
+    TextLabel* c = Translated(caption, button, 0, Color::White(), TextLabel::Align::CENTER);
     c->bold = true;
     caption->GetComponent<TextTranslationLabel>()->upperCase = true;
-    if (l.returnKey) {
+    if (returnKey) {
         // With a keyboard, Return does what the button does.
-        float key = l.button.y * 0.5f;
-        Image(At("ReturnKey", b, {1, 0.5f}, {key * 1.6f, 0}, {key * 4.f / 3.f, key}),
-              "ui/tutorial/return_key", false);
+        Image(Fill("ReturnKey", b), "ui/tutorial/return_key", false);
     }
     Transition(card, InType::grow, OutType::shrink, 0.3f);
     card->SetActive(false);
     if (buttonOut != nullptr) {
         *buttonOut = b;
     }
+    layout.Add(card, kind);
     return card;
 }
 
 // A goal's flash: a glow around the hint and a badge on its corner, shown only while it flashes.
-GameObject* Alert(const std::string& name, GameObject* tutorial, const Layout& l) {
-    float grow = l.margin * 0.9f;
-    Layout wider = l;
-    wider.margin = l.margin - grow;
-    GameObject* alert = CardRect(name, tutorial, wider, {0.5f, 0}, {0, l.margin * 1.5f - grow},
-                                 l.hint + Vec2{2 * grow, 2 * grow});
+GameObject* Alert(const std::string& name, GameObject* tutorial, LessonLayout& layout) {
+    GameObject* alert = Fill(name, tutorial);
     Image(alert, "ui/tutorial/glow", false, UIImage::Type::SLICED);
-    float badge = l.hintIcon * 0.62f;
-    // On the glow's corner, inside the screen.
-    Image(At("Badge", alert, {0, 1}, {badge * 0.1f, -badge * 0.1f}, {badge, badge}), "ui/tutorial/goal",
-          false);
+    Image(Fill("Badge", alert), "ui/tutorial/goal", false);
     alert->AddComponent<CanvasGroup>();
     Transition(alert, InType::fade, OutType::fade, 0.4f);
     alert->AddComponent<BaseSimpleEffectsUI>();
     alert->SetActive(false);
+    layout.Add(alert, Kind::ALERT);
     return alert;
 }
 
 // An arrow with a swinging part; the rectangle's pivot is the arrow's tip.
-GameObject* Arrow(const std::string& name, GameObject* tutorial, float size) {
-    GameObject* arrow = UiObject(name, tutorial, {0, 0}, {0, 0}, {0.5f, 0}, {0, 0}, {size, size * 1.25f});
+GameObject* Arrow(const std::string& name, GameObject* tutorial, LessonLayout& layout, Kind kind) {
+    GameObject* arrow = UiObject(name, tutorial, {0, 0}, {0, 0}, {0.5f, 0}, {0, 0}, {0, 0});
     // Each rectangle turns about its own pivot: the art's as well is its tip.
     GameObject* swing = UiObject("Swing", arrow, {0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, 0});
     Image(swing, "ui/tutorial/arrow", false);
-    swing->AddComponent<BobbingArrow>()->amplitude = size * 0.18f;
+    swing->AddComponent<BobbingArrow>();
     Transition(arrow, InType::fade, OutType::fade, 0.25f);
     arrow->SetActive(false);
+    layout.Add(arrow, kind);
     return arrow;
 }
 
@@ -268,11 +223,13 @@ SpriteRenderer* WorldArrow(GameObject* arrow, Color tint, float lift) {
 
 } // namespace
 
-Vec2 TutorialCanvas::Room(bool touch) {
-    const Layout& l = touch ? kTouch : kDesk;
-    float wide = std::max({l.hint.x, l.dialog.x, l.intro.x, l.warning.x});
-    float tall = std::max({l.hint.y, l.dialog.y, l.intro.y});
-    return {l.stretch ? 0.f : wide + 2 * l.margin, tall + 2 * l.margin};
+LessonLayout* TutorialCanvas::BuildLayout(GameObject* wrapper, bool touch) {
+    auto* layout = wrapper->AddComponent<LessonLayout>();
+    layout->hand = kHand;
+    layout->desk = kDesk;
+    layout->handPoints = LevelContent::Shared().uiConfig->lessonHandScreenPoints;
+    layout->hudTop = touch ? kTouchHudTop : kDeskHudTop;
+    return layout;
 }
 
 GameObject* TutorialCanvas::BuildHintLayer(GameObject* wrapper) {
@@ -281,8 +238,8 @@ GameObject* TutorialCanvas::BuildHintLayer(GameObject* wrapper) {
     return layer;
 }
 
-TutorialPanel* TutorialCanvas::BuildTutorial(GameObject* wrapper, GameObject* hints, bool touch) {
-    const Layout& l = touch ? kTouch : kDesk;
+TutorialPanel* TutorialCanvas::BuildTutorial(GameObject* wrapper, GameObject* hints, LessonLayout& l,
+                                             bool touch) {
     GameObject* root = Fill("TutorialPanel", wrapper);
     auto* p = root->AddComponent<TutorialPanel>();
     p->hintLayer = ObjRef(hints);
@@ -300,10 +257,10 @@ TutorialPanel* TutorialCanvas::BuildTutorial(GameObject* wrapper, GameObject* hi
     const TextTranslation& cont = Text(TextKey::Common_Continue);
 
     // The arrows first: drawn under the cards.
-    p->tileArrow = ObjRef(Arrow("TileArrow", root, l.arrow));
-    p->rootArrow = ObjRef(Arrow("RootArrow", root, l.arrow * 0.8f));
-    p->waterArrow = ObjRef(Arrow("WaterArrow", root, l.arrow * 0.8f));
-    p->nutrientsArrow = ObjRef(Arrow("NutrientsArrow", root, l.arrow * 0.8f));
+    p->tileArrow = ObjRef(Arrow("TileArrow", root, l, Kind::ARROW));
+    p->rootArrow = ObjRef(Arrow("RootArrow", root, l, Kind::SMALL_ARROW));
+    p->waterArrow = ObjRef(Arrow("WaterArrow", root, l, Kind::SMALL_ARROW));
+    p->nutrientsArrow = ObjRef(Arrow("NutrientsArrow", root, l, Kind::SMALL_ARROW));
 
     p->roots1Panel =
         ObjRef(Hint("Roots1Panel", hints, l, Icon{"ui/build/roots"}, Text(TextKey::Tutorial_Roots1)));
@@ -345,35 +302,34 @@ TutorialPanel* TutorialCanvas::BuildTutorial(GameObject* wrapper, GameObject* hi
         *field = ObjRef(Alert(name, hints, l));
     }
 
-    // The dialogs stand low, above where the hints come: the map's middle stays in view.
-    Vec2 low{0, l.margin * 1.5f};
-    Vec2 bottom{0.5f, 0};
+    // The dialogs stand low, above where the hints come: the map's middle stays in view; the
+    // introduction in the middle, over a map that waits for it.
+    const Kind low = Kind::DIALOG;
+    const bool key = !touch;
     p->protectorDialogPanel =
-        ObjRef(Dialog("ProtectorDialogPanel", root, l, bottom, low, l.dialog, Icon{"ui/alerts/dark_barracks"},
+        ObjRef(Dialog("ProtectorDialogPanel", root, l, low, key, Icon{"ui/alerts/dark_barracks"},
                       Text(TextKey::Tutorial_ProtectorDialog), cont, "DialogButton", next));
     TextLabel* seederDialogText = nullptr;
     p->seederDialogPanel =
-        ObjRef(Dialog("SeederDialogPanel", root, l, bottom, low, l.dialog, Icon{"ui/build/seeder"},
+        ObjRef(Dialog("SeederDialogPanel", root, l, low, key, Icon{"ui/build/seeder"},
                       texts.TutorialSeeder_Dialog_Message, cont, "DialogButton", next, &seederDialogText));
     p->seederDialogMessage = Ref<TextLabel>(seederDialogText);
     p->barracksDialogPanel =
-        ObjRef(Dialog("BarracksDialogPanel", root, l, bottom, low, l.dialog, Icon{"ui/build/barracks"},
+        ObjRef(Dialog("BarracksDialogPanel", root, l, low, key, Icon{"ui/build/barracks"},
                       Text(TextKey::Tutorial_BarracksDialog), cont, "DialogButton", next));
-    p->purifyDialogPanel = ObjRef(Dialog("PurifyDialogPanel", root, l, bottom, low, l.dialog,
-                                         Icon{"structures/purifier", kPurifier},
-                                         Text(TextKey::Tutorial_PurifyDialog), cont, "DialogButton", next));
-    p->darkSageDialogPanel = ObjRef(
-        Dialog("DarkSageDialogPanel", root, l, bottom, low, l.dialog, Icon{"structures/dark_sage", kDark},
-               Text(TextKey::Tutorial_DarkSageDialog), cont, "DialogButton", next));
+    p->purifyDialogPanel =
+        ObjRef(Dialog("PurifyDialogPanel", root, l, low, key, Icon{"structures/purifier", kPurifier},
+                      Text(TextKey::Tutorial_PurifyDialog), cont, "DialogButton", next));
+    p->darkSageDialogPanel =
+        ObjRef(Dialog("DarkSageDialogPanel", root, l, low, key, Icon{"structures/dark_sage", kDark},
+                      Text(TextKey::Tutorial_DarkSageDialog), cont, "DialogButton", next));
 
-    // The introduction in the middle, over a map that waits for it.
     TextLabel* introText = nullptr;
     GameObject* introButton = nullptr;
     const ModeTexts* mode = texts.GetModeText(GameMode::CLASSIC_EASY);
-    p->introPanel =
-        ObjRef(Dialog("IntroPanel", root, l, {0.5f, 0.5f}, {0, 0}, l.intro, Icon{"structures/sage", kSage},
-                      mode != nullptr ? mode->tutorialIntro : cont, Text(TextKey::Tutorial_Begin),
-                      "IntroButton", begin, &introText, &introButton));
+    p->introPanel = ObjRef(Dialog("IntroPanel", root, l, Kind::INTRO, key, Icon{"structures/sage", kSage},
+                                  mode != nullptr ? mode->tutorialIntro : cont, Text(TextKey::Tutorial_Begin),
+                                  "IntroButton", begin, &introText, &introButton));
     p->intro1Text = Ref<TextLabel>(introText);
     p->introButton = ObjRef(introButton);
     root->SetActive(false);
@@ -383,7 +339,7 @@ TutorialPanel* TutorialCanvas::BuildTutorial(GameObject* wrapper, GameObject* hi
 NotificationPanel* TutorialCanvas::BuildNotifications(GameObject* wrapper, bool touch) {
     // The whole screen under the HUD's rows, which the HUD's layout follows: a sign never covers the
     // stock, the clock or the buttons.
-    float top = touch ? kTouch.hudTop : kDesk.hudTop;
+    float top = touch ? kTouchHudTop : kDeskHudTop;
     GameObject* g =
         UiObject("NotificationPanel", wrapper, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -top / 2}, {0, -top});
     auto* panel = g->AddComponent<NotificationPanel>();
@@ -396,22 +352,17 @@ NotificationPanel* TutorialCanvas::BuildNotifications(GameObject* wrapper, bool 
     return panel;
 }
 
-WarningPanel* TutorialCanvas::BuildWarning(GameObject* wrapper, bool touch) {
-    const Layout& l = touch ? kTouch : kDesk;
-    // Under the HUD's top row, in the middle.
-    float top = (touch ? kTouch.hudTop : kDesk.hudTop) + l.margin;
-    GameObject* g = CardRect("WarningPanel", wrapper, l, {0.5f, 1}, {0, -top}, l.warning);
+WarningPanel* TutorialCanvas::BuildWarning(GameObject* wrapper, LessonLayout& layout) {
+    GameObject* g = Fill("WarningPanel", wrapper);
     Image(g, "ui/alerts/warning", false, UIImage::Type::SLICED);
-    float icon = l.warning.y * 0.78f;
-    Image(At("Icon", g, {0, 0.5f}, {l.warning.y * 0.14f, 0}, {icon, icon}), "ui/alerts/dark_barracks", false);
-    GameObject* text = UiObject("Text", g, {0, 0}, {1, 1}, {0, 0.5f}, {icon + l.warning.y * 0.3f, 0},
-                                {-(icon + l.warning.y * 0.5f), -l.warning.y * 0.2f});
-    TextLabel* t = Translated(text, Text(TextKey::Warning_DarkBarracks), l.warningFont, kWarningText,
+    Image(Fill("Icon", g), "ui/alerts/dark_barracks", false);
+    TextLabel* t = Translated(Fill("Text", g), Text(TextKey::Warning_DarkBarracks), 0, kWarningText,
                               TextLabel::Align::CENTER);
     t->bold = true;
     auto* panel = g->AddComponent<WarningPanel>();
     Transition(g, InType::down, OutType::up, 0.35f);
     g->SetActive(false);
+    layout.Add(g, Kind::WARNING);
     return panel;
 }
 

@@ -5,6 +5,7 @@
 namespace sw {
 
 class GameObject;
+class LessonLayout;
 class NotificationPanel;
 class ReminderPanel;
 class TutorialPanel;
@@ -18,15 +19,17 @@ public:
     // The layer of the lessons' hints, under the build menu so that the menu stays whole over
     // them; built before the menu.
     static GameObject* BuildHintLayer(GameObject* wrapper);
-    // `touch`: the canvas laid out for fingers (a phone held upright), else for a mouse. Its
-    // dialogs and arrows lie over everything of the HUD; its hints go into `hints`.
-    static TutorialPanel* BuildTutorial(GameObject* wrapper, GameObject* hints, bool touch);
+    // What sizes and places the cards for the screen they are on; `touch`: the canvas whose HUD
+    // is laid out for fingers, else for a mouse. Built first; the canvas's minimum size without
+    // the cards is given to it once the canvas is built.
+    static LessonLayout* BuildLayout(GameObject* wrapper, bool touch);
+    // Its dialogs and arrows lie over everything of the HUD; its hints go into `hints`. `touch`:
+    // no Return key beside the buttons.
+    static TutorialPanel* BuildTutorial(GameObject* wrapper, GameObject* hints, LessonLayout& layout,
+                                        bool touch);
     static NotificationPanel* BuildNotifications(GameObject* wrapper, bool touch);
-    static WarningPanel* BuildWarning(GameObject* wrapper, bool touch);
+    static WarningPanel* BuildWarning(GameObject* wrapper, LessonLayout& layout);
     static ReminderPanel* BuildReminder();
-    // The room its cards of a fixed size need on a canvas, margins included (units; zero where
-    // they stretch with the screen).
-    static Vec2 Room(bool touch);
     // The signs and the damage arrow, made as they are needed.
     static void RegisterTemplates();
 

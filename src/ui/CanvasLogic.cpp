@@ -14,6 +14,7 @@
 #include "ui/BuildMenu.h"
 #include "ui/DefeatPanel.h"
 #include "ui/DescriptionPanel.h"
+#include "ui/LessonLayout.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenuPanel.h"
 #include "ui/NotificationPanel.h"
@@ -125,7 +126,11 @@ void CanvasLogic::InitWrapper() {
 }
 
 void CanvasLogic::Update() {
-    // A resized window, a turned phone or a safe area that moved: the wrapper is fitted again.
+    // A resized window, a turned phone or a safe area that moved: the lessons' cards take the
+    // screen's sizes, which the canvas's minimum follows, and the wrapper is fitted again.
+    if (LessonLayout* lessons = lessonLayout.Get()) {
+        lessons->Follow();
+    }
     Canvas* canvas = canvasRect.Get();
     Screen::SafeArea safe = Screen::GetSafeArea();
     bool sameSafe = safe.x == fittedSafe[0] && safe.y == fittedSafe[1] && safe.width == fittedSafe[2] &&

@@ -15,6 +15,7 @@ class Canvas;
 class DefeatPanel;
 class GameObject;
 class LeaderboardsPanel;
+class LessonLayout;
 class LoadingPanel;
 class MainMenuPanel;
 class NotificationPanel;
@@ -57,6 +58,8 @@ public:
     Ref<MainMenuPanel> mainMenuPanel;
     Ref<TutorialPanel> tutorialPanel;
     Ref<WarningPanel> warningPanel;
+    // Sizes the lessons' cards for the screen; followed before the wrapper is fitted.
+    Ref<LessonLayout> lessonLayout;
     // Up while the level cannot be saved.
     Ref<SaveNotice> saveNotice;
     // The local social service's screens, in the main menu, and its question over everything.

@@ -146,7 +146,7 @@ TEST_F(BuildMenuTest, PricesReadAsAPlayerExpects) {
 // The ring keeps to the screen and clear of the lesson's card below it (the goal of a classic
 // level stays at the bottom all along), moving the view no further than that takes.
 TEST_F(BuildMenuTest, ARingOpenedByTheEdgeOrOverTheCardMovesTheViewJustFarEnough) {
-    Play(GameMode::CLASSIC_NORMAL, true);
+    Play(GameMode::CLASSIC_NORMAL, true, 844, 390); // a phone on its side: a tall card under a short screen
     Camera* camera = Cam()->gameObject()->GetComponent<Camera>();
     Tile* tile = Nearest(TileType::EMPTY, true);
     ASSERT_NE(tile, nullptr);

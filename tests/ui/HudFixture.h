@@ -29,6 +29,7 @@ protected:
     void TearDown() override {
         LevelFixture::TearDown();
         Screen::SetSize(1280, 720);
+        Screen::SetDpi(96);
         Screen::ResetSafeArea();
     }
 

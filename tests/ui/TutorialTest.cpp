@@ -206,6 +206,57 @@ TEST_F(TutorialTest, EachLessonsMenuShowsWholeClearOfTheCardAndTheHudAndTheViewC
     }
 }
 
+// The lessons' cards are sized by the screen, in points of a 96 dpi screen, whichever the input:
+// across a phone either way dense, one size in the middle of a tablet or a desk; a screen that
+// changes (a window resized to a phone's shape) places them again.
+TEST_F(TutorialTest, TheLessonsCardsAreSizedByTheScreenNotByTheInput) {
+    const struct {
+        int width, height;
+        float dpi;
+        bool phone;
+    } screens[] = {{1920, 1080, 96, false},
+                   {1024, 768, 96, false},
+                   {2048, 1536, 192, false},
+                   {390, 844, 96, true},
+                   {1170, 2532, 288, true}};
+    auto intro = [this] {
+        return device.StepUntil([this] { return IntroButtonAtRest(); }, 300) && Shown("IntroPanel") != nullptr
+                   ? Shown("IntroPanel")->GetComponent<RectTransform>()->ScreenRect()
+                   : Rect{};
+    };
+    for (const auto& screen : screens) {
+        std::string name = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        SCOPED_TRACE(name);
+        Rect byInput[2];
+        for (bool finger : {true, false}) {
+            Screen::SetDpi(screen.dpi);
+            StartPlay(GameMode::CLASSIC_EASY, finger, screen.width, screen.height);
+            Rect r = intro();
+            ASSERT_GT(r.width, 0) << (finger ? "touch" : "mouse");
+            byInput[finger ? 1 : 0] = r;
+            float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+            if (screen.phone) {
+                EXPECT_GE(r.width, 0.9f * w) << "a phone's card runs across it";
+            } else {
+                EXPECT_LE(r.width, 0.75f * w) << "a tablet's or a desk's card keeps its size";
+                EXPECT_LE(r.height, 0.6f * h);
+            }
+            ResetForNextLevel();
+        }
+        if (!screen.phone) {
+            EXPECT_NEAR(byInput[0].width, byInput[1].width, 0.02f * byInput[1].width);
+            EXPECT_NEAR(byInput[0].height, byInput[1].height, 0.02f * byInput[1].height);
+        }
+    }
+    // A tablet's window made a phone's shape: across it.
+    Screen::SetDpi(96);
+    StartPlay(GameMode::CLASSIC_EASY, true, 1024, 768);
+    ASSERT_LE(intro().width, 0.75f * 1024);
+    Screen::SetSize(390, 844);
+    device.StepFrames(2);
+    EXPECT_GE(intro().width, 0.9f * 390);
+}
+
 // In a classic level the dialogs of the protector, the seeders and the barracks follow the
 // arrivals and the builds; Return closes each; the seeder texts name the seeders needed.
 TEST_F(TutorialTest, TheLaterLessonsFollowTheLevelAndTellHowManySeedersOpenTheBarracks) {

@@ -58,6 +58,7 @@ ConfigUI ConfigUI::Load(const std::string& path) {
     c.keyboardZoomSpeed = j.Float("keyboardZoomSpeed");
     c.keyboardPanSpeed = j.Float("keyboardPanSpeed");
     c.socialsWaitLimit = j.Float("socialsWaitLimit");
+    c.lessonHandScreenPoints = j.Float("lessonHandScreenPoints");
     if (c.tileSizeX <= 0 || c.tileSizeY <= 0) {
         j.Fail(c.tileSizeX <= 0 ? "tileSizeX" : "tileSizeY", "must be above 0");
     }
@@ -74,7 +75,7 @@ ConfigUI ConfigUI::Load(const std::string& path) {
     for (const char* name :
          {"refusedFlashTime", "zoomMaxExtra", "zoomStepFactor", "wheelZoomTime", "pressMoveTolerance",
           "dragTolerance", "doublePressTime", "sideScrollBorder", "sideScrollSpeed", "keyboardZoomSpeed",
-          "keyboardPanSpeed", "socialsWaitLimit"}) {
+          "keyboardPanSpeed", "socialsWaitLimit", "lessonHandScreenPoints"}) {
         if (!(j.Float(name) >= 0)) {
             j.Fail(name, "must not be negative");
         }

@@ -73,6 +73,9 @@ public:
     float keyboardPanSpeed = 0;
     // Seconds of real time the loading screen waits for the first sign-in to the social service.
     float socialsWaitLimit = 0;
+    // The lessons' cards are sized for a hand on a screen whose shorter side is under this many
+    // points of a 96 dpi screen (a phone either way up), else for a tablet or a desk.
+    float lessonHandScreenPoints = 0;
 
     // Throws ContentError naming the file and the field.
     static ConfigUI Load(const std::string& path);

@@ -1,0 +1,182 @@
+#include "ui/LessonLayout.h"
+
+#include "foundation/BaseExtensionsUtilities.h"
+#include "platform/scene/GameObject.h"
+#include "platform/system/Application.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/BobbingArrow.h"
+
+#include <algorithm>
+
+namespace sw {
+
+namespace {
+
+// The density that screen points are counted in.
+constexpr float kPointsDpi = 96;
+
+void Set(GameObject* g, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size) {
+    auto* rt = g != nullptr ? g->GetComponent<RectTransform>() : nullptr;
+    if (rt == nullptr) {
+        return;
+    }
+    rt->anchorMin = anchorMin;
+    rt->anchorMax = anchorMax;
+    rt->pivot = pivot;
+    // A card on its way in or out keeps the place its transition gives it.
+    if (!BaseExtensionsUtilities::IsOnTransitionIn(g) && !BaseExtensionsUtilities::IsOnTransitionOut(g)) {
+        rt->anchoredPosition = position;
+    }
+    rt->sizeDelta = size;
+}
+
+void At(GameObject* g, Vec2 anchor, Vec2 position, Vec2 size) {
+    Set(g, anchor, anchor, anchor, position, size);
+}
+
+void Font(GameObject* g, float size) {
+    if (auto* t = g != nullptr ? g->GetComponent<TextLabel>() : nullptr) {
+        t->fontSize = size;
+    }
+}
+
+// A card's rectangle: as wide as given, or across the screen between the margins (phones differ
+// in width more than in anything else).
+void CardRect(GameObject* g, const LessonLayout::Sizes& l, Vec2 anchor, Vec2 at, Vec2 size) {
+    if (!l.stretch) {
+        At(g, anchor, at, size);
+        return;
+    }
+    float inset = size.x >= l.hint.x ? l.margin : (l.hint.x - size.x) / 2 + l.margin;
+    Set(g, {0, anchor.y}, {1, anchor.y}, {0.5f, anchor.y}, at, {-2 * inset, size.y});
+}
+
+// A picture on the left and a text beside it, sharing a band `textHeight` high from `top` below
+// the card's top edge.
+void Card(GameObject* card, const LessonLayout::Sizes& l, Vec2 anchor, Vec2 at, Vec2 size, float iconSize,
+          float font, float top, float textHeight) {
+    CardRect(card, l, anchor, at, size);
+    float pad = iconSize * 0.22f;
+    Set(card->FindChild("Icon"), {0, 1}, {0, 1}, {0, 0.5f}, {pad, -(top + textHeight / 2)},
+        {iconSize, iconSize});
+    float left = pad * 2 + iconSize;
+    GameObject* words = card->FindChild("Text");
+    Set(words, {0, 1}, {1, 1}, {0, 1}, {left, -top}, {-(left + pad * 1.4f), textHeight});
+    Font(words, font);
+}
+
+void Dialog(GameObject* card, const LessonLayout::Sizes& l, Vec2 anchor, Vec2 at, Vec2 size) {
+    float textHeight = size.y - l.button.y - l.margin * 3.4f;
+    Card(card, l, anchor, at, size, l.dialogIcon, l.dialogFont, l.margin, textHeight);
+    // The button is the card's one child with a caption.
+    for (GameObject* b : card->Children()) {
+        GameObject* caption = b->FindChild("Label");
+        if (caption == nullptr) {
+            continue;
+        }
+        At(b, {0.5f, 0}, {0, l.margin * 1.2f}, l.button);
+        Set(caption, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, l.button.y * 0.04f},
+            {-l.button.y * 0.5f, -l.button.y * 0.2f});
+        Font(caption, l.buttonFont);
+        float key = l.button.y * 0.5f;
+        At(b->FindChild("ReturnKey"), {1, 0.5f}, {key * 1.6f, 0}, {key * 4.f / 3.f, key});
+    }
+}
+
+} // namespace
+
+void LessonLayout::Add(GameObject* element, Kind kind) {
+    elements.push_back({ObjRef(element), kind});
+}
+
+bool LessonLayout::HandSized() const {
+    float dpi = Screen::Dpi();
+    float shorter = static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+    return shorter > 0 && shorter * kPointsDpi / (dpi > 0 ? dpi : kPointsDpi) < handPoints;
+}
+
+const LessonLayout::Sizes& LessonLayout::Current() const {
+    return HandSized() ? hand : desk;
+}
+
+Vec2 LessonLayout::Room(const Sizes& l) {
+    float wide = std::max({l.hint.x, l.dialog.x, l.intro.x, l.warning.x});
+    float tall = std::max({l.hint.y, l.dialog.y, l.intro.y});
+    return {l.stretch ? 0.f : wide + 2 * l.margin, tall + 2 * l.margin};
+}
+
+void LessonLayout::Place() {
+    const Sizes& s = Current();
+    placedFor = HandSized() ? 1 : 0;
+    if (Canvas* c = canvas.Get()) {
+        Vec2 room = Room(s);
+        c->minimumSize = {std::max(baseMinimum.x, room.x), std::max(baseMinimum.y, room.y)};
+    }
+    for (const Entry& e : elements) {
+        if (GameObject* g = e.element.Get()) {
+            PlaceOne(g, e.kind, s);
+        }
+    }
+}
+
+void LessonLayout::Follow() {
+    if ((HandSized() ? 1 : 0) != placedFor) {
+        Place();
+    }
+}
+
+void LessonLayout::PlaceOne(GameObject* g, Kind kind, const Sizes& l) const {
+    switch (kind) {
+    case Kind::HINT:
+        Card(g, l, {0.5f, 0}, {0, l.margin * 1.5f}, l.hint, l.hintIcon, l.hintFont, l.margin / 2,
+             l.hint.y - l.margin);
+        break;
+    case Kind::DIALOG:
+        // Low, above where the hints come: the map's middle stays in view.
+        Dialog(g, l, {0.5f, 0}, {0, l.margin * 1.5f}, l.dialog);
+        break;
+    case Kind::INTRO:
+        // In the middle, over a map that waits for it.
+        Dialog(g, l, {0.5f, 0.5f}, {0, 0}, l.intro);
+        break;
+    case Kind::ALERT: {
+        // A glow around the hint, and a badge on its corner inside the screen.
+        float grow = l.margin * 0.9f;
+        Sizes wider = l;
+        wider.margin = l.margin - grow;
+        CardRect(g, wider, {0.5f, 0}, {0, l.margin * 1.5f - grow}, l.hint + Vec2{2 * grow, 2 * grow});
+        float badge = l.hintIcon * 0.62f;
+        At(g->FindChild("Badge"), {0, 1}, {badge * 0.1f, -badge * 0.1f}, {badge, badge});
+        break;
+    }
+    case Kind::WARNING: {
+        // Under the HUD's top row, in the middle.
+        CardRect(g, l, {0.5f, 1}, {0, -(hudTop + l.margin)}, l.warning);
+        float icon = l.warning.y * 0.78f;
+        At(g->FindChild("Icon"), {0, 0.5f}, {l.warning.y * 0.14f, 0}, {icon, icon});
+        GameObject* text = g->FindChild("Text");
+        Set(text, {0, 0}, {1, 1}, {0, 0.5f}, {icon + l.warning.y * 0.3f, 0},
+            {-(icon + l.warning.y * 0.5f), -l.warning.y * 0.2f});
+        Font(text, l.warningFont);
+        break;
+    }
+    case Kind::ARROW:
+    case Kind::SMALL_ARROW: {
+        // Its pivot is its tip, which the panel places.
+        float size = kind == Kind::ARROW ? l.arrow : l.arrow * 0.8f;
+        if (auto* rt = g->GetComponent<RectTransform>()) {
+            rt->sizeDelta = {size, size * 1.25f};
+        }
+        if (GameObject* swing = g->FindChild("Swing")) {
+            if (auto* bob = swing->GetComponent<BobbingArrow>()) {
+                bob->amplitude = size * 0.18f;
+            }
+        }
+        break;
+    }
+    }
+}
+
+} // namespace sw
