@@ -268,10 +268,12 @@ TEST_F(BuildMenuTest, TheMenuClosesWhenItsTileCanNoLongerBeChosen) {
     Tile* tile = Nearest(TileType::EMPTY, true);
     TapTile(tile);
     ASSERT_TRUE(Ui().IsBuildMenuOpen());
+    EXPECT_EQ(tile->highlighted, 3) << "the chosen tile is lit";
     Hub()->tileLogic->delayBuild.Add(TileType::ROOTS, tile);
     device.Step();
     EXPECT_FALSE(Ui().IsBuildMenuOpen());
     EXPECT_FALSE(Hub()->tileLogic->highlightedPath);
+    EXPECT_EQ(tile->highlighted, 2) << "no longer chosen, but queued";
 }
 
 TEST_F(BuildMenuTest, AProtectorShowsItsReachAroundTheTileAndTheFirstLessonsShowNothing) {

@@ -33,10 +33,17 @@ try {
         // Bytes on the wire, as the line carried them.
         const bytes = {};
         cdp.on("Network.responseReceived", (e) => {
-            bytes[e.requestId] = {url: new URL(e.response.url).pathname, wire: 0};
+            const length = Object.entries(e.response.headers).find(([k]) => k.toLowerCase() === "content-length");
+            bytes[e.requestId] = {url: new URL(e.response.url).pathname, wire: 0, length: length ? Number(length[1]) : 0};
+        });
+        // A response the page reads as a stream may finish with no length: its chunks, or the length
+        // it announced, count then.
+        cdp.on("Network.dataReceived", (e) => {
+            if (bytes[e.requestId]) bytes[e.requestId].chunks = (bytes[e.requestId].chunks || 0) + e.encodedDataLength;
         });
         cdp.on("Network.loadingFinished", (e) => {
-            if (bytes[e.requestId]) bytes[e.requestId].wire = e.encodedDataLength;
+            const b = bytes[e.requestId];
+            if (b) b.wire = Math.max(e.encodedDataLength, b.chunks || 0, b.length);
         });
         const t0 = Date.now();
         await page.goto(`${server.url}/sagewood.html${query ? "?" + query : ""}`);
@@ -57,7 +64,8 @@ try {
         const heap = await page.evaluate(() => (window.HEAP8 ? HEAP8.length : Module.HEAP8 ? Module.HEAP8.length : null));
         const wire = {};
         let total = 0;
-        for (const {url, wire: n} of Object.values(bytes)) {
+        for (const {url, wire: w, chunks, length} of Object.values(bytes)) {
+            const n = Math.max(w, chunks || 0, length);
             wire[url] = n;
             total += n;
         }

@@ -426,6 +426,37 @@ test("suspended sound runs again after a tap, and a tile's click plays",
     await context.close();
 });
 
+test("the page unpacks its gzip'd files from a plain server, and starts from a compressing one and without them",
+     {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
+    const FIRST = ["sagewood.wasm", "sagewood.data", "sagewood.js"];
+    for (const [name, options, suffix] of [
+        ["a plain server", {}, ".gz"],
+        ["a compressing server", {gzip: true}, ".gz"],
+        ["a server without the gzip'd copies", {hide: /\.gz$/}, ""],
+    ]) {
+        const s = await serve(pagesDir, options);
+        const context = await newContext(browser, PHONE);
+        const page = await context.newPage();
+        const lines = watch(page);
+        try {
+            await page.goto(`${s.url}/${PAGE}`);
+            await waitStarted(page);
+            await page.waitForFunction(() => Module.sagewood.state.game && Module.sagewood.state.game.frames >= 3,
+                                       null, {timeout: 30000});
+            for (const file of FIRST) {
+                assert.ok(s.requests.includes(`/${file}${suffix}`), `${name}: ${file}${suffix} was not asked for`);
+                if (suffix) {
+                    assert.ok(!s.requests.includes(`/${file}`), `${name}: ${file} came whole as well`);
+                }
+            }
+            assert.ok(!lines.some((l) => l.startsWith("[pageerror]")), `${name}:\n${lines.join("\n")}`);
+        } finally {
+            await context.close();
+            await s.close();
+        }
+    }
+});
+
 test("on a slow connection the progress bar climbs with the bytes of the wasm and the data",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
     const context = await newContext(browser, PHONE);

@@ -23,14 +23,16 @@ const TYPES = {
 };
 
 // Serves `dir` on 127.0.0.1 at a free port; resolves to {url, close, requests}. With `gzip`, what a
-// browser accepts compressed is sent so, as web servers commonly do.
-export function serve(dir, {gzip = false} = {}) {
+// browser accepts compressed is sent so, as web servers commonly do. Paths matching `hide` are
+// answered as missing.
+export function serve(dir, {gzip = false, hide = null} = {}) {
     const requests = [];
     const server = createServer((req, res) => {
         const path = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
         const file = normalize(join(dir, path));
         requests.push(path);
-        if (!file.startsWith(dir + sep) || !existsSync(file) || !statSync(file).isFile()) {
+        if (!file.startsWith(dir + sep) || !existsSync(file) || !statSync(file).isFile() ||
+            (hide && hide.test(path))) {
             res.writeHead(404).end("not found");
             return;
         }
