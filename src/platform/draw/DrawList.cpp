@@ -1,5 +1,6 @@
 #include "platform/draw/DrawList.h"
 
+#include "platform/draw/Camera.h"
 #include "platform/draw/MeshRenderer.h"
 #include "platform/draw/ParticleSystem.h"
 #include "platform/draw/SpriteRenderer.h"
@@ -35,6 +36,7 @@ void DrawList::Build() {
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
+    FindStill();
 
     std::vector<Canvas*> canvases = Canvas::All();
     std::stable_sort(canvases.begin(), canvases.end(),
@@ -61,6 +63,25 @@ void DrawList::AddUi(GameObject* g) {
             AddUi(child);
         }
     }
+}
+
+void DrawList::FindStill() {
+    still = {};
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr || camera->stillLayerLast < camera->stillLayerFirst) {
+        return;
+    }
+    size_t i = 0;
+    while (i < items.size() && items[i].layer < camera->stillLayerFirst) {
+        ++i;
+    }
+    still.begin = i;
+    // Particles move in every frame: what follows them is drawn as it comes.
+    while (i < items.size() && items[i].layer <= camera->stillLayerLast &&
+           (items[i].kind == DrawItem::Kind::SPRITE || items[i].kind == DrawItem::Kind::MESH)) {
+        ++i;
+    }
+    still.end = i;
 }
 
 size_t DrawList::CountOf(DrawItem::Kind kind) const {
