@@ -139,11 +139,6 @@ bool BuildMenuOpen() {
     return view != nullptr && view->IsBuildMenuOpen();
 }
 
-const Tile* BuildMenuTile() {
-    LevelView* view = Hub()->uiLogic.Get();
-    return view != nullptr ? view->BuildMenuTile() : nullptr;
-}
-
 void ShowBuildMenu(Tile& tile) {
     if (LevelView* view = Hub()->uiLogic.Get()) {
         view->ShowBuildMenu(tile);
@@ -329,12 +324,14 @@ void Tile::SetSideAndStructure(TileType oldType, bool immediate) {
         g->tag = "Friendly";
         firstConstructed = false;
         alive = true;
+        Wake();
         if (units != nullptr) {
             units->activeFriendlies.push_back(Ref<GameElement>(this));
         }
     } else if (IsEnemyType(type)) {
         g->tag = "Enemy";
         alive = true;
+        Wake();
         if (units != nullptr) {
             units->activeEnemies.push_back(Ref<GameElement>(this));
         }
@@ -437,10 +434,7 @@ void Tile::CreateSeederBlast(const Tile& at, BlastKind kind) const {
 // --- per frame ------------------------------------------------------------------------------------
 
 bool Tile::OnOfferedPath() const {
-    return OnPathOf(Hub()->tileLogic.Get());
-}
-
-bool Tile::OnPathOf(const TileLogic* grid) const {
+    const TileLogic* grid = Hub()->tileLogic.Get();
     if (grid == nullptr || !grid->highlightedPath) {
         return false;
     }
@@ -465,20 +459,13 @@ void Tile::SetHighlight(int32_t level) {
 }
 
 void Tile::Update() {
+    if (!alive) {
+        Sleep();
+        return;
+    }
     LevelHub* hub = Hub();
     const LevelGameState& s = hub->State();
-    int32_t level = 0;
-    if (!s.hideUI) {
-        if (BuildMenuTile() == this) {
-            level = 3;
-        } else if (const TileLogic* grid = hub->tileLogic.Get();
-                   OnPathOf(grid) || (grid != nullptr && grid->delayBuild.ContainsTile(this))) {
-            level = 2;
-        }
-    }
-    SetHighlight(level);
-
-    if (!alive || !s.gameStarted) {
+    if (!s.gameStarted) {
         return;
     }
     const ConfigLevel& c = *hub->levelConfig;

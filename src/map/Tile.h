@@ -41,7 +41,7 @@ public:
     bool connectedToSeeder = false;
     bool interactive = true;
     int32_t order = 0;
-    // 0 none, 2 on the offered path or queued, 3 selected.
+    // 0 none, 2 on the offered path or queued, 3 selected (the grid's TileHighlights sets it).
     int32_t highlighted = 0;
     ASearch aSearch;
     std::vector<Ref<Unit>> spawned;
@@ -93,6 +93,8 @@ public:
     // The clocks and counters of the structure on the tile, from and into its saved record.
     void RestoreStructureState(const TileData& d);
     void FillStructureState(TileData& d) const;
+    // Shows the selection overlay at `level` (see `highlighted`), or hides it at 0.
+    void SetHighlight(int32_t level);
 
     static bool IsFriendlyType(TileType t);
     static bool IsEnemyType(TileType t);
@@ -101,7 +103,8 @@ public:
     static bool MayBecome(TileType from, TileType to);
 
 protected:
-    // The highlight, then decay or regeneration of a living tile.
+    // Decay or regeneration of a living tile. A tile with nothing standing on it rests until a
+    // structure does (SetSideAndStructure wakes it).
     void Update() override;
 
 private:
@@ -112,10 +115,7 @@ private:
     // Counters, colours, the end of the level and a new seeder's effects, before the type changes.
     void AdjustByNewType(TileType oldType, TileType newType, bool destroyed, bool immediate);
     void SetSideAndStructure(TileType oldType, bool immediate);
-    void SetHighlight(int32_t level);
     bool OnOfferedPath() const;
-    // The same with the grid at hand (every shown tile asks each frame).
-    bool OnPathOf(const TileLogic* grid) const;
     void CreateSeederBlast(const Tile& at, BlastKind kind) const;
     void StartUnlockEffect();
     Routine UnlockEffect();

@@ -105,6 +105,17 @@ void TileLogic::Update() {
     delayBuild.Step();
 }
 
+void TileLogic::LateUpdate() {
+    LevelHub* hub = Hub();
+    Tile* menuTile = nullptr;
+    if (LevelView* view = hub->uiLogic.Get()) {
+        if (const Tile* shown = view->BuildMenuTile()) {
+            menuTile = GetTile(shown->posX, shown->posY);
+        }
+    }
+    highlights.Refresh(menuTile, highlightedPath, delayBuild, hub->State().hideUI);
+}
+
 Routine TileLogic::FillTileMap() {
     if (tilesData) {
         co_await GenerateTiles();

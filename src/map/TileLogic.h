@@ -2,6 +2,7 @@
 
 #include "map/DelayBuild.h"
 #include "map/PathSearch.h"
+#include "map/TileHighlights.h"
 #include "map/TileInfo.h"
 #include "map/TileType.h"
 #include "persistence/LevelData.h"
@@ -96,6 +97,8 @@ public:
 
 protected:
     void Update() override;
+    // The selection overlays, once everything of the frame that can move them has run.
+    void LateUpdate() override;
 
 private:
     Routine FillTileMap();
@@ -110,6 +113,7 @@ private:
     void ForEachRing(int cx, int cy, int r, Visit visit) const;
 
     PathSearch pathSearch;
+    TileHighlights highlights;
 };
 
 } // namespace sw

@@ -219,6 +219,23 @@ TEST_F(TileLifeTest, TheFallOfATileCountsThePlayersLossesAndLeavesItBare) {
     EXPECT_FLOAT_EQ(p->health, 100.f);
 }
 
+// Bare ground rests out of the frame passes; the structure the build queue raises on it (in the
+// grid's turn, before the tiles') runs its clocks from that very frame, as if it had never rested.
+TEST_F(TileLifeTest, ATileRestsWhileBareAndAStructureQueuedOnItTakesItsTurnTheFrameItStands) {
+    Tile* t = At(3, 1);
+    EXPECT_TRUE(t->Sleeping());
+    t->decayTime = 5; // a clock left over from an earlier structure: the first turn clears it
+    grid->delayBuild.Add(TileType::PROTECTOR, t);
+    for (int i = 0; i < 10 && t->type != TileType::PROTECTOR; ++i) {
+        device.Step();
+    }
+    ASSERT_EQ(t->type, TileType::PROTECTOR);
+    EXPECT_EQ(t->decayTime, 0.f);
+    t->TakeDamage(t->maxHealth);
+    device.Step();
+    EXPECT_TRUE(t->Sleeping()) << "bare again";
+}
+
 TEST_F(TileLifeTest, QueuedAndOfferedTilesAreHighlightedUnlessTheInterfaceIsHidden) {
     Tile* queued = At(3, 3);
     Tile* offered = At(4, 4);
@@ -234,9 +251,15 @@ TEST_F(TileLifeTest, QueuedAndOfferedTilesAreHighlightedUnlessTheInterfaceIsHidd
     EXPECT_EQ(At(5, 5)->highlighted, 0);
     EXPECT_TRUE(overlay->ActiveSelf());
     EXPECT_FLOAT_EQ(overlay->GetComponent<SpriteRenderer>()->color.a, 2.f / 6.f);
+    // A tile that leaves the offered path goes dark, one that joins it lights.
+    grid->highlightedPath = Tile::Path{At(5, 5)};
+    device.Step();
+    EXPECT_EQ(offered->highlighted, 0);
+    EXPECT_EQ(At(5, 5)->highlighted, 2);
     State().hideUI = true;
     device.Step();
     EXPECT_EQ(queued->highlighted, 0);
+    EXPECT_EQ(At(5, 5)->highlighted, 0);
     EXPECT_FALSE(overlay->ActiveSelf());
     grid->delayBuild.Init();
 }

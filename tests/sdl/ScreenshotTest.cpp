@@ -1,4 +1,4 @@
-#include "support/LevelFixture.h"
+#include "sdl/OffscreenLevelFixture.h"
 
 #include "platform/draw/Camera.h"
 #include "platform/draw/PixelImage.h"
@@ -51,25 +51,11 @@ size_t Colours(const PixelImage& img) {
 
 // Pictures drawn off screen (SDL_VIDEODRIVER=offscreen), saved next to the test for a person to
 // look at, and checked for what a person would notice first.
-class ScreenshotTest : public test::LevelFixture, public ::testing::WithParamInterface<Resolution> {
+class ScreenshotTest : public test::OffscreenLevelFixture, public ::testing::WithParamInterface<Resolution> {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        Resolution res = GetParam();
-        o.width = res.width;
-        o.height = res.height;
-        o.hidden = true;
-        o.audio = false;
-        ASSERT_TRUE(sdl.Open(o));
-        ASSERT_EQ(Screen::Width(), res.width);
-        Engine::Get().SetDevice(&sdl);
-    }
-    void TearDown() override {
-        Engine::Get().Reset();
-        Engine::Get().SetDevice(nullptr);
-        sdl.Close();
-        Screen::SetSize(1280, 720);
-        LevelFixture::TearDown();
+        OpenWindow(GetParam().width, GetParam().height);
     }
 
     PixelImage Shoot(const std::string& name) {
@@ -83,9 +69,6 @@ protected:
             Engine::Get().Frame(1.0 / 30);
         }
     }
-
-    SdlDevice sdl;
-    SdlDevice::Options o;
 };
 
 struct LanguageLine {

@@ -84,13 +84,6 @@ bool SdlDevice::Open(const Options& o) {
     }
     bool forceSoftware = o.software || (std::getenv("SAGEWOOD_RENDERER") != nullptr &&
                                         std::strcmp(std::getenv("SAGEWOOD_RENDERER"), "software") == 0);
-    if (forceSoftware) {
-        // Otherwise SDL shows the software renderer's pixels through a GL texture, and starting GL
-        // (a software rasteriser on machines without a GPU) costs some 45 MB for nothing.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    } else {
-        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

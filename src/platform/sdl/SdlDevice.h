@@ -67,6 +67,7 @@ public:
     SDL_Renderer* Renderer() const { return renderer; }
     const std::string& RendererName() const { return rendererName; }
     const SdlDraw& Draw() const { return draw; }
+    SdlTextures& Textures() { return textures; }
     // Where the last Present's time went, in seconds of the calling thread's CPU time (in the
     // browser, of the page's clock): building the sorted draw list, turning it into the renderer's
     // geometry, and handing the picture over (SDL_RenderPresent: the software renderer draws then).

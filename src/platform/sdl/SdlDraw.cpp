@@ -64,8 +64,11 @@ void SdlDraw::Flush() {
     indices.clear();
 }
 
-void SdlDraw::Quad(SDL_Texture* tex, SDL_BlendMode blend, const Vec2 (&p)[4], const Vec2 (&uv)[4],
-                   SDL_Color c) {
+void SdlDraw::Quad(const SdlTextures::Texture& image, SDL_BlendMode blend, const Vec2 (&p)[4],
+                   const Vec2 (&imageUv)[4], SDL_Color c) {
+    SDL_Texture* tex = image.texture;
+    const Vec2 uv[4] = {image.Uv(imageUv[0]), image.Uv(imageUv[1]), image.Uv(imageUv[2]),
+                        image.Uv(imageUv[3])};
     constexpr float e = 0.01f;
     bool upright = std::abs(p[0].y - p[1].y) < e && std::abs(p[2].y - p[3].y) < e &&
                    std::abs(p[0].x - p[3].x) < e && std::abs(p[1].x - p[2].x) < e &&
@@ -117,8 +120,8 @@ void SdlDraw::Quad(SDL_Texture* tex, SDL_BlendMode blend, const Vec2 (&p)[4], co
     ++stats.quads;
 }
 
-void SdlDraw::Sliced(SDL_Texture* tex, const Affine& a, const float (&xs)[4], const float (&ys)[4],
-                     const float (&us)[4], const float (&vs)[4], SDL_Color c) {
+void SdlDraw::Sliced(const SdlTextures::Texture& tex, const Affine& a, const float (&xs)[4],
+                     const float (&ys)[4], const float (&us)[4], const float (&vs)[4], SDL_Color c) {
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) {
@@ -133,16 +136,18 @@ void SdlDraw::Sliced(SDL_Texture* tex, const Affine& a, const float (&xs)[4], co
     }
 }
 
-void SdlDraw::Fan(SDL_Texture* tex, const std::vector<Vec2>& ring, Vec2 centre,
+void SdlDraw::Fan(const SdlTextures::Texture& tex, const std::vector<Vec2>& ring, Vec2 centre,
                   const std::vector<Vec2>& ringUv, Vec2 centreUv, SDL_Color c) {
     if (ring.size() < 2) {
         return;
     }
-    Use(tex, SDL_BLENDMODE_BLEND);
+    Use(tex.texture, SDL_BLENDMODE_BLEND);
     int base = static_cast<int>(vertices.size());
-    vertices.push_back({{centre.x, centre.y}, c, {centreUv.x, centreUv.y}});
+    Vec2 cuv = tex.Uv(centreUv);
+    vertices.push_back({{centre.x, centre.y}, c, {cuv.x, cuv.y}});
     for (size_t i = 0; i < ring.size(); ++i) {
-        vertices.push_back({{ring[i].x, ring[i].y}, c, {ringUv[i].x, ringUv[i].y}});
+        Vec2 uv = tex.Uv(ringUv[i]);
+        vertices.push_back({{ring[i].x, ring[i].y}, c, {uv.x, uv.y}});
     }
     for (size_t i = 0; i + 1 < ring.size(); ++i) {
         indices.push_back(base);
@@ -199,7 +204,7 @@ void SdlDraw::DrawSprite(const SpriteRenderer& s) {
         // Texture rows run top down, world y runs up.
         const Vec2 p[4] = {m.Apply({x0, y1}), m.Apply({x1, y1}), m.Apply({x1, y0}), m.Apply({x0, y0})};
         const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        Quad(tex->texture, SDL_BLENDMODE_BLEND, p, uv, c);
+        Quad(*tex, SDL_BLENDMODE_BLEND, p, uv, c);
         return;
     }
     float ppu = info->pixelsPerUnit;
@@ -213,13 +218,13 @@ void SdlDraw::DrawSprite(const SpriteRenderer& s) {
     float w = static_cast<float>(info->width), h = static_cast<float>(info->height);
     const float us[4] = {0, info->borderLeft / w, 1 - info->borderRight / w, 1};
     const float vs[4] = {1, 1 - info->borderBottom / h, info->borderTop / h, 0};
-    Sliced(tex->texture, m, xs, ys, us, vs, c);
+    Sliced(*tex, m, xs, ys, us, vs, c);
 }
 
 void SdlDraw::DrawMesh(const MeshRenderer& mr) {
     Affine a = WorldAffine(*mr.gameObject());
     SDL_Color c = ToSdl(mr.material.color);
-    SDL_Texture* white = textures.White().texture;
+    const SdlTextures::Texture& white = textures.White();
     float hx = mr.size.x * 0.5f, hy = mr.size.y * 0.5f;
     if (mr.mesh == "circle") {
         std::vector<Vec2> ring, uvs;
@@ -260,7 +265,7 @@ void SdlDraw::DrawParticles(const ParticleSystem& ps) {
         Vec2 ex = Rotate({half, 0}, -p.rotation);
         Vec2 ey = Rotate({0, half}, -p.rotation);
         const Vec2 q[4] = {centre - ex - ey, centre + ex - ey, centre + ex + ey, centre - ex + ey};
-        Quad(tex->texture, blend, q, uv, ToSdl(ps.ColorOf(p)));
+        Quad(*tex, blend, q, uv, ToSdl(ps.ColorOf(p)));
     }
 }
 
@@ -303,7 +308,7 @@ void SdlDraw::DrawImage(const UIImage& img) {
             ++(tex->scale == 2 ? stats.sprites2x : stats.sprites1x);
         }
     }
-    SDL_Texture* t = tex != nullptr ? tex->texture : textures.White().texture;
+    const SdlTextures::Texture& t = tex != nullptr ? *tex : textures.White();
     float w = r.width, h = r.height;
     float x0 = 0, y0 = 0, x1 = w, y1 = h;
     if (img.preserveAspect && info != nullptr && img.type != UIImage::Type::SLICED) {
@@ -452,7 +457,9 @@ void SdlDraw::DrawLabel(const TextLabel& label) {
     const Vec2 p[4] = {toScreen({tx, ty + th}), toScreen({tx + tw, ty + th}), toScreen({tx + tw, ty}),
                        toScreen({tx, ty})};
     const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    Quad(out->texture, SDL_BLENDMODE_BLEND, p, uv, ToSdl(tint));
+    SdlTextures::Texture whole;
+    whole.texture = out->texture;
+    Quad(whole, SDL_BLENDMODE_BLEND, p, uv, ToSdl(tint));
 }
 
 void SdlDraw::Draw(const DrawList& list) {

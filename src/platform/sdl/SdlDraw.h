@@ -2,6 +2,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Math.h"
+#include "platform/sdl/SdlTextures.h"
 
 #include <SDL.h>
 
@@ -14,7 +15,6 @@ class DrawList;
 class MeshRenderer;
 class ParticleSystem;
 class SdlText;
-class SdlTextures;
 class SpriteRenderer;
 class TextLabel;
 class UIImage;
@@ -54,14 +54,15 @@ private:
 
     Vec2 WorldToPixels(Vec2 world) const;
     Affine WorldAffine(const class GameObject& g) const;
-    // A quad of four corners (any order around) with texture coordinates and one colour.
-    void Quad(SDL_Texture* tex, SDL_BlendMode blend, const Vec2 (&corners)[4], const Vec2 (&uv)[4],
-              SDL_Color c);
+    // A quad of four corners (any order around) with coordinates on the image (0..1 across it)
+    // and one colour.
+    void Quad(const SdlTextures::Texture& tex, SDL_BlendMode blend, const Vec2 (&corners)[4],
+              const Vec2 (&uv)[4], SDL_Color c);
     // A grid of nine quads between the x and y cut lines (local units), mapped through `a`.
-    void Sliced(SDL_Texture* tex, const Affine& a, const float (&xs)[4], const float (&ys)[4],
+    void Sliced(const SdlTextures::Texture& tex, const Affine& a, const float (&xs)[4], const float (&ys)[4],
                 const float (&us)[4], const float (&vs)[4], SDL_Color c);
-    void Fan(SDL_Texture* tex, const std::vector<Vec2>& ring, Vec2 centre, const std::vector<Vec2>& ringUv,
-             Vec2 centreUv, SDL_Color c);
+    void Fan(const SdlTextures::Texture& tex, const std::vector<Vec2>& ring, Vec2 centre,
+             const std::vector<Vec2>& ringUv, Vec2 centreUv, SDL_Color c);
     void Flush();
     void Use(SDL_Texture* tex, SDL_BlendMode blend);
     static SDL_Color ToSdl(const Color& c);

@@ -1,22 +1,33 @@
 #pragma once
 
+#include "platform/base/Math.h"
+#include "platform/draw/AtlasPacker.h"
+
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace sw {
 
 // The rasterised art: assets/art/NAME.svg becomes ART/1x/NAME.png and ART/2x/NAME.png at build
-// time. Textures load on first use; a missing image is logged once with its path.
+// time. Images load on first use onto shared atlas pages, so sprites that follow each other in
+// the draw list share a texture and go out in one call; a missing image is logged once with its
+// path.
 class SdlTextures {
 public:
     struct Texture {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr; // an atlas page, or the image's own texture
         int width = 0;
         int height = 0;
         int scale = 1; // 1 or 2: pixels per 1x pixel
+        // The image's corners in `texture`'s coordinates.
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        // A coordinate on the image (0..1 across it) as one on `texture`.
+        Vec2 Uv(Vec2 uv) const { return {u0 + (u1 - u0) * uv.x, v0 + (v1 - v0) * uv.y}; }
     };
 
     SdlTextures() = default;
@@ -25,6 +36,8 @@ public:
     SdlTextures& operator=(const SdlTextures&) = delete;
 
     void SetRenderer(SDL_Renderer* r);
+    // Off: every image gets a texture of its own (for comparing what the atlas draws).
+    void SetPacking(bool on);
     // The art folder: SAGEWOOD_ART from the environment, else the build tree's.
     static std::string ArtFolder();
     static std::string ImagePath(const std::string& name, int scale);
@@ -32,19 +45,34 @@ public:
     // The texture for `name` at the density wanted (`scale` 1 or 2), or the other density when
     // that one is missing; nullptr when there is none at all.
     const Texture* Get(const std::string& name, int scale);
-    // A plain white texel, for coloured shapes.
+    // A plain white patch, for coloured shapes.
     const Texture& White();
     // A soft round dot, for particles without a sprite.
     const Texture& Dot();
+    int Pages() const { return static_cast<int>(pages.size()); }
     void Clear();
 
 private:
-    const Texture* Load(const std::string& name, int scale);
+    struct Slot {
+        Texture density[2];
+        bool tried[2] = {false, false};
+    };
+
+    const Texture* Load(Slot& slot, const std::string& name, int scale);
     Texture Make(int w, int h, const unsigned char* rgba);
+    // Copies the image onto a page with its edges extruded into the border around it, so
+    // filtering at its edges reads its own edge texels as a texture of its own would.
+    bool Pack(Texture& t, int w, int h, const unsigned char* rgba);
+    SDL_Texture* Page(int index);
 
     SDL_Renderer* renderer = nullptr;
-    std::map<std::string, Texture> textures; // key: "scale:name"
+    bool packing = true;
+    std::map<std::string, Slot, std::less<>> textures;
     std::set<std::string> missing;
+    std::optional<AtlasPacker> packer;
+    std::vector<SDL_Texture*> pages;
+    std::vector<SDL_Texture*> own; // images too large for a page
+    std::vector<unsigned char> scratch;
     Texture white, dot;
 };
 
