@@ -16,6 +16,7 @@ struct DrawItem {
     Component* component;
     int layer = 0;
     int order = 0;
+    int sequence = 0; // place in the walk, which breaks ties
 };
 
 class DrawList {
@@ -38,6 +39,7 @@ private:
     void AddUi(GameObject* g);
     void FindStill();
     std::vector<DrawItem> items;
+    std::vector<class Canvas*> canvases; // kept between frames, as `items`, to build without allocating
     StillRange still;
 };
 
