@@ -102,8 +102,19 @@ TEST_F(AnimatorTest, ParametersTriggersAndExitTimesDriveTheStatesAndThePose) {
     // Unknown names are reported, not fatal.
     anim->SetInteger("Nope", 1);
     anim->SetTrigger("Nope");
-    EXPECT_EQ(Log::CountContaining("has no parameter Nope"), 1);
+    anim->SetInteger("Nope", 1);
+    EXPECT_EQ(Log::CountContaining("has no parameter Nope"), 2) << "every time";
     EXPECT_EQ(Log::CountContaining("has no trigger Nope"), 1);
+
+    // Another controller with its parameters in another order: the names find its own.
+    Controller("other", R"({
+        "parameters": {"Aim": 0, "AnimState": 0}, "default": "walk", "states": {"walk": "walk", "pop": "pop"},
+        "transitions": [{"from": "walk", "to": "pop", "when": [{"parameter": "AnimState", "equals": 1}]}]})");
+    ASSERT_TRUE(anim->SetController("other"));
+    anim->SetInteger("AnimState", 1);
+    EXPECT_EQ(anim->GetInteger("Aim"), 0);
+    anim->Advance(0);
+    EXPECT_EQ(anim->CurrentState(), "pop");
 }
 
 TEST_F(AnimatorTest, TheEngineAdvancesItEveryFrameInScaledOrRealTime) {
