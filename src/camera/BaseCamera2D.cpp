@@ -140,7 +140,14 @@ void BaseCamera2D::BindCamera() {
         // Crossed limits favour the upper one rather than meaning nothing.
         c->orthographicSize = std::min(std::max(c->orthographicSize, zoomMin), zoomMax);
     }
-    Vec2 p = CurrentPosition();
+    SetPosition(Bounded(CurrentPosition()));
+}
+
+Vec2 BaseCamera2D::Bounded(Vec2 p) const {
+    const Camera* c = GetCamera();
+    if (c == nullptr) {
+        return p;
+    }
     auto bind = [](float& v, float half, float low, float high) {
         float m = (high - low) / 2;
         if (half > m) {
@@ -157,7 +164,7 @@ void BaseCamera2D::BindCamera() {
     if (boundY) {
         bind(p.y, c->orthographicSize, bottomBound, topBound);
     }
-    SetPosition(p);
+    return p;
 }
 
 void BaseCamera2D::FollowTargets() {

@@ -104,6 +104,8 @@ public:
     virtual void ZoomCamera(float newZoom, float time, bool checkBounds);
     virtual void MoveCamera(Vec2 newPos, float time, bool checkBounds);
     virtual void BindCamera();
+    // Where the bounds would put the view centred on `p` at its present size.
+    Vec2 Bounded(Vec2 p) const;
     virtual void FollowTargets();
     virtual bool CheckPinch();
     virtual bool CheckPress();

@@ -35,8 +35,9 @@ public:
     std::array<ModeCell, 6> modes;
     Ref<TextLabel> progressText;
     Ref<MenuGrid> modeGrid;
-    // The tallest a mode's cell grows, side by side and stacked.
-    float wideCellHeight = 420;
+    // The tallest a mode's cell grows, side by side (no limit: one family's row spreads over the
+    // height the challenges' two rows take) and stacked.
+    float wideCellHeight = 0;
     float narrowCellHeight = 200;
 
     // Whether the modes are laid out stacked (a screen taller than wide).

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/CanvasLogic.h"
 #include "ui/DescriptionPanel.h"
+#include "ui/LessonLayout.h"
 #include "ui/UILogic.h"
 
 namespace sw {
@@ -76,6 +77,12 @@ void BuildMenu::Show(Tile* tile) {
 
 void BuildMenu::Hide() {
     inScreen = false;
+    // The lesson's card goes back to the foot of the screen, if the ring had sent it up.
+    if (const CanvasLogic* c = UILogic::CurrentCanvas()) {
+        if (LessonLayout* lessons = c->lessonLayout.Get()) {
+            lessons->SetHintsAtTop(false);
+        }
+    }
     currentTile = Ref<Tile>();
     selectedButton = Ref<BuildMenuButton>();
     BaseExtensionsUtilities::TransitionOut(gameObject());
@@ -152,15 +159,34 @@ void BuildMenu::MoveCamera() {
         return 0.f;
     };
     float dx = correction(at.x, halfW, area.x, area.x + area.width);
-    if (const CanvasLogic* c = UILogic::CurrentCanvas()) {
-        area = c->MapArea(area, at.x - dx - halfW, at.x - dx + halfW);
+    const CanvasLogic* c = UILogic::CurrentCanvas();
+    LessonLayout* lessons = c != nullptr ? c->lessonLayout.Get() : nullptr;
+    if (lessons != nullptr) {
+        lessons->SetHintsAtTop(false);
     }
-    float dy = correction(at.y, halfH, area.y, area.y + area.height);
+    auto upward = [&] {
+        Rect free = c != nullptr ? c->MapArea(area, at.x - dx - halfW, at.x - dx + halfW) : area;
+        return correction(at.y, halfH, free.y, free.y + free.height);
+    };
+    float dy = upward();
+    auto worldFor = [&](float y) {
+        return cam->ScreenToWorldPoint({centre.x + dx, centre.y + y, centre.z});
+    };
+    // Near the map's edge the view may stop short of lifting the ring clear of the lesson's card
+    // along the bottom: the card goes to the top instead, so that it hides none of the ring.
+    if (lessons != nullptr && dy < 0 && c->CardsTop(at.x - dx - halfW, at.x - dx + halfW) > 0) {
+        Vec3 wanted = worldFor(dy);
+        Vec2 reached = logic->Bounded(wanted.XY());
+        float lifted = cam->WorldToScreenPoint({reached.x, reached.y, wanted.z}).y - centre.y;
+        if (lifted > dy + 0.5f) {
+            lessons->SetHintsAtTop(true);
+            dy = upward();
+        }
+    }
     if (dx == 0 && dy == 0) {
         return;
     }
-    Vec3 world = cam->ScreenToWorldPoint({centre.x + dx, centre.y + dy, centre.z});
-    logic->MoveCamera(world.XY(), Hub()->uiConfig->adjustSpeed, true);
+    logic->MoveCamera(worldFor(dy).XY(), Hub()->uiConfig->adjustSpeed, true);
 }
 
 void BuildMenu::ShowDescription(TileType type) {

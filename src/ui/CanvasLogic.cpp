@@ -63,21 +63,42 @@ bool RestingIn(GameObject* g, float left, float right, Rect& r, bool evenHidden 
 }
 } // namespace
 
-float CanvasLogic::CardsTop(float left, float right) const {
-    float top = 0;
+template <class F>
+void CanvasLogic::ForEachCard(float left, float right, F f) const {
     const TutorialPanel* t = tutorialPanel.Get();
     GameObject* hints = t != nullptr ? t->hintLayer.Get() : nullptr;
     if (hints == nullptr || !hints->ActiveInHierarchy()) {
-        return top;
+        return;
     }
     // The cards share their place; one going out still stands where the next comes in.
     Rect r;
     for (GameObject* card : hints->Children()) {
         if (RestingIn(card, left, right, r)) {
-            top = std::max(top, r.y + r.height);
+            f(r);
         }
     }
+}
+
+float CanvasLogic::CardsTop(float left, float right) const {
+    float top = 0;
+    float middle = static_cast<float>(Screen::Height()) / 2;
+    ForEachCard(left, right, [&](const Rect& r) {
+        if (r.y + r.height / 2 < middle) {
+            top = std::max(top, r.y + r.height);
+        }
+    });
     return top;
+}
+
+float CanvasLogic::CardsBottom(float left, float right, float screenTop) const {
+    float bottom = screenTop;
+    float middle = static_cast<float>(Screen::Height()) / 2;
+    ForEachCard(left, right, [&](const Rect& r) {
+        if (r.y + r.height / 2 >= middle) {
+            bottom = std::min(bottom, r.y);
+        }
+    });
+    return bottom;
 }
 
 float CanvasLogic::HudBottom(float left, float right, float screenTop, bool warningPlace) const {
@@ -96,7 +117,8 @@ float CanvasLogic::HudBottom(float left, float right, float screenTop, bool warn
 
 Rect CanvasLogic::MapArea(Rect area, float left, float right) const {
     float low = std::max(area.y, CardsTop(left, right));
-    float high = HudBottom(left, right, area.y + area.height, false);
+    float high = std::min(HudBottom(left, right, area.y + area.height, false),
+                          CardsBottom(left, right, area.y + area.height));
     Rect r;
     if (GameObject* notice = ObjectOf(saveNotice); RestingIn(notice, left, right, r)) {
         low = std::max(low, r.y + r.height);

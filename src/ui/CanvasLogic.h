@@ -76,11 +76,11 @@ public:
     // The names of the panels and HUD elements on screen now, in field order.
     std::vector<std::string> ShownPanels() const;
     // The part of `area` (screen pixels from the bottom left) that the HUD along the top and the
-    // lesson's cards along the bottom leave free for the map, for something that spans `left` to
-    // `right` across: where a build menu can be read.
+    // lesson's cards (along the bottom, or under the HUD) leave free for the map, for something
+    // that spans `left` to `right` across: where a build menu can be read.
     Rect MapArea(Rect area, float left, float right) const;
-    // The top of the lesson's cards on screen that reach into the span across, in screen pixels
-    // from the bottom; 0 when there is none.
+    // The top of the lesson's cards on screen along the bottom that reach into the span across,
+    // in screen pixels from the bottom; 0 when there is none.
     float CardsTop(float left, float right) const;
 
 protected:
@@ -91,6 +91,13 @@ private:
     // The bottom of the HUD on screen above the same span, in screen pixels; `screenTop` when
     // none of it reaches there. With `warningPlace`, where the arrival warning comes counts too.
     float HudBottom(float left, float right, float screenTop, bool warningPlace) const;
+    // The lowest edge of the lesson's cards on screen under the HUD in that span; `screenTop`
+    // when there is none.
+    float CardsBottom(float left, float right, float screenTop) const;
+    // Calls `f` with the rectangle of each lesson card on screen in the span, resting where it
+    // stands.
+    template <class F>
+    void ForEachCard(float left, float right, F f) const;
     Vec2 fittedSize;
     float fittedSafe[4] = {0, 0, 0, 0};
 };

@@ -102,6 +102,7 @@ void KeyboardLogic::RefreshMenu(LevelHub& hub) {
     CanvasLogic* canvas = UILogic::CurrentCanvas();
     if (canvas != nullptr && canvas->mainMenuPanel) {
         canvas->mainMenuPanel->UpdateData();
+        canvas->mainMenuPanel->RefreshProgress();
         return;
     }
     UILogic* ui = UILogic::Current();

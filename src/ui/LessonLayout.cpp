@@ -127,10 +127,21 @@ void LessonLayout::Follow() {
     }
 }
 
+void LessonLayout::SetHintsAtTop(bool top) {
+    if (top != hintsAtTop) {
+        hintsAtTop = top;
+        Place();
+    }
+}
+
 void LessonLayout::PlaceOne(GameObject* g, Kind kind, const Sizes& l) const {
+    // The hints' place: at the foot, or right under the HUD (as high as they can keep clear of a
+    // ring low on the screen).
+    Vec2 hintAnchor{0.5f, hintsAtTop ? 1.f : 0.f};
+    float hintAt = hintsAtTop ? -(hudTop + l.margin) : l.margin * 1.5f;
     switch (kind) {
     case Kind::HINT:
-        Card(g, l, {0.5f, 0}, {0, l.margin * 1.5f}, l.hint, l.hintIcon, l.hintFont, l.margin / 2,
+        Card(g, l, hintAnchor, {0, hintAt}, l.hint, l.hintIcon, l.hintFont, l.margin / 2,
              l.hint.y - l.margin);
         break;
     case Kind::DIALOG:
@@ -146,7 +157,8 @@ void LessonLayout::PlaceOne(GameObject* g, Kind kind, const Sizes& l) const {
         float grow = l.margin * 0.9f;
         Sizes wider = l;
         wider.margin = l.margin - grow;
-        CardRect(g, wider, {0.5f, 0}, {0, l.margin * 1.5f - grow}, l.hint + Vec2{2 * grow, 2 * grow});
+        CardRect(g, wider, hintAnchor, {0, hintAt + (hintsAtTop ? grow : -grow)},
+                 l.hint + Vec2{2 * grow, 2 * grow});
         float badge = l.hintIcon * 0.62f;
         At(g->FindChild("Badge"), {0, 1}, {badge * 0.1f, -badge * 0.1f}, {badge, badge});
         break;

@@ -57,6 +57,10 @@ public:
     void Place();
     // Places them again when the screen has changed their arrangement.
     void Follow();
+    // The hints and their glow at the top of the screen, under the HUD, instead of at its foot: where a build menu's ring low on the screen cannot be moved
+    // clear of them.
+    void SetHintsAtTop(bool top);
+    bool HintsAtTop() const { return hintsAtTop; }
     // The room its fixed-size cards need on a canvas, margins included (zero across where they
     // stretch).
     static Vec2 Room(const Sizes& s);
@@ -68,6 +72,7 @@ private:
     };
     std::vector<Entry> elements;
     int placedFor = -1;
+    bool hintsAtTop = false;
 
     void PlaceOne(GameObject* g, Kind kind, const Sizes& s) const;
 };

@@ -6,11 +6,13 @@
 #include "persistence/SaveData.h"
 #include "persistence/SettingsData.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/TextLabel.h"
 #include "presentation/AudioLogic.h"
 #include "text/TextLanguageCodes.h"
 #include "text/TextLogic.h"
 #include "ui/ControlsPanel.h"
 #include "ui/FirstMenuPanel.h"
+#include "ui/GameModeButton.h"
 #include "ui/GameModePanel.h"
 #include "ui/GameTypePanel.h"
 #include "ui/LanguagePanel.h"
@@ -91,6 +93,29 @@ void MainMenuPanel::UpdateData() {
     }
     if (audio != nullptr && !save.muteMusic) {
         audio->PlayMusic();
+    }
+}
+
+void MainMenuPanel::RefreshProgress() {
+    GameTypePanel* types = gameTypePanel.Get();
+    if (types != nullptr && MenuKit::IsShown(types->gameObject())) {
+        types->Show(true);
+    }
+    GameModePanel* modes = gameModePanel.Get();
+    if (modes == nullptr || !MenuKit::IsShown(modes->gameObject())) {
+        return;
+    }
+    // A mode is chosen while its objectives, or why it is locked, show.
+    GameObject* description = modes->descriptionPanel.Get();
+    TextLabel* locked = modes->gameModeLockedText.Get();
+    bool chosen = (description != nullptr && description->ActiveSelf()) ||
+                  (locked != nullptr && locked->gameObject()->ActiveSelf());
+    GameMode mode = modes->selectedGameMode;
+    modes->Show(true);
+    // Chosen again as it was, without the click of a press.
+    if (GameModeButton* button = chosen ? modes->ButtonOf(mode) : nullptr) {
+        button->SetBackground(modes->selectedModeImage);
+        modes->SelectGameMode(mode, button->gameModeData.unlocked);
     }
 }
 

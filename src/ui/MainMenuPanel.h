@@ -37,6 +37,9 @@ public:
     void SetLanguage(TextLanguage l);
     // Applies the settings record: language, sound and music.
     void UpdateData();
+    // The families' or the modes' screen on show takes the record's locks and medals again (the
+    // developer's progress keys change them under it), keeping the chosen mode.
+    void RefreshProgress();
     // `clicked`: a button asks (it blocks the map's press and clicks first); false when code asks.
     void ShowLanguagePanel(bool clicked);
     void ShowControlPanel(bool sound);

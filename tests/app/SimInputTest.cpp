@@ -60,6 +60,29 @@ TEST(SimInputTest, ATapOnANamedInterfaceElementPressesIt) {
     std::filesystem::remove(input);
 }
 
+// The far view holds still: a finger opens the build menu on the map's lowest tile, (23, 8), where
+// the view cannot lift the ring clear of the lesson's card, and the ring's button still takes its
+// tap (the lesson's card goes to the top meanwhile).
+TEST(SimInputTest, ARingOnTheLowestTileOfTheFarViewTakesItsTaps) {
+    std::string input = WriteInput("far-ring.txt", "at 6.5 tap-ui IntroButton\n"
+                                                   "at 8 pinch 960 540 800 100 1   # fingers together: out\n"
+                                                   "at 10 pinch 960 540 800 100 1\n"
+                                                   "at 12 pinch 960 540 800 100 1\n"
+                                                   "at 15 tap-tile 23 8\n"
+                                                   "at 16 tap-ui ROOTS\n");
+    auto run = test::RunSim(std::string(kLevel) + "--seconds 13 --touch --input " + input);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["input"]["done"], 6) << j["input"].dump();
+    EXPECT_TRUE(j["input"]["refused"].empty()) << j["input"].dump();
+    EXPECT_EQ(j["camera"]["size"], j["camera"]["zoomFar"]);
+    EXPECT_EQ(j["camera"]["lastPressedTile"], nlohmann::json::array({23, 8}));
+    std::string ui = j["ui"].dump();
+    EXPECT_NE(ui.find("BuildMenu"), std::string::npos) << ui;
+    EXPECT_NE(ui.find("DescriptionPanel"), std::string::npos) << "the tap reached the ring's button: " << ui;
+    std::filesystem::remove(input);
+}
+
 TEST(SimInputTest, EventsComeBeforeTheGameStartsAndTapsOnWhatIsNotThereAreReported) {
     std::string input = WriteInput("early.txt", "at 1 tap-tile 13 13     # the map is not placed yet\n"
                                                 "at 3 tap-ui NoSuchPanel\n"

@@ -124,6 +124,14 @@ TEST_F(SocialScreensTest, TheAchievementsScreenShowsEachModesMedalsAndTheirDays)
         return n;
     };
     EXPECT_EQ(active(), 3);
+    // From the first cell's top to the last one's foot: one family's row spreads over the same
+    // band as the challenges' two rows, with no empty space above or under it.
+    auto band = [&panel](size_t last) {
+        Rect first = panel.modes[0].cell->GetComponent<RectTransform>()->ScreenRect();
+        Rect end = panel.modes[last].cell->GetComponent<RectTransform>()->ScreenRect();
+        return std::pair{first.y + first.height, end.y};
+    };
+    auto classicBand = band(2);
     const AchievementsPanel::ModeCell& normal = panel.modes[1];
     EXPECT_EQ(normal.name->text, ConfigTexts::Shared().GetModeName(GameMode::CLASSIC_NORMAL).en);
     EXPECT_FLOAT_EQ(normal.medals[0]->color.a, 1);
@@ -137,6 +145,9 @@ TEST_F(SocialScreensTest, TheAchievementsScreenShowsEachModesMedalsAndTheirDays)
     EXPECT_FLOAT_EQ(panel.modes[0].medals[0]->color.a, AchievementsPanel::kUnearnedAlpha);
     ASSERT_TRUE(TapUi("AchievementsFamily_CHALLENGE"));
     EXPECT_EQ(active(), 6);
+    device.StepFrames(2);
+    EXPECT_NEAR(band(5).first, classicBand.first, 1.f);
+    EXPECT_NEAR(band(5).second, classicBand.second, 1.f);
     ASSERT_TRUE(TapUi("AchievementsBack"));
     EXPECT_TRUE(device.StepUntil([] { return Tappable("FirstMenuNewGame"); }, 300));
     EXPECT_FALSE(panel.IsUp());

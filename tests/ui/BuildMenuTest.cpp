@@ -143,6 +143,79 @@ TEST_F(BuildMenuTest, PricesReadAsAPlayerExpects) {
     }
 }
 
+// In the far view the bounds hold the view still: a ring opened on the map's lowest tile cannot be
+// lifted clear of the lesson's card at the foot, so the card goes to the top for as long as the
+// ring is open, and neither hides the other or the tile.
+TEST_F(BuildMenuTest, ARingTheViewCannotLiftClearOfTheCardSendsTheCardToTheTop) {
+    const struct {
+        int width, height;
+        bool finger;
+    } screens[] = {{1920, 1080, false}, {1920, 1080, true}, {1280, 720, true}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + (screen.finger ? " touch" : " mouse"));
+        Play(GameMode::CLASSIC_NORMAL, screen.finger, screen.width, screen.height);
+        device.MoveMouse({screen.width / 2.f, screen.height / 2.f});
+        for (int notch = 0; notch < 60; ++notch) { // the wheel out as far as it goes
+            device.Scroll(-1);
+            device.StepFrames(3);
+        }
+        Settle();
+        ASSERT_NEAR(Cam()->gameObject()->GetComponent<Camera>()->orthographicSize, Cam()->zoomFar, 0.01f);
+        // The lowest tile on screen that opens the menu.
+        Tile* lowest = nullptr;
+        TileLogic& grid = *Hub()->tileLogic;
+        for (int x = 0; x < grid.SizeX(); ++x) {
+            for (int y = 0; y < grid.SizeY(); ++y) {
+                Tile* t = grid.GetTile(x, y);
+                if (t->type == TileType::EMPTY && t->inRoad && t->CanSelect() &&
+                    (lowest == nullptr || ScreenOf(t).y < ScreenOf(lowest).y) &&
+                    (t->IsConnected(true) || grid.FindPathToClosestFriendlyStructure(t))) {
+                    lowest = t;
+                }
+            }
+        }
+        ASSERT_NE(lowest, nullptr);
+        Rect atFoot = Shown("GatherPanel")->GetComponent<RectTransform>()->ScreenRect();
+        Vec2 before = Cam()->CurrentPosition();
+        TapTile(lowest);
+        ASSERT_EQ(Ui().BuildMenuTile(), lowest);
+        EXPECT_EQ(Cam()->CurrentPosition().y, before.y) << "the bounds hold the view";
+        Rect card = Shown("GatherPanel")->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GT(card.y, screen.height / 2.f) << "the card went up";
+        auto apart = [](const Rect& a, const Rect& b) {
+            return a.x >= b.x + b.width || b.x >= a.x + a.width || a.y >= b.y + b.height ||
+                   b.y >= a.y + a.height;
+        };
+        for (const char* name :
+             {"ROOTS", "WATER_EXTRACTOR", "NUTRIENT_EXTRACTOR", "SEEDER", "PROTECTOR", "BARRACKS"}) {
+            Rect r = Shown(name)->GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_TRUE(apart(r, card)) << name << " under the card";
+            EXPECT_TRUE(apart(r, Shown("ResourcePanel")->GetComponent<RectTransform>()->ScreenRect()))
+                << name;
+        }
+        Vec2 tile = ScreenOf(lowest);
+        EXPECT_TRUE(apart({tile.x - 1, tile.y - 1, 2, 2}, card));
+        // The ring's button takes the pointer: a finger's tap or the mouse over it describes what it
+        // builds.
+        if (screen.finger) {
+            ASSERT_TRUE(TapUi("ROOTS"));
+        } else {
+            device.MoveMouse(CentreOf(Shown("ROOTS")));
+        }
+        Settle();
+        EXPECT_TRUE(Description().gameObject()->ActiveInHierarchy());
+        // Closed, the card is back at the foot.
+        if (Ui().IsBuildMenuOpen()) {
+            TapTile(lowest);
+        }
+        ASSERT_FALSE(Ui().IsBuildMenuOpen());
+        device.StepSeconds(0.5f);
+        Rect back = Shown("GatherPanel")->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_NEAR(back.y, atFoot.y, 1.f);
+        ResetForNextLevel();
+    }
+}
+
 // The ring keeps to the screen and clear of the lesson's card below it (the goal of a classic
 // level stays at the bottom all along), moving the view no further than that takes.
 TEST_F(BuildMenuTest, ARingOpenedByTheEdgeOrOverTheCardMovesTheViewJustFarEnough) {

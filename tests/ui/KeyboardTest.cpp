@@ -256,6 +256,40 @@ TEST_F(KeyboardTest, ProgressKeysWorkAtTheMenuAndPlayKeysWaitForTheLevel) {
     EXPECT_FLOAT_EQ(State().timeScale, 1);
 }
 
+// A progress key at the menu: the screen on show takes the new locks at once, and the mode chosen
+// on the modes' screen stays chosen.
+TEST_F(KeyboardTest, AProgressKeyRefreshesTheLocksOfTheScreenOnShow) {
+    LoadLevel(GameMode::CLASSIC_EASY);
+    Level().developerMode = true;
+    Hub()->Save().mobileInterface = false;
+    ASSERT_TRUE(StepUntilMenuUp());
+    auto tap = [this](const char* name) {
+        bool up = device.StepUntil([name, this] { return Shown(name) != nullptr; }, 300);
+        device.StepSeconds(0.5f);
+        return up && TapUi(name);
+    };
+    auto locked = [this](const char* button) {
+        GameObject* b = Shown(button);
+        GameObject* lock = b != nullptr ? b->FindChild("Lock") : nullptr;
+        return lock != nullptr && lock->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(tap("FirstMenuNewGame"));
+    ASSERT_TRUE(device.StepUntil([this] { return Shown("GameTypeDefend") != nullptr; }, 300));
+    EXPECT_TRUE(locked("GameTypeDefend"));
+    Tap(KeyCode::F5); // the classic family won
+    device.StepSeconds(3);
+    EXPECT_FALSE(locked("GameTypeDefend")) << "the families' screen shows the new lock at once";
+
+    ASSERT_TRUE(tap("GameTypeDefend"));
+    ASSERT_TRUE(tap("DEFEND_HARD"));
+    ASSERT_TRUE(device.StepUntil([this] { return Shown("Locked") != nullptr; }, 60));
+    Tap(KeyCode::F6); // the defend family won
+    device.StepSeconds(3);
+    EXPECT_EQ(Shown("Locked"), nullptr) << "the chosen mode is open now";
+    EXPECT_NE(Shown("Objective1"), nullptr);
+    EXPECT_EQ(Canvas().mainMenuPanel->gameModePanel->selectedGameMode, GameMode::DEFEND_HARD);
+}
+
 TEST_F(KeyboardTest, TheKeypadSetsTheSpeedWithinItsLimits) {
     PlayWithKeys(true);
     Tap(KeyCode::KEYPAD0);

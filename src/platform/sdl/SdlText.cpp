@@ -123,23 +123,24 @@ const SdlText::Rendered* SdlText::Render(const TextLabel& label, int pixelSize, 
     // The language is part of the picture: it picks the CJK face.
     const std::string& language = label.ShownLanguage();
     float wrapWidth = label.wrap ? boxWidth : 0.f;
-    std::string signature =
-        label.text + '\x1f' + std::to_string(pixelSize) + '\x1f' +
-        std::to_string(static_cast<int>(wrapWidth)) + '\x1f' +
-        (label.bestFit
-             ? std::to_string(static_cast<int>(boxWidth)) + "x" + std::to_string(static_cast<int>(boxHeight))
-             : std::string("-")) +
-        '\x1f' + language + (label.bold ? "b" : "r") + std::to_string(static_cast<int>(label.align));
+    int fitWidth = label.bestFit ? static_cast<int>(boxWidth) : -1;
+    int fitHeight = label.bestFit ? static_cast<int>(boxHeight) : -1;
+    int align = static_cast<int>(label.align);
     Entry& e = cache[key];
     e.used = true;
-    if (e.signature == signature && e.rendered.texture != nullptr) {
+    Source& was = e.source;
+    if (e.rendered.texture != nullptr && was.pixelSize == pixelSize &&
+        was.wrapWidth == static_cast<int>(wrapWidth) && was.fitWidth == fitWidth &&
+        was.fitHeight == fitHeight && was.align == align && was.bold == label.bold &&
+        was.text == label.text && was.language == language) {
         return &e.rendered;
     }
     if (e.rendered.texture != nullptr) {
         SDL_DestroyTexture(e.rendered.texture);
         e.rendered = {};
     }
-    e.signature = signature;
+    e.source = {label.text, language,  pixelSize, static_cast<int>(wrapWidth),
+                fitWidth,   fitHeight, align,     label.bold};
     bold = label.bold;
     // Best fit shrinks a label to its box, also one that keeps to one line.
     TextBlock block = label.bestFit
