@@ -68,6 +68,14 @@ void SdlDraw::Flush() {
 
 void SdlDraw::Quad(const SdlTextures::Texture& image, SDL_BlendMode blend, const Vec2 (&p)[4],
                    const Vec2 (&imageUv)[4], SDL_Color c) {
+    // A quad wholly off the screen (most of the stars round a map seen close) would cost the
+    // blitter its set-up for nothing.
+    float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    if (x1 < -underlayGrow || y1 < -underlayGrow || x0 > screenW + underlayGrow ||
+        y0 > screenH + underlayGrow) {
+        return;
+    }
     if (underlayGrow > 0) {
         // The quad a little larger on every side, in the background's colour (see DrawStill).
         Vec2 m = (p[0] + p[1] + p[2] + p[3]) * 0.25f;
