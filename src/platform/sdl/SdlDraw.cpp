@@ -603,9 +603,21 @@ void SdlDraw::DrawStillItems(const DrawList& list, const SDL_Rect* part) {
 void SdlDraw::DrawStill(const DrawList& list) {
     const DrawList::StillRange& range = list.Still();
     stillChanges.Update(list);
-    SdlStillPicture::Key key{cameraAt.x, cameraAt.y, pixelsPerUnit, static_cast<int>(screenW),
-                             static_cast<int>(screenH)};
+    SdlStillPicture::Key key{cameraAt.x,
+                             cameraAt.y,
+                             pixelsPerUnit,
+                             static_cast<int>(screenW),
+                             static_cast<int>(screenH),
+                             ToSdl(camera->backgroundColor)};
     Flush();
+    // While the view moves (a drag, a zoom) a picture would serve one frame only: the ground is
+    // drawn straight onto the screen until the view rests.
+    bool moving = !(key == lastStillKey);
+    lastStillKey = key;
+    if (moving && !still.Holds(key)) {
+        DrawItems(list, range.begin, range.end);
+        return;
+    }
     bool whole = !still.Holds(key) || stillChanges.Everything() || !StillParts();
     if (whole || !stillParts.empty()) {
         if (!still.Begin(key)) {
@@ -613,7 +625,7 @@ void SdlDraw::DrawStill(const DrawList& list) {
             return;
         }
         if (whole) {
-            still.Clear(nullptr, ToSdl(camera->backgroundColor));
+            still.Clear(nullptr);
             DrawStillItems(list, nullptr);
             stats.stillWhole = true;
         } else {
@@ -622,7 +634,7 @@ void SdlDraw::DrawStill(const DrawList& list) {
                 stillOnScreen.push_back(ScreenRect(b));
             }
             for (const SDL_Rect& part : stillParts) {
-                still.Clear(&part, ToSdl(camera->backgroundColor));
+                still.Clear(&part);
                 DrawStillItems(list, &part);
             }
             stats.stillParts = static_cast<int>(stillParts.size());
