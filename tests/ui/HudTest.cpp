@@ -50,6 +50,22 @@ TEST_F(HudTest, TheResourcePanelShowsTheStockTheMultipliersAndTheCycles) {
     EXPECT_EQ(panel.seedsConstructedLabel->text, "x1");
     EXPECT_EQ(panel.waterConstructedLabel->text, "x3");
     EXPECT_EQ(panel.nutrientsConstructedLabel->text, "x1");
+    // The counters follow every change, back to an earlier number too, and a text written over
+    // is put right.
+    Hub()->resourceLogic->availableResources = {7.25f, 12.5f, 4};
+    State().constructed.water = 0;
+    panel.waterCountLabel->text = "overwritten";
+    device.Step();
+    EXPECT_EQ(panel.seedsCountLabel->text, "7.25");
+    EXPECT_EQ(panel.waterCountLabel->text, "12.5");
+    EXPECT_EQ(panel.nutrientsCountLabel->text, "4");
+    EXPECT_EQ(panel.waterConstructedLabel->text, "x1");
+    Hub()->resourceLogic->availableResources = {11.999999f, 12.5f, 3};
+    State().constructed.water = 2;
+    device.Step();
+    EXPECT_EQ(panel.seedsCountLabel->text, "12");
+    EXPECT_EQ(panel.nutrientsCountLabel->text, "3");
+    EXPECT_EQ(panel.waterConstructedLabel->text, "x3");
     const ConfigLevel& c = *Hub()->levelConfig;
     EXPECT_FLOAT_EQ(panel.progressWater->fillAmount,
                     Hub()->resourceLogic->resourceTime.water / static_cast<float>(c.waterExtractor_cycle));
