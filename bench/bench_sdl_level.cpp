@@ -4,7 +4,7 @@
 // Each iteration is one engine frame; its CPU time on the game's thread is split into the game
 // step (input, per-frame hooks, routines), the draw list's build, the renderer's drawing and
 // handing the picture over. The median of each and the total's 99th percentile are counters, with
-// the wall time and the process's peak memory.
+// the wall time, the process's peak memory and the C++ allocations a frame makes.
 #include "FightStage.h"
 #include "FrameClock.h"
 
@@ -18,8 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -31,6 +33,27 @@
 #define CALLGRIND_START_INSTRUMENTATION
 #define CALLGRIND_STOP_INSTRUMENTATION
 #endif
+
+// Every C++ allocation of the process is counted; the frames measured report theirs.
+std::atomic<long> gAllocations{0};
+
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n > 0 ? n : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+// The replacements pair malloc with free, which g++ cannot see through the inlined operators.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -81,14 +104,20 @@ void BM_FightFrameDrawn(benchmark::State& state) {
         engine.Frame(1.0 / 30); // textures are made in the first frames
     }
     std::vector<double> total, step, list, draw, present, wall;
+    std::vector<double> allocations;
+    for (std::vector<double>* v : {&total, &step, &list, &draw, &present, &wall, &allocations}) {
+        v->reserve(static_cast<size_t>(state.max_iterations)); // no allocation of ours in the frames
+    }
     double units = 0;
     CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         stage.Keep();
         double w0 = WallSeconds();
+        long a0 = gAllocations.load(std::memory_order_relaxed);
         double t0 = CpuSeconds();
         engine.Frame(1.0 / 30);
         double cpu = CpuSeconds() - t0;
+        allocations.push_back(static_cast<double>(gAllocations.load(std::memory_order_relaxed) - a0));
         wall.push_back((WallSeconds() - w0) * 1e3);
         const SdlDevice::PresentTimes& p = device.LastPresentTimes();
         state.SetIterationTime(cpu);
@@ -110,6 +139,7 @@ void BM_FightFrameDrawn(benchmark::State& state) {
     state.counters["draw_ms"] = At(draw, 0.5);
     state.counters["present_ms"] = At(present, 0.5);
     state.counters["wall_ms"] = At(wall, 0.5);
+    state.counters["allocs"] = At(allocations, 0.5);
     state.counters["units"] = units / static_cast<double>(total.size());
     state.counters["quads"] = device.Draw().LastStats().quads;
     state.counters["calls"] = device.Draw().LastStats().geometryCalls;

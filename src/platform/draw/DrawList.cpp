@@ -31,14 +31,25 @@ void DrawList::Build() {
             }
         }
     });
-    // Stable: of equal layer and order, the one created first is drawn first.
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    // Of equal layer and order, the one created first (walked first) is drawn first; the walk's
+    // place as the last key sorts as a stable sort would, without its buffer.
+    for (size_t i = 0; i < items.size(); ++i) {
+        items[i].sequence = static_cast<int>(i);
+    }
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.layer != b.layer) {
+            return a.layer < b.layer;
+        }
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
 
-    std::vector<Canvas*> canvases = Canvas::All();
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // A handful of canvases: an insertion sort keeps equal orders as they came.
+    canvases.assign(Canvas::All().begin(), Canvas::All().end());
+    for (size_t i = 1; i < canvases.size(); ++i) {
+        for (size_t j = i; j > 0 && canvases[j - 1]->sortingOrder > canvases[j]->sortingOrder; --j) {
+            std::swap(canvases[j - 1], canvases[j]);
+        }
+    }
     for (Canvas* c : canvases) {
         if (c->IsEnabled() && c->gameObject()->GetComponentInParent<Canvas>() == c) {
             AddUi(c->gameObject());

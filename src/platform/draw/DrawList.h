@@ -16,6 +16,7 @@ struct DrawItem {
     Component* component;
     int layer = 0;
     int order = 0;
+    int sequence = 0; // place in the walk, which breaks ties
 };
 
 class DrawList {
@@ -27,6 +28,7 @@ public:
 private:
     void AddUi(GameObject* g);
     std::vector<DrawItem> items;
+    std::vector<class Canvas*> canvases; // kept between frames, as `items`, to build without allocating
 };
 
 } // namespace sw

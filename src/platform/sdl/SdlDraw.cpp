@@ -157,16 +157,32 @@ void SdlDraw::Fan(const SdlTextures::Texture& tex, const std::vector<Vec2>& ring
 }
 
 Vec2 SdlDraw::WorldToPixels(Vec2 w) const {
-    Vec3 c = camera->gameObject()->Position();
-    return {screenW * 0.5f + (w.x - c.x) * pixelsPerUnit, screenH * 0.5f - (w.y - c.y) * pixelsPerUnit};
+    return {screenW * 0.5f + (w.x - cameraAt.x) * pixelsPerUnit,
+            screenH * 0.5f - (w.y - cameraAt.y) * pixelsPerUnit};
 }
 
 SdlDraw::Affine SdlDraw::WorldAffine(const GameObject& g) const {
-    Vec3 o = g.TransformPoint({0, 0, 0});
-    Vec3 x = g.TransformPoint({1, 0, 0});
-    Vec3 y = g.TransformPoint({0, 1, 0});
-    Vec2 so = WorldToPixels(o.XY());
-    return {so, WorldToPixels(x.XY()) - so, WorldToPixels(y.XY()) - so};
+    // One walk up the parents carries the origin and both axes together, where transforming
+    // three points would walk it three times.
+    Vec2 o{0, 0}, x{1, 0}, y{0, 1};
+    for (const GameObject* n = &g; n != nullptr; n = n->Parent()) {
+        Vec2 k{n->localScale.x, n->localScale.y};
+        o = {o.x * k.x, o.y * k.y};
+        x = {x.x * k.x, x.y * k.y};
+        y = {y.x * k.x, y.y * k.y};
+        if (n->localEulerAngles.z != 0) {
+            float a = n->localEulerAngles.z * kDeg2Rad;
+            float c = std::cos(a), sn = std::sin(a);
+            auto turn = [c, sn](Vec2 v) {
+                return Vec2{v.x * c - v.y * sn, v.x * sn + v.y * c};
+            };
+            o = turn(o);
+            x = turn(x);
+            y = turn(y);
+        }
+        o = o + Vec2{n->localPosition.x, n->localPosition.y};
+    }
+    return {WorldToPixels(o), Vec2{x.x, -x.y} * pixelsPerUnit, Vec2{y.x, -y.y} * pixelsPerUnit};
 }
 
 void SdlDraw::DrawSprite(const SpriteRenderer& s) {
@@ -255,12 +271,12 @@ void SdlDraw::DrawParticles(const ParticleSystem& ps) {
     }
     SDL_BlendMode blend = ps.data.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    // Particles in the system's own space move with its object.
+    Affine toScreen = ps.data.worldSpace
+                          ? Affine{WorldToPixels({0, 0}), {pixelsPerUnit, 0}, {0, -pixelsPerUnit}}
+                          : WorldAffine(g);
     for (const auto& p : ps.Particles()) {
-        Vec2 world = p.position;
-        if (!ps.data.worldSpace) {
-            world = g.TransformPoint({p.position.x, p.position.y, 0}).XY();
-        }
-        Vec2 centre = WorldToPixels(world);
+        Vec2 centre = toScreen.Apply(p.position);
         float half = ps.SizeOf(p) * 0.5f * pixelsPerUnit;
         Vec2 ex = Rotate({half, 0}, -p.rotation);
         Vec2 ey = Rotate({0, half}, -p.rotation);
@@ -467,6 +483,7 @@ void SdlDraw::Draw(const DrawList& list) {
     screenW = static_cast<float>(Screen::Width());
     screenH = static_cast<float>(Screen::Height());
     camera = Camera::Main();
+    cameraAt = camera != nullptr ? camera->gameObject()->Position().XY() : Vec2{};
     Color bg = camera != nullptr ? camera->backgroundColor : Color::Black();
     SDL_Color b = ToSdl(bg);
     SDL_SetRenderDrawColor(renderer, b.r, b.g, b.b, 255);

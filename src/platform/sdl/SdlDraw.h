@@ -71,6 +71,7 @@ private:
     SdlText& text;
     SDL_Renderer* renderer = nullptr;
     const Camera* camera = nullptr;
+    Vec2 cameraAt; // the camera's world position this frame
     float screenW = 0, screenH = 0;
     float pixelsPerUnit = 1; // screen pixels per world unit
 

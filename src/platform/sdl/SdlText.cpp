@@ -38,8 +38,8 @@ float SdlText::LineHeight(int pixelSize) {
     // The CJK faces are taller; every line takes the taller skip so mixed lines keep their pitch.
     int skip = 0;
     for (FontFace face : {FontFace::SANS, FontFace::CJK_SC}) {
-        if (TTF_Font* f = fonts.Get(face, pixelSize, bold)) {
-            skip = std::max(skip, TTF_FontLineSkip(f));
+        if (SdlFonts::Metrics m; fonts.MetricsOf(face, pixelSize, bold, m)) {
+            skip = std::max(skip, m.lineSkip);
         }
     }
     return static_cast<float>(skip > 0 ? skip : pixelSize);
@@ -56,8 +56,8 @@ SDL_Surface* SdlText::RenderBlock(const TextBlock& block, bool isBold, TextLabel
     // Baselines line up across faces: each piece is lowered by the difference of ascents.
     int ascent = 0;
     for (FontFace face : {FontFace::SANS, FontFace::CJK_SC}) {
-        if (TTF_Font* f = fonts.Get(face, block.pixelSize, isBold)) {
-            ascent = std::max(ascent, TTF_FontAscent(f));
+        if (SdlFonts::Metrics m; fonts.MetricsOf(face, block.pixelSize, isBold, m)) {
+            ascent = std::max(ascent, m.ascent);
         }
     }
     const SDL_Color white{255, 255, 255, 255};
@@ -123,23 +123,24 @@ const SdlText::Rendered* SdlText::Render(const TextLabel& label, int pixelSize, 
     // The language is part of the picture: it picks the CJK face.
     const std::string& language = label.ShownLanguage();
     float wrapWidth = label.wrap ? boxWidth : 0.f;
-    std::string signature =
-        label.text + '\x1f' + std::to_string(pixelSize) + '\x1f' +
-        std::to_string(static_cast<int>(wrapWidth)) + '\x1f' +
-        (label.bestFit
-             ? std::to_string(static_cast<int>(boxWidth)) + "x" + std::to_string(static_cast<int>(boxHeight))
-             : std::string("-")) +
-        '\x1f' + language + (label.bold ? "b" : "r") + std::to_string(static_cast<int>(label.align));
+    int fitWidth = label.bestFit ? static_cast<int>(boxWidth) : -1;
+    int fitHeight = label.bestFit ? static_cast<int>(boxHeight) : -1;
+    int align = static_cast<int>(label.align);
     Entry& e = cache[key];
     e.used = true;
-    if (e.signature == signature && e.rendered.texture != nullptr) {
+    Source& was = e.source;
+    if (e.rendered.texture != nullptr && was.pixelSize == pixelSize &&
+        was.wrapWidth == static_cast<int>(wrapWidth) && was.fitWidth == fitWidth &&
+        was.fitHeight == fitHeight && was.align == align && was.bold == label.bold &&
+        was.text == label.text && was.language == language) {
         return &e.rendered;
     }
     if (e.rendered.texture != nullptr) {
         SDL_DestroyTexture(e.rendered.texture);
         e.rendered = {};
     }
-    e.signature = signature;
+    e.source = {label.text, language,  pixelSize, static_cast<int>(wrapWidth),
+                fitWidth,   fitHeight, align,     label.bold};
     bold = label.bold;
     // Best fit shrinks a label to its box, also one that keeps to one line.
     TextBlock block = label.bestFit

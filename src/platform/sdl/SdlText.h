@@ -47,8 +47,15 @@ public:
     SDL_Surface* RenderBlock(const TextBlock& block, bool bold, TextLabel::Align align);
 
 private:
+    // What the picture was made from; compared field by field each frame, built only when
+    // it changes.
+    struct Source {
+        std::string text, language;
+        int pixelSize = 0, wrapWidth = 0, fitWidth = -1, fitHeight = -1, align = 0;
+        bool bold = false;
+    };
     struct Entry {
-        std::string signature;
+        Source source;
         Rendered rendered;
         bool used = false;
     };
