@@ -11,6 +11,7 @@
 #include "persistence/SaveData.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/draw/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/system/Application.h"
@@ -62,7 +63,8 @@ using bench::At;
 using bench::CpuSeconds;
 using bench::WallSeconds;
 
-// Arguments: width and height in pixels, density (pixels per point), software renderer.
+// Arguments: width and height in pixels, density (pixels per point), software renderer, whether
+// the renderer keeps the ground's picture between frames (as the game does) or draws it each frame.
 void BM_FightFrameDrawn(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -98,6 +100,9 @@ void BM_FightFrameDrawn(benchmark::State& state) {
         return;
     }
     bench::FightStage::ShowWholeMap();
+    if (state.range(4) == 0) {
+        Camera::Main()->stillLayerLast = Camera::Main()->stillLayerFirst - 1;
+    }
     engine.SetDevice(&device);
     for (int i = 0; i < 10; ++i) {
         stage.Keep();
@@ -109,6 +114,7 @@ void BM_FightFrameDrawn(benchmark::State& state) {
         v->reserve(static_cast<size_t>(state.max_iterations)); // no allocation of ours in the frames
     }
     double units = 0;
+    double stillWhole = 0, stillParts = 0;
     CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         stage.Keep();
@@ -127,6 +133,8 @@ void BM_FightFrameDrawn(benchmark::State& state) {
         draw.push_back(p.draw * 1e3);
         present.push_back(p.present * 1e3);
         units += stage.Units();
+        stillWhole += device.Draw().LastStats().stillWhole ? 1 : 0;
+        stillParts += device.Draw().LastStats().stillParts;
     }
     CALLGRIND_STOP_INSTRUMENTATION;
     rusage usage{};
@@ -143,6 +151,9 @@ void BM_FightFrameDrawn(benchmark::State& state) {
     state.counters["units"] = units / static_cast<double>(total.size());
     state.counters["quads"] = device.Draw().LastStats().quads;
     state.counters["calls"] = device.Draw().LastStats().geometryCalls;
+    // How often the kept picture of the ground was drawn again whole, and in how many parts a frame.
+    state.counters["still_whole"] = stillWhole / static_cast<double>(total.size());
+    state.counters["still_parts"] = stillParts / static_cast<double>(total.size());
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     SaveData::ClearSavedGame();
     engine.Reset();
@@ -151,11 +162,13 @@ void BM_FightFrameDrawn(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FightFrameDrawn)
-    ->ArgNames({"w", "h", "density", "software"})
-    ->Args({1920, 1080, 1, 0})
-    ->Args({1920, 1080, 1, 1})
-    ->Args({1170, 2532, 3, 0})
-    ->Args({1170, 2532, 3, 1})
+    ->ArgNames({"w", "h", "density", "software", "still"})
+    ->Args({1920, 1080, 1, 0, 1})
+    ->Args({1920, 1080, 1, 0, 0})
+    ->Args({1920, 1080, 1, 1, 1})
+    ->Args({1920, 1080, 1, 1, 0})
+    ->Args({1170, 2532, 3, 0, 1})
+    ->Args({1170, 2532, 3, 1, 1})
     ->UseManualTime()
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);

@@ -10,9 +10,10 @@ namespace sw {
 namespace {
 
 // The runner's options that mean the same in the window.
-const std::vector<std::string> kShared = {
-    "--mode",          "--play",  "--seed",  "--seconds",  "--frames", "--fps",       "--script",
-    "--script-via-ui", "--input", "--touch", "--save-dir", "--json",   "--developer", "--social"};
+const std::vector<std::string> kShared = {"--mode",      "--play",   "--seed",     "--seconds",
+                                          "--frames",    "--fps",    "--script",   "--script-via-ui",
+                                          "--input",     "--touch",  "--save-dir", "--json",
+                                          "--developer", "--social", "--log-view"};
 
 bool IsShared(const std::string& arg) {
     std::string name = arg.substr(0, arg.find('='));
@@ -114,7 +115,8 @@ GameOptions GameOptions::Parse(int argc, char** argv) {
             // A value that follows belongs to the option, for the runner's parser to judge.
             bool flag = std::strcmp(a, "--play") == 0 || std::strcmp(a, "--touch") == 0 ||
                         std::strcmp(a, "--json") == 0 || std::strcmp(a, "--developer") == 0 ||
-                        std::strcmp(a, "--script-via-ui") == 0 || std::strchr(a, '=') != nullptr;
+                        std::strcmp(a, "--script-via-ui") == 0 || std::strcmp(a, "--log-view") == 0 ||
+                        std::strchr(a, '=') != nullptr;
             if (!flag && i + 1 < argc) {
                 shared.push_back(argv[++i]);
             }

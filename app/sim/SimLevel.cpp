@@ -38,8 +38,10 @@
 #include "ui/VictoryPanel.h"
 #include "ui/WarningPanel.h"
 
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace sw {
 
@@ -323,6 +325,15 @@ bool SimLevel::Run() {
         if (!Step()) {
             break;
         }
+        if (startSeen && !scriptBuiltSeen && !script.Empty() && script.Finished() && Hub()->tileLogic &&
+            Hub()->tileLogic->delayBuild.list.empty()) {
+            // A window test waits for this line before it closes the window on what the plan built.
+            Log::Info("Run: the plan is played and built");
+            scriptBuiltSeen = true;
+        }
+        if (pointerSeen && options.logView) {
+            LogView();
+        }
         if (startSeen && !pointerSeen) {
             // The level's introduction covers the map for a moment after the start; a window test
             // waits for this line after closing it, before its clicks and drags.
@@ -541,6 +552,40 @@ std::string SimLevel::SummaryJson(double realSeconds) const {
         }
     }
     return j.dump(2);
+}
+
+void SimLevel::LogView() {
+    UILogic* ui = UILogic::Current();
+    const LevelCameraLogic* cam = ui != nullptr ? ui->cameraLogic.Get() : nullptr;
+    if (cam == nullptr) {
+        return;
+    }
+    // Told at each quarter of a world unit it moved or zoomed, and at each change of speed (0
+    // while paused), so that a test can wait for what its keys did.
+    float speed = Engine::Get().GetTime().timeScale;
+    Vec2 p = cam->CurrentPosition();
+    float size = cam->CurrentZoom();
+    ViewLogged& v = viewLogged;
+    if (!v.any || std::abs(p.x - v.x) >= 0.25f || std::abs(p.y - v.y) >= 0.25f ||
+        std::abs(size - v.size) >= 0.25f) {
+        v.any = true;
+        v.x = p.x;
+        v.y = p.y;
+        v.size = size;
+        std::ostringstream line;
+        line << "Run: view x " << p.x << " y " << p.y << " size " << size;
+        Log::Info(line.str());
+    }
+    if (speed != v.speed) {
+        v.speed = speed;
+        std::ostringstream line;
+        line << "Run: speed " << speed;
+        Log::Info(line.str());
+    }
+    if (!v.ended && LevelEnded()) {
+        v.ended = true;
+        Log::Info("Run: the level ended");
+    }
 }
 
 nlohmann::ordered_json SimLevel::CameraSummary() const {

@@ -65,6 +65,14 @@ private:
     bool stopped = false;
     bool startSeen = false;
     bool pointerSeen = false;
+    bool scriptBuiltSeen = false;
+    // What --log-view last told: the view and the clock's speed.
+    struct ViewLogged {
+        bool any = false;
+        bool ended = false;
+        float x = 0, y = 0, size = 0, speed = -1;
+    } viewLogged;
+    void LogView();
     float startGameTime = 0;
     SimWatch watch;
     bool unlocked = false;

@@ -221,6 +221,13 @@ const std::map<std::string, Option>& Table() {
               o.developer = true;
               return true;
           }}},
+        {"--log-view",
+         {false, "",
+          "for tests that drive the window: the log tells the view and the game's speed as they change",
+          [](SimOptions& o, const std::string&) {
+              o.logView = true;
+              return true;
+          }}},
         {"--social",
          {true, "ANSWER",
           "the local social service with its question answered: accept or refuse keeping achievements and"

@@ -41,6 +41,9 @@ struct SimOptions {
     bool unlocked = false;
     // The developer keys work (the scene's developer mode).
     bool developer = false;
+    // For tests that drive the window from outside: the log tells the view and the clock's speed
+    // as they change during play.
+    bool logView = false;
     // The local social service with a scripted answer to keeping achievements and scores on this
     // device ("accept", "refuse"), a sign-in that fails ("fail") or never answers ("silent"); or
     // with the question asked on screen, as a player's game has it ("ask").

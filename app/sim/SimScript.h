@@ -46,6 +46,8 @@ public:
     nlohmann::ordered_json Summary() const;
 
     bool Empty() const { return actions.empty(); }
+    // Every action has been played and its outcome reported.
+    bool Finished() const { return static_cast<size_t>(done) + refused.size() == actions.size(); }
     const std::string& Error() const { return error; }
     const std::vector<Action>& Actions() const { return actions; }
 

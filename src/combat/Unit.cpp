@@ -46,7 +46,8 @@ void Unit::SetAnimState(int32_t state) {
     if (a == nullptr || !a->IsInitialized()) {
         return;
     }
-    a->SetInteger("AnimState", state);
+    static const std::string kParameter = "AnimState";
+    a->SetInteger(kParameter, state);
     if (again && state == kAttacking) {
         a->Play(a->CurrentState());
     }

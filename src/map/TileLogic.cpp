@@ -83,13 +83,6 @@ void TileLogic::Init(const std::vector<TileData>* savedTiles, const LevelData* s
     StartRoutine("FillTileMap", FillTileMap());
 }
 
-Tile* TileLogic::GetTile(int x, int y) const {
-    if (x < 0 || y < 0 || x >= SizeX() || y >= static_cast<int>(tiles[static_cast<size_t>(x)].size())) {
-        return nullptr;
-    }
-    return tiles[static_cast<size_t>(x)][static_cast<size_t>(y)];
-}
-
 Tile* TileLogic::GetTileByName(const std::string& n) const {
     for (const auto& column : tiles) {
         for (Tile* t : column) {

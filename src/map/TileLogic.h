@@ -53,7 +53,14 @@ public:
     ~TileLogic() override;
 
     void Init(const std::vector<TileData>* savedTiles, const LevelData* savedLevel);
-    Tile* GetTile(int x, int y) const;
+    // Every tile asks for its neighbours each frame: kept in line.
+    Tile* GetTile(int x, int y) const {
+        if (x < 0 || y < 0 || x >= static_cast<int>(tiles.size())) {
+            return nullptr;
+        }
+        const std::vector<Tile*>& column = tiles[static_cast<size_t>(x)];
+        return y < static_cast<int>(column.size()) ? column[static_cast<size_t>(y)] : nullptr;
+    }
     Tile* GetTileByName(const std::string& n) const;
     bool HasGrid() const { return !tiles.empty(); }
     // Where tile (i, j) of a grid `tilesX` columns wide stands, relative to the grid's object.

@@ -9,6 +9,7 @@
 #include "core/LevelContent.h"
 #include "core/LevelHub.h"
 #include "core/LevelLogic.h"
+#include "core/SortingLayer.h"
 #include "core/config/ConfigUI.h"
 #include "map/Tile.h"
 #include "map/TileLogic.h"
@@ -77,7 +78,11 @@ void LevelScene::Build() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->localPosition = {0, 0, -10};
-    cameraObject->AddComponent<Camera>();
+    auto* camera = cameraObject->AddComponent<Camera>();
+    // The ground and the selection on it change only when a tile changes: renderers keep their
+    // picture. The flat decals stay out: the effects drawn among them move in every frame.
+    camera->stillLayerFirst = LayerIndex(SortingLayer::GROUND);
+    camera->stillLayerLast = LayerIndex(SortingLayer::HIGHLIGHT);
     auto* cameraLogic = cameraObject->AddComponent<LevelCameraLogic>();
     cameraLogic->boundX = cameraLogic->boundY = cameraLogic->boundZoom = true;
     cameraLogic->canDoublePress = true;

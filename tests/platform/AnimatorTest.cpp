@@ -11,6 +11,11 @@
 #include "platform/system/Files.h"
 #include "platform/system/JsonReader.h"
 
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
 #include <unistd.h>
 
 namespace sw {
@@ -97,8 +102,19 @@ TEST_F(AnimatorTest, ParametersTriggersAndExitTimesDriveTheStatesAndThePose) {
     // Unknown names are reported, not fatal.
     anim->SetInteger("Nope", 1);
     anim->SetTrigger("Nope");
-    EXPECT_EQ(Log::CountContaining("has no parameter Nope"), 1);
+    anim->SetInteger("Nope", 1);
+    EXPECT_EQ(Log::CountContaining("has no parameter Nope"), 2) << "every time";
     EXPECT_EQ(Log::CountContaining("has no trigger Nope"), 1);
+
+    // Another controller with its parameters in another order: the names find its own.
+    Controller("other", R"({
+        "parameters": {"Aim": 0, "AnimState": 0}, "default": "walk", "states": {"walk": "walk", "pop": "pop"},
+        "transitions": [{"from": "walk", "to": "pop", "when": [{"parameter": "AnimState", "equals": 1}]}]})");
+    ASSERT_TRUE(anim->SetController("other"));
+    anim->SetInteger("AnimState", 1);
+    EXPECT_EQ(anim->GetInteger("Aim"), 0);
+    anim->Advance(0);
+    EXPECT_EQ(anim->CurrentState(), "pop");
 }
 
 TEST_F(AnimatorTest, TheEngineAdvancesItEveryFrameInScaledOrRealTime) {
@@ -191,6 +207,51 @@ TEST_F(AnimatorTest, ASleepingAnimatorKeepsTimeAndWakesToAParameter) {
     EXPECT_EQ(anim->CurrentState(), "gone");
     EXPECT_FALSE(anim->Sleeping());
     EXPECT_NEAR(sprite->animationPose.scale.x, 2 * device.FrameSeconds(), 1e-3) << "the pop clip plays";
+}
+
+// A looping clip's time wraps exactly as std::fmod would, to the last bit, over a level's worth of
+// frames, at the edges of each cycle and far out: the shown frame never differs.
+TEST(AnimationClipTest, ALoopingClipWrapsItsTimeExactlyAsTheRemainderDoes) {
+    const float lengths[] = {0.1f, 0.3f, 1.f / 3.f, 0.75f, 1.f, 1.2f, 2.5f, 7.f, 1e-3f};
+    const float odd[] = {0.f, -0.f, -0.5f, -7.3f, 1e-30f, 1e9f, 3e38f, INFINITY, -INFINITY, NAN};
+    auto same = [](float a, float b) {
+        return std::isnan(a) ? std::isnan(b) : (a == b && std::signbit(a) == std::signbit(b));
+    };
+    uint32_t seed = 12345;
+    int differing = 0;
+    for (float length : lengths) {
+        AnimationClip c;
+        c.loop = true;
+        c.length = length;
+        std::vector<float> times(std::begin(odd), std::end(odd));
+        for (float t = 0; t < 3000; t += 1.f / 30.f) {
+            times.push_back(t); // a clock summed frame by frame, as a state's time is
+        }
+        for (int k = 1; k < 100000; k *= 3) {
+            float edge = static_cast<float>(k) * length;
+            for (float t : {edge, std::nextafter(edge, 0.f), std::nextafter(edge, INFINITY)}) {
+                times.push_back(t);
+            }
+        }
+        float far = length * 536870912.f;
+        times.insert(times.end(), {far, std::nextafter(far, 0.f)});
+        for (int i = 0; i < 20000; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            times.push_back(
+                std::ldexp(static_cast<float>(seed >> 8) / 16777216.f, static_cast<int>(seed % 40) - 10));
+        }
+        for (float t : times) {
+            float m = std::fmod(t, length);
+            float expected = m < 0 ? m + length : m;
+            if (!same(c.LocalTime(t), expected)) {
+                ADD_FAILURE() << "length " << length << " t " << t << ": " << c.LocalTime(t) << " vs "
+                              << expected;
+                if (++differing > 5) {
+                    return;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(AnimatorTest, BrokenDataNamesTheFileAndField) {

@@ -1,4 +1,5 @@
 #include "sdl/OffscreenLevelFixture.h"
+#include "sdl/PixelDiff.h"
 
 #include "platform/draw/Camera.h"
 #include "platform/draw/PixelImage.h"
@@ -17,22 +18,6 @@
 
 namespace sw {
 namespace {
-
-// Pixels where any channel differs by more than `tolerance` (of 255).
-int Differing(const PixelImage& a, const PixelImage& b, int tolerance) {
-    int n = 0;
-    const auto& pa = a.RgbaTopDown();
-    const auto& pb = b.RgbaTopDown();
-    for (size_t i = 0; i + 3 < pa.size() && i + 3 < pb.size(); i += 4) {
-        for (size_t k = 0; k < 4; ++k) {
-            if (std::abs(static_cast<int>(pa[i + k]) - static_cast<int>(pb[i + k])) > tolerance) {
-                ++n;
-                break;
-            }
-        }
-    }
-    return n;
-}
 
 // The art drawn from shared atlas pages is the picture drawn with a texture per image: no seams
 // or bleeding from neighbours at the images' edges, at 1x with the whole map in view and with the
@@ -61,7 +46,7 @@ protected:
         PixelImage apart = PixelImage::LoadPng(prefix + "-apart.png");
         ASSERT_EQ(packed.Width(), apart.Width());
         // Texture coordinates on a page round differently by a hair: a step of 2 in a channel.
-        EXPECT_EQ(Differing(packed, apart, 3), 0);
+        EXPECT_EQ(test::Differing(packed, apart, 3), 0);
         if (!GetParam()) {
             EXPECT_LT(packedCalls * 2, apartCalls) << "sprites that follow each other share a page";
         }

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace sw {
 namespace {
@@ -64,6 +66,32 @@ TEST(SdlFontsTest, AMissingFontIsNamedInTheLog) {
     EXPECT_GE(Log::CountContaining("Missing font \"Noto Sans CJK SC\": no file /nowhere/cjk.ttc"), 1);
     EXPECT_EQ(fonts.Get(FontFace::CJK_SC, 20, false), nullptr);
     EXPECT_NE(fonts.Get(FontFace::SANS, 20, false), nullptr) << "the other faces still work";
+}
+
+TEST(SdlTextTest, LatinLinesKeepTheCjkPitchWithoutKeepingTheCjkFaceOpenAtEverySize) {
+    SdlFonts fonts;
+    ASSERT_TRUE(fonts.Init());
+    SdlText text(fonts);
+    auto inUse = [] {
+        struct mallinfo2 i = mallinfo2();
+        return i.uordblks + i.hblkhd;
+    };
+    text.LineHeight(8); // the font library's own start-up
+    // A label fitted to its box tries size after size.
+    size_t before = inUse();
+    for (int px = 9; px <= 72; ++px) {
+        text.LineHeight(px);
+    }
+    size_t grown = inUse() - before;
+    EXPECT_LT(grown, size_t{3} << 20) << "64 sizes took " << grown / 1024 << " KB";
+    for (int px : {12, 24, 37, 72}) {
+        TTF_Font* sans = fonts.Get(FontFace::SANS, px, false);
+        TTF_Font* cjk = fonts.Get(FontFace::CJK_SC, px, false);
+        ASSERT_NE(sans, nullptr);
+        ASSERT_NE(cjk, nullptr);
+        EXPECT_GT(TTF_FontLineSkip(cjk), TTF_FontLineSkip(sans)) << px;
+        EXPECT_EQ(text.LineHeight(px), static_cast<float>(TTF_FontLineSkip(cjk))) << px;
+    }
 }
 
 TEST(SdlTextTest, LabelsRenderInOneTextureThatCoversTheirText) {

@@ -19,12 +19,24 @@ namespace {
 struct Outcome {
     int exitCode = -1;
     std::string out;
+    // What the program wrote to stderr, without `withStderr` (for a failure's message).
+    std::string log;
 };
 
 // Runs a command; stderr joins the output with `withStderr`.
 Outcome Execute(const std::string& command, bool withStderr = false) {
     Outcome r;
-    FILE* p = popen((command + (withStderr ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
+    std::string logPath;
+    if (!withStderr) {
+        char name[] = "/tmp/sagewood-window-log-XXXXXX";
+        int fd = mkstemp(name);
+        if (fd >= 0) {
+            close(fd);
+            logPath = name;
+        }
+    }
+    std::string redirect = withStderr ? " 2>&1" : logPath.empty() ? " 2>/dev/null" : " 2>" + logPath;
+    FILE* p = popen((command + redirect).c_str(), "r");
     if (p == nullptr) {
         return r;
     }
@@ -34,6 +46,11 @@ Outcome Execute(const std::string& command, bool withStderr = false) {
     }
     int status = pclose(p);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!logPath.empty()) {
+        std::ifstream in(logPath);
+        r.log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::filesystem::remove(logPath);
+    }
     return r;
 }
 
@@ -65,13 +82,18 @@ TEST(WindowRunTest, AScriptedLevelInTheWindowEndsAsInTheRunnerAndShowsItsMoment)
     Outcome window = Execute(std::string(SAGEWOOD_GAME_PATH) + " " + args +
                              " --virtual-clock --windowed 1920x1080" + " --screenshot-at 200 " + shot);
     Outcome runner = Execute(std::string(SAGEWOOD_SIM_PATH) + " " + args + " --screen 1920x1080");
-    ASSERT_EQ(window.exitCode, 0) << window.out;
-    ASSERT_EQ(runner.exitCode, 0) << runner.out;
+    // A difference seen once under heavy load is not understood yet: a failure shows both logs.
+    ASSERT_EQ(window.exitCode, 0) << window.out << window.log;
+    ASSERT_EQ(runner.exitCode, 0) << runner.out << runner.log;
     nlohmann::json w = Comparable(window.out);
     nlohmann::json r = Comparable(runner.out);
     EXPECT_EQ(w["outcome"], "victory");
     EXPECT_EQ(w["constructed"], r["constructed"]);
-    EXPECT_EQ(w, r) << "the window:\n" << w.dump(1) << "\nthe runner:\n" << r.dump(1);
+    EXPECT_EQ(w, r) << "the window:\n"
+                    << w.dump(1) << "\nthe runner:\n"
+                    << r.dump(1) << "\nthe window's log:\n"
+                    << window.log << "\nthe runner's log:\n"
+                    << runner.log;
     PixelImage img = PixelImage::LoadPng(shot);
     EXPECT_EQ(img.Width(), 1920);
     EXPECT_EQ(img.Height(), 1080);

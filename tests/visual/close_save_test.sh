@@ -15,12 +15,24 @@ mkdir -p "$dir"
 printf 'at 1 build ROOTS 13 12\n' >"$script"
 "$exe" --mode CLASSIC_NORMAL --seed 7 --play --script "$script" --save-dir "$dir" >/dev/null 2>"$log" &
 pid=$!
-for _ in $(seq 300); do
-    grep -q "Run: the level started" "$log" 2>/dev/null && break
+# Until the plan's roots stand (the game says so), well before the next autosave at 30 s; a
+# minute at most on a loaded machine.
+built=
+for _ in $(seq 600); do
+    if grep -q "Run: the plan is played and built" "$log" 2>/dev/null; then
+        built=1
+        break
+    fi
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
-# Past the script's build, well before the next autosave at 30 s.
-sleep 4
+if [ -z "$built" ]; then
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" || true
+    echo "FAIL: the plan's roots were never built"
+    cat "$log"
+    exit 1
+fi
 kill -TERM "$pid"
 wait "$pid" || { echo "FAIL: the game did not end cleanly"; cat "$log"; exit 1; }
 roots=$("$sim" --save-dir "$dir" --resume --seconds 0.1 --json 2>/dev/null |

@@ -20,6 +20,43 @@ await() {
     fail "$name: $what never happened"
 }
 
+# The game's view (with --log-view) as "x y size": the first told after play began, and the last.
+view_first() { grep "Run: view x" "$log" | head -1 | awk '{ print $4, $6, $8 }'; }
+view_last() { grep "Run: view x" "$log" | tail -1 | awk '{ print $4, $6, $8 }'; }
+
+# await_view CONDITION WHAT: inside an action of `play`, waits (a minute at most) until the view
+# meets the awk CONDITION over x, y and size, and x0, y0 and size0 of the view when play began.
+await_view() {
+    local condition=$1 what=$2 first last
+    for _ in $(seq 600); do
+        first=$(view_first)
+        last=$(view_last)
+        if [ -n "$first" ] && awk -v f="$first" -v l="$last" "BEGIN {
+                split(f, a, \" \"); split(l, b, \" \");
+                x0 = a[1]; y0 = a[2]; size0 = a[3]; x = b[1]; y = b[2]; size = b[3];
+                exit !($condition) }"; then
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || fail "$name: the game ended before $what"
+        sleep 0.1
+    done
+    kill "$pid"
+    fail "$name: $what never happened (view from $first to $last)"
+}
+
+# await_count LINE N WHAT: inside an action of `play`, waits (a minute at most) until the game has
+# written LINE N times.
+await_count() {
+    local line=$1 count=$2 what=$3
+    for _ in $(seq 600); do
+        [ "$(grep -c "$line" "$log" 2>/dev/null || true)" -ge "$count" ] && return 0
+        kill -0 "$pid" 2>/dev/null || fail "$name: the game ended before $what"
+        sleep 0.1
+    done
+    kill "$pid"
+    fail "$name: $what never happened"
+}
+
 # play NAME ACTIONS...: starts the level (with the game's options in the array GAME_ARGS, if
 # any), waits until play has begun, runs the actions against the window, then closes it; the
 # summary lands in $out/window-NAME.json.

@@ -90,6 +90,27 @@ inline float Clamp01(float v) {
 inline float Lerp(float a, float b, float t) {
     return a + (b - a) * Clamp01(t);
 }
+// std::fmod(t, length) for length > 0, to the last bit, without the library's bit-by-bit division
+// (every looping animation wraps its time each frame). Below 2^29 cycles the quotient times the
+// length is exact in double precision, and so is the remainder; the rest goes to std::fmod.
+inline float WrapTime(float t, float length) {
+    if (t >= 0 && t < length) {
+        return t; // keeps the sign of a zero, as fmod does
+    }
+    if (t > 0 && t < length * 536870912.f) {
+        double l = length;
+        double r = static_cast<double>(t) - std::floor(static_cast<double>(t) / l) * l;
+        // The division may round across a whole cycle: one step back into [0, length).
+        if (r < 0) {
+            r += l;
+        } else if (r >= l) {
+            r -= l;
+        }
+        return static_cast<float>(r);
+    }
+    return std::fmod(t, length);
+}
+
 constexpr float kPi = 3.14159265358979f;
 constexpr float kDeg2Rad = kPi / 180.f;
 

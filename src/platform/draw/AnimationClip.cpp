@@ -90,7 +90,7 @@ float AnimationClip::LocalTime(float t) const {
         return 0;
     }
     if (loop) {
-        float m = std::fmod(t, length);
+        float m = WrapTime(t, length);
         return m < 0 ? m + length : m;
     }
     return std::clamp(t, 0.f, length);

@@ -17,6 +17,7 @@ bool Animator::SetController(const std::string& name) {
     controller = name.empty() ? nullptr : AnimatorController::Load(name);
     values.clear();
     armed.clear();
+    lastParameterKnown = false;
     state = -1;
     stateTime = 0;
     clip = nullptr;
@@ -36,12 +37,30 @@ const std::string& Animator::CurrentState() const {
                                                : none;
 }
 
+int Animator::ParameterIndex(const std::string& parameter) const {
+    if (controller == nullptr) {
+        return -1;
+    }
+    // Units set the same parameter every frame: the last answer is kept.
+    if (!lastParameterKnown || parameter != lastParameter) {
+        lastParameter = parameter;
+        lastParameterIndex = controller->ParameterIndex(parameter);
+        lastParameterKnown = true;
+    }
+    return lastParameterIndex;
+}
+
 void Animator::SetInteger(const std::string& parameter, int value) {
     if (controller == nullptr) {
         return;
     }
+    int i = ParameterIndex(parameter);
+    // The same value again changes nothing a transition asks: it stays quiet (a sleeping one is
+    // woken all the same, its time kept as before).
+    if (i >= 0 && values[static_cast<size_t>(i)] == value && !Sleeping()) {
+        return;
+    }
     WakeFromRest();
-    int i = controller->ParameterIndex(parameter);
     if (i < 0) {
         Log::Warning("Animator \"" + controllerName + "\" has no parameter " + parameter);
         return;
@@ -51,7 +70,7 @@ void Animator::SetInteger(const std::string& parameter, int value) {
 }
 
 int Animator::GetInteger(const std::string& parameter) const {
-    int i = controller != nullptr ? controller->ParameterIndex(parameter) : -1;
+    int i = ParameterIndex(parameter);
     return i < 0 ? 0 : values[static_cast<size_t>(i)];
 }
 

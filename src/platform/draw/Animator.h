@@ -57,12 +57,17 @@ private:
     // Whether the state's clip shows the same frame and pose from now on.
     bool PoseStill() const;
     const AnimationClip* Clip() const;
+    // The controller's index of a parameter, -1 when it has none.
+    int ParameterIndex(const std::string& parameter) const;
 
     std::string controllerName;
     const AnimatorController* controller = nullptr;
     // By the controller's indices: parameter values, armed triggers, the current state (-1 none).
     std::vector<int> values;
     std::vector<char> armed;
+    mutable std::string lastParameter;
+    mutable int lastParameterIndex = -1;
+    mutable bool lastParameterKnown = false;
     int state = -1;
     float stateTime = 0;
     // The current state's clip, loaded again when the clip cache was cleared.

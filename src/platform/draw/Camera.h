@@ -22,6 +22,10 @@ public:
     Color backgroundColor{0.1f, 0.12f, 0.16f, 1};
     // Overrides the screen's aspect when above 0 (tests, off-screen cameras).
     float aspectOverride = 0;
+    // Sorting layers under everything else whose look seldom changes (the map's ground): a
+    // renderer may keep their picture from frame to frame. None while last < first.
+    int stillLayerFirst = 0;
+    int stillLayerLast = -1;
 
     float Aspect() const;
     float PixelWidth() const;

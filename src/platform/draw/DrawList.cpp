@@ -1,5 +1,6 @@
 #include "platform/draw/DrawList.h"
 
+#include "platform/draw/Camera.h"
 #include "platform/draw/MeshRenderer.h"
 #include "platform/draw/ParticleSystem.h"
 #include "platform/draw/SpriteRenderer.h"
@@ -50,6 +51,7 @@ void DrawList::Build() {
         }
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
+    FindStill();
 
     // A handful of canvases: an insertion sort keeps equal orders as they came.
     canvases.assign(Canvas::All().begin(), Canvas::All().end());
@@ -80,6 +82,25 @@ void DrawList::AddUi(GameObject* g) {
             AddUi(child);
         }
     }
+}
+
+void DrawList::FindStill() {
+    still = {};
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr || camera->stillLayerLast < camera->stillLayerFirst) {
+        return;
+    }
+    size_t i = 0;
+    while (i < items.size() && items[i].layer < camera->stillLayerFirst) {
+        ++i;
+    }
+    still.begin = i;
+    // Particles move in every frame: what follows them is drawn as it comes.
+    while (i < items.size() && items[i].layer <= camera->stillLayerLast &&
+           (items[i].kind == DrawItem::Kind::SPRITE || items[i].kind == DrawItem::Kind::MESH)) {
+        ++i;
+    }
+    still.end = i;
 }
 
 size_t DrawList::CountOf(DrawItem::Kind kind) const {

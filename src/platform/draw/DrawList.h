@@ -21,14 +21,26 @@ struct DrawItem {
 
 class DrawList {
 public:
+    // The items [begin, end) that the main camera's still layers hold: its sprites and meshes
+    // from the first still layer on, up to the first item of a later layer or of another kind. A
+    // renderer may keep their picture and draw again only where they changed (StillChanges).
+    struct StillRange {
+        size_t begin = 0;
+        size_t end = 0;
+        bool Empty() const { return end <= begin; }
+    };
+
     void Build();
     const std::vector<DrawItem>& Items() const { return items; }
+    const StillRange& Still() const { return still; }
     size_t CountOf(DrawItem::Kind kind) const;
 
 private:
     void AddUi(GameObject* g);
+    void FindStill();
     std::vector<DrawItem> items;
     std::vector<class Canvas*> canvases; // kept between frames, as `items`, to build without allocating
+    StillRange still;
 };
 
 } // namespace sw

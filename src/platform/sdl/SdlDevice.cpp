@@ -142,7 +142,7 @@ bool SdlDevice::Open(const Options& o) {
     }
     textures.SetRenderer(renderer);
     text.SetRenderer(renderer);
-    draw.SetRenderer(renderer, rendererName == "software");
+    draw.SetRenderer(renderer, rendererName == "software", rendererName == "software");
     if (!fonts.Init()) {
         Log::Error("Text: some fonts are missing; their text is not drawn");
     }
@@ -183,6 +183,7 @@ void SdlDevice::Close() {
     fonts.Close();
     audio.Close();
     if (renderer != nullptr) {
+        draw.Release();
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
     }
@@ -258,6 +259,8 @@ void SdlDevice::PollInput(InputState& in) {
         } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                  e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
             UpdateScreen();
+        } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            draw.ForgetStillPicture();
         } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_LEAVE) {
             in.mousePresent = false;
         }

@@ -25,6 +25,8 @@ namespace {
 
 // Above this many screen pixels per 1x art pixel the 2x image is sharper.
 constexpr float kDenseThreshold = 1.05f;
+// Screen pixels by which the still picture's underlay reaches past each sprite.
+constexpr float kUnderlayGrow = 2;
 
 Vec2 Rotate(Vec2 p, float degrees) {
     if (degrees == 0) {
@@ -69,6 +71,20 @@ void SdlDraw::Flush() {
 
 void SdlDraw::Quad(const SdlTextures::Texture& image, SDL_BlendMode blend, const Vec2 (&p)[4],
                    const Vec2 (&imageUv)[4], SDL_Color c) {
+    if (underlayGrow > 0) {
+        // The quad a little larger on every side, in the background's colour (see DrawStill).
+        Vec2 m = (p[0] + p[1] + p[2] + p[3]) * 0.25f;
+        Vec2 q[4];
+        for (int i = 0; i < 4; ++i) {
+            q[i] = p[i] + Vec2{p[i].x < m.x ? -underlayGrow : underlayGrow,
+                               p[i].y < m.y ? -underlayGrow : underlayGrow};
+        }
+        float grow = underlayGrow;
+        underlayGrow = 0;
+        Quad(image, blend, q, imageUv, {underlayColor.r, underlayColor.g, underlayColor.b, c.a});
+        underlayGrow = grow;
+        return;
+    }
     SDL_Texture* tex = image.texture;
     const Vec2 uv[4] = {image.Uv(imageUv[0]), image.Uv(imageUv[1]), image.Uv(imageUv[2]),
                         image.Uv(imageUv[3])};
@@ -481,6 +497,137 @@ void SdlDraw::DrawLabel(const TextLabel& label) {
     Quad(whole, SDL_BLENDMODE_BLEND, p, uv, ToSdl(tint));
 }
 
+void SdlDraw::DrawOne(const DrawItem& item) {
+    switch (item.kind) {
+    case DrawItem::Kind::SPRITE:
+        if (camera != nullptr) {
+            DrawSprite(*static_cast<const SpriteRenderer*>(item.component));
+        }
+        break;
+    case DrawItem::Kind::MESH:
+        if (camera != nullptr) {
+            DrawMesh(*static_cast<const MeshRenderer*>(item.component));
+        }
+        break;
+    case DrawItem::Kind::PARTICLES:
+        if (camera != nullptr) {
+            DrawParticles(*static_cast<const ParticleSystem*>(item.component));
+        }
+        break;
+    case DrawItem::Kind::UI_IMAGE:
+        DrawImage(*static_cast<const UIImage*>(item.component));
+        break;
+    case DrawItem::Kind::UI_TEXT:
+        DrawLabel(*static_cast<const TextLabel*>(item.component));
+        break;
+    }
+}
+
+void SdlDraw::DrawItems(const DrawList& list, size_t begin, size_t end) {
+    const std::vector<DrawItem>& items = list.Items();
+    for (size_t i = begin; i < end && i < items.size(); ++i) {
+        DrawOne(items[i]);
+    }
+}
+
+SDL_Rect SdlDraw::ScreenRect(const Rect& w) const {
+    // Smoothing, rounding and the underlay reach past the bounds.
+    constexpr float kMargin = kUnderlayGrow + 1;
+    Vec2 a = WorldToPixels({w.x, w.y + w.height}), b = WorldToPixels({w.x + w.width, w.y});
+    int x0 = std::max(0, static_cast<int>(std::floor(a.x - kMargin)));
+    int y0 = std::max(0, static_cast<int>(std::floor(a.y - kMargin)));
+    int x1 = std::min(static_cast<int>(screenW), static_cast<int>(std::ceil(b.x + kMargin)));
+    int y1 = std::min(static_cast<int>(screenH), static_cast<int>(std::ceil(b.y + kMargin)));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool SdlDraw::StillParts() {
+    stillParts.clear();
+    long long area = 0;
+    for (const Rect& r : stillChanges.Changed()) {
+        SDL_Rect s = ScreenRect(r);
+        if (s.w <= 0 || s.h <= 0) {
+            continue;
+        }
+        // Neighbours that overlap are drawn as one when that costs no more than both.
+        bool merged = false;
+        for (SDL_Rect& p : stillParts) {
+            SDL_Rect u;
+            SDL_UnionRect(&p, &s, &u);
+            if (SDL_HasIntersection(&p, &s) == SDL_TRUE &&
+                static_cast<long long>(u.w) * u.h <=
+                    static_cast<long long>(p.w) * p.h + static_cast<long long>(s.w) * s.h) {
+                area += static_cast<long long>(u.w) * u.h - static_cast<long long>(p.w) * p.h;
+                p = u;
+                merged = true;
+                break;
+            }
+        }
+        if (!merged) {
+            stillParts.push_back(s);
+            area += static_cast<long long>(s.w) * s.h;
+        }
+    }
+    // Past half the screen, parts cost more than the whole.
+    return area * 2 < static_cast<long long>(screenW) * static_cast<long long>(screenH);
+}
+
+void SdlDraw::DrawStillItems(const DrawList& list, const SDL_Rect* part) {
+    const DrawList::StillRange& range = list.Still();
+    // A renderer that cannot lay premultiplied colours over the screen blends the picture as plain
+    // colours: right where the ground covers a pixel whole, too dark where it covers it in part,
+    // as along the seams between tiles. Under the ground, each of its sprites first leaves its
+    // shape a little larger in the background's colour, so that the picture covers whole pixels
+    // up to just past the ground's edge, where only the stars behind it differ.
+    bool underlay = !still.Premultiplied() && camera != nullptr;
+    if (underlay) {
+        underlayColor = ToSdl(camera->backgroundColor);
+    }
+    for (int pass = underlay ? 0 : 1; pass < 2; ++pass) {
+        underlayGrow = pass == 0 ? kUnderlayGrow : 0;
+        for (size_t i = range.begin; i < range.end; ++i) {
+            if (part == nullptr || SDL_HasIntersection(&stillOnScreen[i - range.begin], part) == SDL_TRUE) {
+                DrawOne(list.Items()[i]);
+            }
+        }
+        Flush();
+    }
+    underlayGrow = 0;
+}
+
+void SdlDraw::DrawStill(const DrawList& list) {
+    const DrawList::StillRange& range = list.Still();
+    stillChanges.Update(list);
+    SdlStillPicture::Key key{cameraAt.x, cameraAt.y, pixelsPerUnit, static_cast<int>(screenW),
+                             static_cast<int>(screenH)};
+    Flush();
+    bool whole = !still.Holds(key) || stillChanges.Everything() || !StillParts();
+    if (whole || !stillParts.empty()) {
+        if (!still.Begin(key)) {
+            DrawItems(list, range.begin, range.end);
+            return;
+        }
+        if (whole) {
+            still.Clear(nullptr, ToSdl(camera->backgroundColor));
+            DrawStillItems(list, nullptr);
+            stats.stillWhole = true;
+        } else {
+            stillOnScreen.clear();
+            for (const Rect& b : stillChanges.Bounds()) {
+                stillOnScreen.push_back(ScreenRect(b));
+            }
+            for (const SDL_Rect& part : stillParts) {
+                still.Clear(&part, ToSdl(camera->backgroundColor));
+                DrawStillItems(list, &part);
+            }
+            stats.stillParts = static_cast<int>(stillParts.size());
+        }
+        batchTexture = nullptr;
+        still.End();
+    }
+    still.Show();
+}
+
 void SdlDraw::Draw(const DrawList& list) {
     stats = {};
     screenW = static_cast<float>(Screen::Width());
@@ -493,30 +640,13 @@ void SdlDraw::Draw(const DrawList& list) {
     SDL_RenderClear(renderer);
     pixelsPerUnit =
         camera != nullptr && camera->orthographicSize > 0 ? screenH / (2 * camera->orthographicSize) : 1;
-    for (const DrawItem& item : list.Items()) {
-        switch (item.kind) {
-        case DrawItem::Kind::SPRITE:
-            if (camera != nullptr) {
-                DrawSprite(*static_cast<const SpriteRenderer*>(item.component));
-            }
-            break;
-        case DrawItem::Kind::MESH:
-            if (camera != nullptr) {
-                DrawMesh(*static_cast<const MeshRenderer*>(item.component));
-            }
-            break;
-        case DrawItem::Kind::PARTICLES:
-            if (camera != nullptr) {
-                DrawParticles(*static_cast<const ParticleSystem*>(item.component));
-            }
-            break;
-        case DrawItem::Kind::UI_IMAGE:
-            DrawImage(*static_cast<const UIImage*>(item.component));
-            break;
-        case DrawItem::Kind::UI_TEXT:
-            DrawLabel(*static_cast<const TextLabel*>(item.component));
-            break;
-        }
+    const DrawList::StillRange& range = list.Still();
+    if (keepStillPicture && camera != nullptr && !range.Empty()) {
+        DrawItems(list, 0, range.begin);
+        DrawStill(list);
+        DrawItems(list, range.end, list.Items().size());
+    } else {
+        DrawItems(list, 0, list.Items().size());
     }
     Flush();
     batchTexture = nullptr;

@@ -2,16 +2,20 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Math.h"
+#include "platform/draw/StillChanges.h"
+#include "platform/sdl/SdlStillPicture.h"
 #include "platform/sdl/SdlTextures.h"
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <vector>
 
 namespace sw {
 
 class Camera;
 class DrawList;
+struct DrawItem;
 class MeshRenderer;
 class ParticleSystem;
 class SdlText;
@@ -28,16 +32,29 @@ public:
         int quads = 0;
         int sprites1x = 0; // sprites and images drawn from the 1x and the 2x pictures
         int sprites2x = 0;
+        // The still layers' picture: drawn anew whole this frame, or in how many parts.
+        bool stillWhole = false;
+        int stillParts = 0;
     };
 
     SdlDraw(SdlTextures& textures, SdlText& text) : textures(textures), text(text) {}
     // `copies`: draw upright quads as texture copies, which the software renderer does several
-    // times faster than triangles.
-    void SetRenderer(SDL_Renderer* r, bool copies = false) {
+    // times faster than triangles. `keepStill`: keep the picture of the camera's still layers
+    // between frames, which pays where filling pixels is what costs (the software renderer); with
+    // the accelerated one, switching targets costs more than it saves.
+    void SetRenderer(SDL_Renderer* r, bool copies = false, bool keepStill = false) {
         renderer = r;
         preferCopies = copies;
+        keepStillPicture = keepStill;
+        still.SetRenderer(r);
     }
     void Draw(const DrawList& list);
+    // The renderer's targets lost what they held; or it is about to go.
+    void ForgetStillPicture() {
+        still.Forget();
+        stillChanges.Forget();
+    }
+    void Release() { still.Release(); }
     const Stats& LastStats() const { return stats; }
 
 private:
@@ -46,6 +63,16 @@ private:
         Vec2 Apply(Vec2 p) const { return origin + x * p.x + y * p.y; }
     };
 
+    void DrawOne(const DrawItem& item);
+    void DrawItems(const DrawList& list, size_t begin, size_t end);
+    void DrawStill(const DrawList& list);
+    // The still items within `part` (all when null) into the still picture.
+    void DrawStillItems(const DrawList& list, const SDL_Rect* part);
+    // The screen pixels a world rectangle covers, with a margin for smoothing and rounding.
+    SDL_Rect ScreenRect(const Rect& world) const;
+    // The changed parts of the still picture on screen; false when so much changed that the
+    // whole picture is drawn again.
+    bool StillParts();
     void DrawSprite(const SpriteRenderer& s);
     void DrawMesh(const MeshRenderer& m);
     void DrawParticles(const ParticleSystem& p);
@@ -80,6 +107,15 @@ private:
     SDL_Texture* batchTexture = nullptr;
     SDL_BlendMode batchBlend = SDL_BLENDMODE_BLEND;
     bool preferCopies = false;
+    bool keepStillPicture = false;
+    SdlStillPicture still;
+    StillChanges stillChanges;
+    std::vector<SDL_Rect> stillParts;
+    std::vector<SDL_Rect> stillOnScreen; // each still item's screen bounds, while parts are drawn
+    // Above 0 while the underlay of the still picture is drawn: quads grow by this many pixels and
+    // take this colour.
+    float underlayGrow = 0;
+    SDL_Color underlayColor{0, 0, 0, 255};
     Stats stats;
 };
 

@@ -185,6 +185,27 @@ TTF_Font* SdlFonts::Get(FontFace face, int pixelSize, bool bold) {
     return f;
 }
 
+bool SdlFonts::MetricsOf(FontFace face, int pixelSize, bool bold, Metrics& out) {
+    auto key = std::make_tuple(static_cast<int>(face), pixelSize, bold);
+    if (auto it = metrics.find(key); it != metrics.end()) {
+        out = it->second;
+        return true;
+    }
+    bool wasOpen = open.count(key) != 0;
+    TTF_Font* f = Get(face, pixelSize, bold);
+    if (f == nullptr) {
+        return false;
+    }
+    out.ascent = TTF_FontAscent(f);
+    out.lineSkip = TTF_FontLineSkip(f);
+    metrics[key] = out;
+    if (!wasOpen) {
+        TTF_CloseFont(f);
+        open.erase(key);
+    }
+    return true;
+}
+
 void SdlFonts::Close() {
     for (auto& [key, f] : open) {
         if (f != nullptr && TTF_WasInit() != 0) {
@@ -192,6 +213,7 @@ void SdlFonts::Close() {
         }
     }
     open.clear();
+    metrics.clear();
 }
 
 bool SdlFonts::Refresh() {

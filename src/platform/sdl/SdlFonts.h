@@ -34,6 +34,14 @@ public:
     const Source& SourceOf(FontFace face, bool bold) const;
     // nullptr when the face could not be opened (logged once).
     TTF_Font* Get(FontFace face, int pixelSize, bool bold);
+    struct Metrics {
+        int ascent = 0;
+        int lineSkip = 0;
+    };
+    // A face's ascent and line skip at a size; false when the face cannot be opened (yet). A face
+    // opened only for them is closed again: every line of Latin text keeps the CJK faces' taller
+    // pitch, and a CJK face kept open at every size a label tries takes megabytes.
+    bool MetricsOf(FontFace face, int pixelSize, bool bold, Metrics& out);
     // How many characters of `text` shown in `language` no face has a glyph for.
     int MissingGlyphs(const std::string& text, const std::string& language);
     void Close();
@@ -47,6 +55,7 @@ public:
 private:
     std::map<std::pair<int, bool>, Source> sources; // (face, bold)
     std::map<std::tuple<int, int, bool>, TTF_Font*> open;
+    std::map<std::tuple<int, int, bool>, Metrics> metrics;
     std::vector<std::string> arriving; // font files named but not there yet
     bool ready = false;
 };

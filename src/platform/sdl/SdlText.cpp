@@ -38,8 +38,8 @@ float SdlText::LineHeight(int pixelSize) {
     // The CJK faces are taller; every line takes the taller skip so mixed lines keep their pitch.
     int skip = 0;
     for (FontFace face : {FontFace::SANS, FontFace::CJK_SC}) {
-        if (TTF_Font* f = fonts.Get(face, pixelSize, bold)) {
-            skip = std::max(skip, TTF_FontLineSkip(f));
+        if (SdlFonts::Metrics m; fonts.MetricsOf(face, pixelSize, bold, m)) {
+            skip = std::max(skip, m.lineSkip);
         }
     }
     return static_cast<float>(skip > 0 ? skip : pixelSize);
@@ -56,8 +56,8 @@ SDL_Surface* SdlText::RenderBlock(const TextBlock& block, bool isBold, TextLabel
     // Baselines line up across faces: each piece is lowered by the difference of ascents.
     int ascent = 0;
     for (FontFace face : {FontFace::SANS, FontFace::CJK_SC}) {
-        if (TTF_Font* f = fonts.Get(face, block.pixelSize, isBold)) {
-            ascent = std::max(ascent, TTF_FontAscent(f));
+        if (SdlFonts::Metrics m; fonts.MetricsOf(face, block.pixelSize, isBold, m)) {
+            ascent = std::max(ascent, m.ascent);
         }
     }
     const SDL_Color white{255, 255, 255, 255};

@@ -265,7 +265,8 @@ EM_JS(void, sw_js_started, (), {
 
 // Files the game expects later, by their paths in the file system, one a line: fetched one after
 // another, in the order given (the first is needed first), from the folder "sagewood-late" beside
-// the page ("sagewood-late/assets/audio/music/a.ogg"). A failed fetch is tried again a little later.
+// the page ("sagewood-late/assets/audio/music/a.ogg"), gzip'd where the page can unpack it
+// (Module.sagewood.download). A failed fetch is tried again a little later.
 // Module.sagewood.lateAssets says when each came; lateAssetsDone once all have.
 EM_JS(void, sw_js_fetch_late, (const char* listPtr), {
     var list = UTF8ToString(listPtr).split("\n").filter(function(l) { return l.length > 0; });
@@ -273,13 +274,16 @@ EM_JS(void, sw_js_fetch_late, (const char* listPtr), {
     ns.lateAssets = ns.lateAssets || {};
     ns.latePending = (ns.latePending || 0) + list.length;
     ns.lateAssetsDone = ns.latePending === 0;
+    var download = ns.download || function(url) {
+        return fetch(url, {credentials: "same-origin"}).then(function(r) {
+            if (!r.ok) throw new Error(r.status);
+            return r.arrayBuffer();
+        });
+    };
     function next(i, tries) {
         if (i >= list.length) return;
         var path = list[i];
-        fetch("sagewood-late" + path, {credentials: "same-origin"}).then(function(r) {
-            if (!r.ok) throw new Error(r.status);
-            return r.arrayBuffer();
-        }).then(function(buffer) {
+        download("sagewood-late" + path).then(function(buffer) {
             FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
             FS.writeFile(path, new Uint8Array(buffer));
             ccall("sw_web_asset_arrived", null, ["string"], [path]);
