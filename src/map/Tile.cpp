@@ -313,6 +313,10 @@ void Tile::SetSideAndStructure(TileType oldType, bool immediate) {
     LevelHub* hub = Hub();
     GameObject* g = gameObject();
     g->tag = "Untagged";
+    if (TileLogic* grid = hub->tileLogic.Get()) {
+        ++grid->sides; // and again once the new side is known, for whatever asked in between
+    }
+
     blockedBy.Reset();
     alive = false;
     hasProgress = false;
@@ -357,6 +361,9 @@ void Tile::SetSideAndStructure(TileType oldType, bool immediate) {
     // Every transformation restores full health.
     health = LifeOf(*hub->levelConfig, type);
     maxHealth = health;
+    if (TileLogic* grid = hub->tileLogic.Get()) {
+        ++grid->sides;
+    }
 }
 
 void Tile::StartTransform(bool build, bool immediate) {
@@ -677,6 +684,9 @@ bool Tile::Build(TileType newType, const Path* path, Tile* tileToBuild) {
 
 bool Tile::IsConnected(bool friendly) const {
     const TileLogic* grid = Hub()->tileLogic.Get();
+    if (!friendly && enemyNearAt == grid->sides) {
+        return enemyNear;
+    }
     const Tile* near[4] = {grid->GetTile(posX - 1, posY), grid->GetTile(posX + 1, posY),
                            grid->GetTile(posX, posY - 1), grid->GetTile(posX, posY + 1)};
     if (friendly) {
@@ -688,7 +698,9 @@ bool Tile::IsConnected(bool friendly) const {
     auto darkens = [](const Tile* t) {
         return t != nullptr && t->type != TileType::DARK_ALTAR && t->gameObject()->CompareTag("Enemy");
     };
-    return darkens(this) || std::any_of(std::begin(near), std::end(near), darkens);
+    enemyNear = darkens(this) || std::any_of(std::begin(near), std::end(near), darkens);
+    enemyNearAt = grid->sides;
+    return enemyNear;
 }
 
 bool Tile::IsEnemyTile() const {

@@ -60,6 +60,10 @@ public:
     ObjRef highlightLayer;
     // The look of the tile, which follows its rules (none without a presentation).
     Ref<TileView> view;
+    // IsConnected(false) as of the grid's `sides` count `enemyNearAt`: asked each frame by every
+    // structure and every unit on it, it changes only when a tile changes side.
+    mutable uint64_t enemyNearAt = 0;
+    mutable bool enemyNear = false;
 
     // True: fade the tile in; false: stop its routines and hide it.
     void Show(bool show);

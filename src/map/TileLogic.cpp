@@ -71,6 +71,7 @@ void TileLogic::Init(const std::vector<TileData>* savedTiles, const LevelData* s
     levelData = savedLevel != nullptr ? std::optional<LevelData>(*savedLevel) : std::nullopt;
     StopAllRoutines();
     tiles.clear();
+    ++sides;
     // Nothing of the previous level is read again.
     centerTile.Reset();
     sageTile.Reset();
@@ -166,6 +167,7 @@ Routine TileLogic::GenerateTiles() {
                 t = g->AddComponent<Tile>();
             }
             t->type = TileType::EMPTY;
+            ++sides;
             t->standingTile = Ref<Tile>(t);
             t->posX = i;
             t->posY = j;
@@ -190,6 +192,7 @@ Routine TileLogic::GenerateTiles() {
         }
     }
     tiles = std::move(built);
+    ++sides;
     ResetPaths();
     centerTile = Ref<Tile>(GetTile(tilesX / 2, tilesY / 2));
     AddToRoad(centerTile.Get(), true);
@@ -336,6 +339,7 @@ DarkBarracks* TileLogic::GenerateDarkBarracksTile() {
         return nullptr;
     }
     spot->type = TileType::EMPTY;
+    ++sides;
     // In the exploration modes a first-wave arrival breaks open the hidden corridor that belongs to
     // its spot: the map opens up as the dark side arrives.
     if (s.IsExplorationGame() && wave == "DB_FIRST") {
@@ -633,6 +637,7 @@ void TileLogic::ShowPath(Tile* tile) {
             bool purify = t->gameObject()->name.find(TileTypeName(TileType::PURIFY)) != std::string::npos;
             // Hidden types never change through a transformation: clear the type first.
             t->type = TileType::EMPTY;
+            ++sides;
             if (purify) {
                 t->TransformTileTo(TileType::PURIFY_AVAILABLE, true);
             }

@@ -41,6 +41,9 @@ public:
     Ref<Tile> tutorialNutrients;
     // tiles[posX][posY]; empty while the grid is being rebuilt.
     std::vector<std::vector<Tile*>> tiles;
+    // Moves on whenever a tile's type or side changes, or the grid is rebuilt: the tiles keep
+    // their answer about enemy ground around them until then.
+    uint64_t sides = 1;
     // The roots path the build menu is offering; nothing when the selected tile needs none.
     std::optional<Path> highlightedPath;
     DelayBuild delayBuild;

@@ -25,7 +25,7 @@ void Fill(const Ref<UIImage>& image, float time, int32_t cycle) {
 }
 
 void Write(const Ref<TextLabel>& label, const std::string& text) {
-    if (TextLabel* l = label.Get()) {
+    if (TextLabel* l = label.Get(); l != nullptr && l->text != text) {
         l->text = text;
     }
 }
@@ -55,16 +55,31 @@ void ResourcePanel::UpdateAvailableResourceLabels(float seed, float water, float
         Fill(progressWater, water, c->waterExtractor_cycle);
         Fill(progressNutrients, nutrients, c->nutrientsExtractor_cycle);
     }
+    auto amount = [](Shown& shown, float number) -> const std::string& {
+        // Compared as a double: a NaN never matches and is formatted every time, as before.
+        if (!(shown.number == static_cast<double>(number))) {
+            shown.number = number;
+            shown.text = AmountText::Format(number);
+        }
+        return shown.text;
+    };
+    auto multiplier = [](Shown& shown, int32_t count) -> const std::string& {
+        if (!(shown.number == static_cast<double>(count))) {
+            shown.number = count;
+            shown.text = Multiplier(count);
+        }
+        return shown.text;
+    };
     if (const ResourceLogic* r = hub->resourceLogic.Get()) {
         const MapResources& stock = r->availableResources;
-        Write(seedsCountLabel, AmountText::Format(stock.seeds));
-        Write(waterCountLabel, AmountText::Format(stock.water));
-        Write(nutrientsCountLabel, AmountText::Format(stock.nutrients));
+        Write(seedsCountLabel, amount(seedsText, stock.seeds));
+        Write(waterCountLabel, amount(waterText, stock.water));
+        Write(nutrientsCountLabel, amount(nutrientsText, stock.nutrients));
     }
     const ConstructedStructures& built = hub->State().constructed;
-    Write(seedsConstructedLabel, Multiplier(built.seeders));
-    Write(waterConstructedLabel, Multiplier(built.water));
-    Write(nutrientsConstructedLabel, Multiplier(built.nutrients));
+    Write(seedsConstructedLabel, multiplier(seedersText, built.seeders));
+    Write(waterConstructedLabel, multiplier(waterBuiltText, built.water));
+    Write(nutrientsConstructedLabel, multiplier(nutrientsBuiltText, built.nutrients));
 }
 
 void ResourcePanel::UpdateColors() {

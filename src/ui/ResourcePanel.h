@@ -3,6 +3,10 @@
 #include "platform/base/Handle.h"
 #include "platform/scene/Component.h"
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 namespace sw {
 
 class TextLabel;
@@ -38,6 +42,15 @@ public:
     void UpdateColors();
     // Comes and goes with its transition.
     void Show(bool show);
+
+private:
+    // The text of a counter, made again only when its number changes (the economy hands the
+    // numbers every frame).
+    struct Shown {
+        double number = std::numeric_limits<double>::quiet_NaN(); // equal to nothing: made at first
+        std::string text;
+    };
+    Shown seedsText, waterText, nutrientsText, seedersText, waterBuiltText, nutrientsBuiltText;
 };
 
 } // namespace sw

@@ -106,6 +106,26 @@ TEST_F(TileLifeTest, StructuresDecayOffTheNetworkOrOnEnemyGroundAndNowhereElse) 
     }
 }
 
+// The answer about enemy ground around a tile follows every change of side next to it, however
+// often it was asked before.
+TEST_F(TileLifeTest, EnemyGroundFollowsANeighbourChangingSide) {
+    Tile* t = At(3, 1);
+    t->TransformTileTo(TileType::PROTECTOR, false);
+    Tile* n = At(4, 1);
+    const std::pair<TileType, bool> steps[] = {{TileType::DARK_PROTECTOR, true},
+                                               {TileType::EMPTY, false},
+                                               {TileType::DARK_ALTAR, false},
+                                               {TileType::EMPTY, false},
+                                               {TileType::DARK_BARRACKS, true}};
+    for (const auto& [type, enemy] : steps) {
+        SCOPED_TRACE(TileTypeName(type));
+        device.Step(); // the protector asks, as it does every frame
+        n->TransformTileTo(type, true);
+        EXPECT_EQ(t->IsEnemyTile(), enemy);
+        EXPECT_EQ(t->IsConnected(false), enemy);
+    }
+}
+
 TEST_F(TileLifeTest, ClocksKeepWhatTheyRanPastTheCycle) {
     // 8 frames a second against a 0.3 s cycle: a clock reduced by the cycle fires at frames 3, 5,
     // 8 and 10; a clock reset to zero only at 3, 6 and 9.

@@ -41,15 +41,31 @@ TEST_F(HudTest, AmountsReadInTheirShortestFormAndNeverShowFloatNoise) {
 TEST_F(HudTest, TheResourcePanelShowsTheStockTheMultipliersAndTheCycles) {
     Play(GameMode::CLASSIC_NORMAL, false);
     ResourcePanel& panel = *Canvas().resourcePanel;
-    Hub()->resourceLogic->availableResources = {11.999999f, 12.5f, 3};
-    State().constructed.water = 2;
-    device.Step();
-    EXPECT_EQ(panel.seedsCountLabel->text, "12");
-    EXPECT_EQ(panel.waterCountLabel->text, "12.5");
-    EXPECT_EQ(panel.nutrientsCountLabel->text, "3");
-    EXPECT_EQ(panel.seedsConstructedLabel->text, "x1");
-    EXPECT_EQ(panel.waterConstructedLabel->text, "x3");
-    EXPECT_EQ(panel.nutrientsConstructedLabel->text, "x1");
+    // The counters follow every change, back to an earlier number too, and a text written over
+    // is put right.
+    struct Frame {
+        MapResources stock;
+        int32_t waterBuilt;
+        bool overwrite;
+        std::vector<std::string> shown; // the three stocks, then the three multipliers
+    };
+    const Frame frames[] = {{{11.999999f, 12.5f, 3}, 2, false, {"12", "12.5", "3", "x1", "x3", "x1"}},
+                            {{7.25f, 12.5f, 4}, 0, true, {"7.25", "12.5", "4", "x1", "x1", "x1"}},
+                            {{11.999999f, 12.5f, 3}, 2, false, {"12", "12.5", "3", "x1", "x3", "x1"}}};
+    for (const Frame& f : frames) {
+        Hub()->resourceLogic->availableResources = f.stock;
+        State().constructed.water = f.waterBuilt;
+        if (f.overwrite) {
+            panel.waterCountLabel->text = "overwritten";
+        }
+        device.Step();
+        const Ref<TextLabel>* labels[] = {&panel.seedsCountLabel,       &panel.waterCountLabel,
+                                          &panel.nutrientsCountLabel,   &panel.seedsConstructedLabel,
+                                          &panel.waterConstructedLabel, &panel.nutrientsConstructedLabel};
+        for (size_t i = 0; i < 6; ++i) {
+            EXPECT_EQ((*labels[i])->text, f.shown[i]) << "label " << i;
+        }
+    }
     const ConfigLevel& c = *Hub()->levelConfig;
     EXPECT_FLOAT_EQ(panel.progressWater->fillAmount,
                     Hub()->resourceLogic->resourceTime.water / static_cast<float>(c.waterExtractor_cycle));

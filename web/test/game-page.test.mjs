@@ -267,7 +267,7 @@ test("the first frame waits for neither the music nor the CJK fonts, and the mus
     const waiting = (await state(page, "game")).sound.music;
     assert.equal(waiting.waitingForClip, true, JSON.stringify(waiting));
     assert.equal(waiting.playing, true, "the request is kept as playing");
-    assert.ok(late.some((p) => p.endsWith(".ogg")), `the music was asked for after the first frame: ${late}`);
+    assert.ok(late.some((p) => /\.ogg(\.gz)?$/.test(p)), `the music was asked for after the first frame: ${late}`);
     const packed = await page.evaluate(() => ["/assets/audio/music", "/fonts"].map((d) => {
         try {
             return FS.readdir(d);
