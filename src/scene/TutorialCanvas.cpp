@@ -228,6 +228,7 @@ LessonLayout* TutorialCanvas::BuildLayout(GameObject* wrapper, bool touch) {
     layout->hand = kHand;
     layout->desk = kDesk;
     layout->handPoints = LevelContent::Shared().uiConfig->lessonHandScreenPoints;
+    layout->minTextPoints = LevelContent::Shared().uiConfig->lessonMinTextPoints;
     layout->hudTop = touch ? kTouchHudTop : kDeskHudTop;
     return layout;
 }

@@ -9,6 +9,7 @@
 #include "ui/BobbingArrow.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sw {
 
@@ -16,6 +17,12 @@ namespace {
 
 // The density that screen points are counted in.
 constexpr float kPointsDpi = 96;
+
+// Points of a 96 dpi screen in a pixel of this one.
+float PointsPerPixel() {
+    float dpi = Screen::Dpi();
+    return kPointsDpi / (dpi > 0 ? dpi : kPointsDpi);
+}
 
 void Set(GameObject* g, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size) {
     auto* rt = g != nullptr ? g->GetComponent<RectTransform>() : nullptr;
@@ -92,13 +99,37 @@ void LessonLayout::Add(GameObject* element, Kind kind) {
 }
 
 bool LessonLayout::HandSized() const {
-    float dpi = Screen::Dpi();
-    float shorter = static_cast<float>(std::min(Screen::Width(), Screen::Height()));
-    return shorter > 0 && shorter * kPointsDpi / (dpi > 0 ? dpi : kPointsDpi) < handPoints;
+    float width = static_cast<float>(Screen::Width());
+    return width > 0 && width * PointsPerPixel() < handPoints;
 }
 
-const LessonLayout::Sizes& LessonLayout::Current() const {
-    return HandSized() ? hand : desk;
+float LessonLayout::DeskScale() const {
+    Canvas* c = canvas.Get();
+    if (c == nullptr || minTextPoints <= 0 || desk.dialogFont <= 0) {
+        return 1;
+    }
+    // The canvas's units as they are without the cards' room.
+    Vec2 kept = c->minimumSize;
+    c->minimumSize = baseMinimum;
+    float pixelsPerUnit = c->ScaleFactor();
+    c->minimumSize = kept;
+    float text = desk.dialogFont * pixelsPerUnit * PointsPerPixel();
+    return text > 0 && text < minTextPoints ? minTextPoints / text : 1;
+}
+
+LessonLayout::Sizes LessonLayout::Current() const {
+    if (HandSized()) {
+        return hand;
+    }
+    // The desk's sizes, grown where they would draw the text smaller than a hand reads.
+    float k = DeskScale();
+    Sizes s = desk;
+    for (float* v : {&s.margin, &s.hint.x, &s.hint.y, &s.hintIcon, &s.hintFont, &s.dialog.x, &s.dialog.y,
+                     &s.dialogIcon, &s.dialogFont, &s.button.x, &s.button.y, &s.buttonFont, &s.intro.x,
+                     &s.intro.y, &s.arrow, &s.warning.x, &s.warning.y, &s.warningFont}) {
+        *v *= k;
+    }
+    return s;
 }
 
 Vec2 LessonLayout::Room(const Sizes& l) {
@@ -108,8 +139,10 @@ Vec2 LessonLayout::Room(const Sizes& l) {
 }
 
 void LessonLayout::Place() {
-    const Sizes& s = Current();
-    placedFor = HandSized() ? 1 : 0;
+    Sizes s = Current();
+    placed = true;
+    placedHand = HandSized();
+    placedScale = placedHand ? 1 : DeskScale();
     if (Canvas* c = canvas.Get()) {
         Vec2 room = Room(s);
         c->minimumSize = {std::max(baseMinimum.x, room.x), std::max(baseMinimum.y, room.y)};
@@ -122,7 +155,8 @@ void LessonLayout::Place() {
 }
 
 void LessonLayout::Follow() {
-    if ((HandSized() ? 1 : 0) != placedFor) {
+    bool hand = HandSized();
+    if (!placed || hand != placedHand || (!hand && std::abs(DeskScale() - placedScale) > 0.01f)) {
         Place();
     }
 }

@@ -10,11 +10,11 @@ namespace sw {
 
 class Canvas;
 
-// Sizes the lessons' cards for the screen they are on, whichever the input: on a phone (a screen
-// whose shorter side is under `handPoints` points of a 96 dpi screen) they are sized for a hand
-// and run across the screen; on anything larger, a tablet as well as a desk, they keep one size in
-// the middle. Placed again whenever the screen changes (a turned tablet, a resized window), by the
-// canvas before it fits its wrapper.
+// Sizes the lessons' cards for the screen they are on, whichever the input: on a phone held upright
+// (a screen narrower than `handPoints` points of a 96 dpi screen) they are sized for a hand and run
+// across the screen; on anything wider, a phone on its side, a tablet or a desk, they keep the
+// desk's size in the middle, grown where their text would be drawn smaller than `minTextPoints`. Placed again
+// whenever the screen changes (a turned tablet, a resized window), by the canvas before it fits its wrapper.
 class LessonLayout : public Component {
 public:
     // The sizes of one arrangement, in canvas units.
@@ -43,6 +43,7 @@ public:
     Sizes hand;
     Sizes desk;
     float handPoints = 0;
+    float minTextPoints = 0;
     // How far down the HUD reaches (the warning stands under it).
     float hudTop = 0;
     // The canvas's own minimum size without the cards; the cards' room is added to it.
@@ -51,14 +52,16 @@ public:
 
     void Add(GameObject* element, Kind kind);
     // The arrangement for the screen as it is now.
-    const Sizes& Current() const;
+    Sizes Current() const;
     bool HandSized() const;
+    // How much the desk's sizes grow on this screen (1 where their text is large enough).
+    float DeskScale() const;
     // Places every element for the screen as it is now.
     void Place();
     // Places them again when the screen has changed their arrangement.
     void Follow();
-    // The hints and their glow at the top of the screen, under the HUD, instead of at its foot: where a build menu's ring low on the screen cannot be moved
-    // clear of them.
+    // The hints and their glow at the top of the screen, under the HUD, instead of at its foot: where a build
+    // menu's ring low on the screen cannot be moved clear of them.
     void SetHintsAtTop(bool top);
     bool HintsAtTop() const { return hintsAtTop; }
     // The room its fixed-size cards need on a canvas, margins included (zero across where they
@@ -71,7 +74,9 @@ private:
         Kind kind;
     };
     std::vector<Entry> elements;
-    int placedFor = -1;
+    bool placed = false;
+    bool placedHand = false;
+    float placedScale = 1;
     bool hintsAtTop = false;
 
     void PlaceOne(GameObject* g, Kind kind, const Sizes& s) const;

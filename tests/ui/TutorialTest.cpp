@@ -5,6 +5,7 @@
 #include "foundation/BaseExtensionsUtilities.h"
 #include "foundation/StateManager.h"
 #include "persistence/SaveData.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/BuildMenu.h"
 #include "ui/PausePanel.h"
@@ -207,17 +208,16 @@ TEST_F(TutorialTest, EachLessonsMenuShowsWholeClearOfTheCardAndTheHudAndTheViewC
 }
 
 // The lessons' cards are sized by the screen, in points of a 96 dpi screen, whichever the input:
-// across a phone either way dense, one size in the middle of a tablet or a desk; a screen that
-// changes (a window resized to a phone's shape) places them again.
+// across a phone held upright however dense, one size in the middle of a phone on its side, a
+// tablet or a desk, never with its text under 15 points; a screen that changes (a window resized
+// to a phone's shape) places them again.
 TEST_F(TutorialTest, TheLessonsCardsAreSizedByTheScreenNotByTheInput) {
     const struct {
         int width, height;
         float dpi;
         bool phone;
-    } screens[] = {{1920, 1080, 96, false},
-                   {1024, 768, 96, false},
-                   {2048, 1536, 192, false},
-                   {390, 844, 96, true},
+    } screens[] = {{1920, 1080, 96, false}, {1024, 768, 96, false}, {2048, 1536, 192, false},
+                   {844, 390, 96, false},   {800, 450, 96, false},  {390, 844, 96, true},
                    {1170, 2532, 288, true}};
     auto intro = [this] {
         return device.StepUntil([this] { return IntroButtonAtRest(); }, 300) && Shown("IntroPanel") != nullptr
@@ -240,6 +240,9 @@ TEST_F(TutorialTest, TheLessonsCardsAreSizedByTheScreenNotByTheInput) {
             } else {
                 EXPECT_LE(r.width, 0.75f * w) << "a tablet's or a desk's card keeps its size";
                 EXPECT_LE(r.height, 0.6f * h);
+                const TextLabel* text = Shown("IntroPanel")->FindChild("Text")->GetComponent<TextLabel>();
+                float points = text->fontSize * Canvas().canvasRect->ScaleFactor() * 96 / screen.dpi;
+                EXPECT_GE(points, 14.9f) << "the introduction's text in points";
             }
             ResetForNextLevel();
         }

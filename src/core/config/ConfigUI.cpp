@@ -59,6 +59,7 @@ ConfigUI ConfigUI::Load(const std::string& path) {
     c.keyboardPanSpeed = j.Float("keyboardPanSpeed");
     c.socialsWaitLimit = j.Float("socialsWaitLimit");
     c.lessonHandScreenPoints = j.Float("lessonHandScreenPoints");
+    c.lessonMinTextPoints = j.Float("lessonMinTextPoints");
     if (c.tileSizeX <= 0 || c.tileSizeY <= 0) {
         j.Fail(c.tileSizeX <= 0 ? "tileSizeX" : "tileSizeY", "must be above 0");
     }
@@ -75,7 +76,7 @@ ConfigUI ConfigUI::Load(const std::string& path) {
     for (const char* name :
          {"refusedFlashTime", "zoomMaxExtra", "zoomStepFactor", "wheelZoomTime", "pressMoveTolerance",
           "dragTolerance", "doublePressTime", "sideScrollBorder", "sideScrollSpeed", "keyboardZoomSpeed",
-          "keyboardPanSpeed", "socialsWaitLimit", "lessonHandScreenPoints"}) {
+          "keyboardPanSpeed", "socialsWaitLimit", "lessonHandScreenPoints", "lessonMinTextPoints"}) {
         if (!(j.Float(name) >= 0)) {
             j.Fail(name, "must not be negative");
         }

@@ -73,9 +73,11 @@ public:
     float keyboardPanSpeed = 0;
     // Seconds of real time the loading screen waits for the first sign-in to the social service.
     float socialsWaitLimit = 0;
-    // The lessons' cards are sized for a hand on a screen whose shorter side is under this many
-    // points of a 96 dpi screen (a phone either way up), else for a tablet or a desk.
+    // The lessons' cards are sized for a hand, across the screen, on a screen narrower than this
+    // many points of a 96 dpi screen (a phone held upright); elsewhere they keep one size, grown
+    // where their dialogs' text would be smaller than `lessonMinTextPoints` points.
     float lessonHandScreenPoints = 0;
+    float lessonMinTextPoints = 0;
 
     // Throws ContentError naming the file and the field.
     static ConfigUI Load(const std::string& path);
