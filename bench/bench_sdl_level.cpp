@@ -64,7 +64,8 @@ using bench::CpuSeconds;
 using bench::WallSeconds;
 
 // Arguments: width and height in pixels, density (pixels per point), software renderer, whether
-// the renderer keeps the ground's picture between frames (as the game does) or draws it each frame.
+// the software renderer keeps the ground's picture between frames (as the game does) or draws it
+// anew each frame (the accelerated one always draws it anew).
 void BM_FightFrameDrawn(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -164,7 +165,6 @@ void BM_FightFrameDrawn(benchmark::State& state) {
 BENCHMARK(BM_FightFrameDrawn)
     ->ArgNames({"w", "h", "density", "software", "still"})
     ->Args({1920, 1080, 1, 0, 1})
-    ->Args({1920, 1080, 1, 0, 0})
     ->Args({1920, 1080, 1, 1, 1})
     ->Args({1920, 1080, 1, 1, 0})
     ->Args({1170, 2532, 3, 0, 1})

@@ -19,6 +19,8 @@
 #include "ui/LessonLayout.h"
 #include "ui/UILogic.h"
 
+#include <algorithm>
+
 namespace sw {
 
 namespace {
@@ -121,7 +123,19 @@ void BuildMenu::SetPos() {
     }
     // The anchor point in the parent, from which the anchored position counts.
     Vec2 anchor{parent.x + parent.width * rect->anchorMin.x, parent.y + parent.height * rect->anchorMin.y};
-    rect->anchoredPosition = Vec2{screen.x / s, screen.y / s} - anchor;
+    // Over its tile, but never off the screen: where the view cannot move far enough (its bounds
+    // hold it, as in the far view) the ring stops at the edge, so that every button stays in reach.
+    Vec2 at{screen.x / s, screen.y / s};
+    Vec2 size = rect->Size();
+    auto keep = [](float p, float pivot, float extent, float low, float length) {
+        if (extent >= length) {
+            return low + length / 2 + (pivot - 0.5f) * extent;
+        }
+        return std::clamp(p, low + pivot * extent, low + length - (1 - pivot) * extent);
+    };
+    at.x = keep(at.x, rect->pivot.x, size.x, parent.x, parent.width);
+    at.y = keep(at.y, rect->pivot.y, size.y, parent.y, parent.height);
+    rect->anchoredPosition = at - anchor;
 }
 
 void BuildMenu::MoveCamera() {

@@ -160,7 +160,8 @@ void CanvasLogic::Update() {
     if ((canvas != nullptr && !(canvas->Size() == fittedSize)) || !sameSafe) {
         InitWrapper();
     }
-    if (SaveNotice* notice = saveNotice.Get()) {
+    // A hidden notice with nothing to tell is left where it is: it is placed again before it shows.
+    if (SaveNotice* notice = saveNotice.Get(); notice != nullptr && notice->Wanted()) {
         // Over the lesson's card, whose words it would hide, where that leaves it under the HUD.
         float above = 0;
         auto* rt = notice->gameObject()->GetComponent<RectTransform>();

@@ -24,4 +24,8 @@ void SaveNotice::Follow(float above) {
     }
 }
 
+bool SaveNotice::Wanted() const {
+    return gameObject()->ActiveSelf() || Hub()->State().autosaveFailing;
+}
+
 } // namespace sw

@@ -15,6 +15,8 @@ public:
     // what lies under the notice's place ends (a lesson's card), from the wrapper's bottom; 0 when
     // nothing does.
     void Follow(float above);
+    // Up, or to come up: only then does its place need working out.
+    bool Wanted() const;
 };
 
 } // namespace sw

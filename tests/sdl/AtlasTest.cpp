@@ -33,6 +33,11 @@ protected:
     void Compare(const std::string& name) {
         SCOPED_TRACE(name);
         std::string prefix = std::string("atlas-") + (GetParam() ? "software-" : "opengl-") + name;
+        // Both pictures draw every sprite from its art: a picture of the ground kept from an
+        // earlier frame would show the art it was drawn from.
+        Camera* camera = Camera::Main();
+        int still = camera->stillLayerLast;
+        camera->stillLayerLast = camera->stillLayerFirst - 1;
         sdl.Textures().SetPacking(true);
         ASSERT_TRUE(sdl.SaveScreenshot(prefix + ".png"));
         int packedCalls = sdl.Draw().LastStats().geometryCalls;
@@ -42,6 +47,7 @@ protected:
         int apartCalls = sdl.Draw().LastStats().geometryCalls;
         EXPECT_EQ(sdl.Textures().Pages(), 0);
         sdl.Textures().SetPacking(true);
+        camera->stillLayerLast = still;
         PixelImage packed = PixelImage::LoadPng(prefix + ".png");
         PixelImage apart = PixelImage::LoadPng(prefix + "-apart.png");
         ASSERT_EQ(packed.Width(), apart.Width());

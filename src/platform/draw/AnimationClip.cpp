@@ -19,11 +19,6 @@ std::map<std::string, std::unique_ptr<AnimationClip>>& Cache() {
     return cache;
 }
 
-uint64_t& Epoch() {
-    static uint64_t epoch = 1;
-    return epoch;
-}
-
 template <class Key>
 void CheckOrder(const JsonReader& r, const std::string& field, const std::vector<Key>& keys) {
     for (size_t i = 1; i < keys.size(); ++i) {
@@ -176,11 +171,7 @@ const AnimationClip* AnimationClip::Load(const std::string& name) {
 
 void AnimationClip::ClearCache() {
     Cache().clear();
-    ++Epoch();
-}
-
-uint64_t AnimationClip::CacheEpoch() {
-    return Epoch();
+    ++epoch;
 }
 
 } // namespace sw

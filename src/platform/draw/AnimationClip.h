@@ -54,7 +54,11 @@ public:
     static std::string PathOf(const std::string& name);
     static void ClearCache();
     // Moves on with every ClearCache: whoever keeps a loaded clip loads it again then.
-    static uint64_t CacheEpoch();
+    static uint64_t CacheEpoch() { return epoch; }
+
+private:
+    // Asked by every animator each frame: kept in line.
+    static inline uint64_t epoch = 1;
 };
 
 } // namespace sw

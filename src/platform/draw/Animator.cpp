@@ -214,6 +214,7 @@ void Animator::Advance(float seconds) {
     if (clipEpoch != AnimationClip::CacheEpoch()) {
         quiet = resting = false; // its clip's length and pose may have changed
     }
+    bool wasQuiet = quiet;
     float stateSpeed = state >= 0 ? controller->stateList[static_cast<size_t>(state)].speed : 1.f;
     if (resting) {
         SpriteRenderer* sr = sprite.Get();
@@ -234,7 +235,12 @@ void Animator::Advance(float seconds) {
     // An exit-time transition that came due during this step is taken now, not a frame late.
     settled = quiet || EvaluateTransitions();
     Apply();
-    quiet = settled && NoExitAhead();
+    // Quiet since every exit time was behind at `exitsBehindAt`: they are behind any later time.
+    bool exitsBehind = wasQuiet && stateTime >= exitsBehindAt;
+    quiet = settled && (exitsBehind || NoExitAhead());
+    if (quiet && !exitsBehind) {
+        exitsBehindAt = stateTime;
+    }
     resting = quiet && PoseStill();
     if (resting && restFrame == nullptr) {
         SleepWhileResting(speed * stateSpeed);

@@ -79,6 +79,7 @@ private:
     // a finished appearance): while resting, a step only keeps that pose on the sprite and counts
     // the time.
     bool quiet = false;
+    float exitsBehindAt = 0; // the state's time at which a quiet one last found no exit time ahead
     bool resting = false;
     const std::string* restFrame = nullptr; // none: the clip leaves the sprite alone
     SpriteRenderer::Pose restPose;

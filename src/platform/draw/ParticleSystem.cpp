@@ -147,18 +147,28 @@ void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) {
         return;
     }
-    for (auto& p : particles) {
+    // One pass: the living move on and close ranks, in their order, over those that ended.
+    const Vec2 fall = data.gravity * dt;
+    const bool drag = data.drag > 0;
+    const float keep = drag ? std::max(0.f, 1.f - data.drag * dt) : 1.f;
+    size_t kept = 0;
+    for (size_t i = 0; i < particles.size(); ++i) {
+        Particle& p = particles[i];
         p.age += dt;
-        p.velocity += data.gravity * dt;
-        if (data.drag > 0) {
-            p.velocity = p.velocity * std::max(0.f, 1.f - data.drag * dt);
+        p.velocity += fall;
+        if (drag) {
+            p.velocity = p.velocity * keep;
         }
         p.position += p.velocity * dt;
         p.rotation += p.spin * dt;
+        if (!(p.age >= p.lifetime)) {
+            if (kept != i) {
+                particles[kept] = p;
+            }
+            ++kept;
+        }
     }
-    particles.erase(std::remove_if(particles.begin(), particles.end(),
-                                   [](const Particle& p) { return p.age >= p.lifetime; }),
-                    particles.end());
+    particles.resize(kept);
     if (!IsEmitting()) {
         return;
     }

@@ -68,6 +68,14 @@ void SdlDraw::Flush() {
 
 void SdlDraw::Quad(const SdlTextures::Texture& image, SDL_BlendMode blend, const Vec2 (&p)[4],
                    const Vec2 (&imageUv)[4], SDL_Color c) {
+    // A quad wholly off the screen (most of the stars round a map seen close) would cost the
+    // blitter its set-up for nothing.
+    float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    if (x1 < -underlayGrow || y1 < -underlayGrow || x0 > screenW + underlayGrow ||
+        y0 > screenH + underlayGrow) {
+        return;
+    }
     if (underlayGrow > 0) {
         // The quad a little larger on every side, in the background's colour (see DrawStill).
         Vec2 m = (p[0] + p[1] + p[2] + p[3]) * 0.25f;
@@ -595,9 +603,21 @@ void SdlDraw::DrawStillItems(const DrawList& list, const SDL_Rect* part) {
 void SdlDraw::DrawStill(const DrawList& list) {
     const DrawList::StillRange& range = list.Still();
     stillChanges.Update(list);
-    SdlStillPicture::Key key{cameraAt.x, cameraAt.y, pixelsPerUnit, static_cast<int>(screenW),
-                             static_cast<int>(screenH)};
+    SdlStillPicture::Key key{cameraAt.x,
+                             cameraAt.y,
+                             pixelsPerUnit,
+                             static_cast<int>(screenW),
+                             static_cast<int>(screenH),
+                             ToSdl(camera->backgroundColor)};
     Flush();
+    // While the view moves (a drag, a zoom) a picture would serve one frame only: the ground is
+    // drawn straight onto the screen until the view rests.
+    bool moving = !(key == lastStillKey);
+    lastStillKey = key;
+    if (moving && !still.Holds(key)) {
+        DrawItems(list, range.begin, range.end);
+        return;
+    }
     bool whole = !still.Holds(key) || stillChanges.Everything() || !StillParts();
     if (whole || !stillParts.empty()) {
         if (!still.Begin(key)) {
@@ -605,7 +625,7 @@ void SdlDraw::DrawStill(const DrawList& list) {
             return;
         }
         if (whole) {
-            still.Clear(nullptr, ToSdl(camera->backgroundColor));
+            still.Clear(nullptr);
             DrawStillItems(list, nullptr);
             stats.stillWhole = true;
         } else {
@@ -614,7 +634,7 @@ void SdlDraw::DrawStill(const DrawList& list) {
                 stillOnScreen.push_back(ScreenRect(b));
             }
             for (const SDL_Rect& part : stillParts) {
-                still.Clear(&part, ToSdl(camera->backgroundColor));
+                still.Clear(&part);
                 DrawStillItems(list, &part);
             }
             stats.stillParts = static_cast<int>(stillParts.size());

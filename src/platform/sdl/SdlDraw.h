@@ -109,6 +109,7 @@ private:
     bool preferCopies = false;
     bool keepStillPicture = false;
     SdlStillPicture still;
+    SdlStillPicture::Key lastStillKey; // the view of the frame before
     StillChanges stillChanges;
     std::vector<SDL_Rect> stillParts;
     std::vector<SDL_Rect> stillOnScreen; // each still item's screen bounds, while parts are drawn

@@ -53,7 +53,7 @@ bool SdlStillPicture::Begin(const Key& k) {
     return true;
 }
 
-void SdlStillPicture::Clear(const SDL_Rect* part, SDL_Color background) {
+void SdlStillPicture::Clear(const SDL_Rect* part) {
     SDL_RenderSetClipRect(renderer, part);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     // Premultiplied, nothing is black; blended as plain colours, a pixel the ground covers in
@@ -61,7 +61,7 @@ void SdlStillPicture::Clear(const SDL_Rect* part, SDL_Color background) {
     if (premultiplied) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     } else {
-        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 0);
+        SDL_SetRenderDrawColor(renderer, key.background.r, key.background.g, key.background.b, 0);
     }
     if (part == nullptr) {
         SDL_RenderClear(renderer);

@@ -11,17 +11,19 @@ namespace sw {
 // target leaves them.
 class SdlStillPicture {
 public:
-    // The view the picture is drawn for: seen from where, at which zoom, on which screen.
+    // The view the picture is drawn for: seen from where, at which zoom, on which screen, over
+    // which background (the picture's edges carry its colour).
     struct Key {
         float cameraX = 0, cameraY = 0;
         float pixelsPerUnit = 0;
         int width = 0, height = 0;
+        SDL_Color background{0, 0, 0, 0};
         bool operator==(const Key& o) const {
             return cameraX == o.cameraX && cameraY == o.cameraY && pixelsPerUnit == o.pixelsPerUnit &&
-                   width == o.width && height == o.height;
+                   width == o.width && height == o.height && background.r == o.background.r &&
+                   background.g == o.background.g && background.b == o.background.b;
         }
     };
-
     SdlStillPicture() = default;
     ~SdlStillPicture();
     SdlStillPicture(const SdlStillPicture&) = delete;
@@ -34,8 +36,7 @@ public:
     // renderer can give no target: then the caller draws the items straight onto the screen.
     bool Begin(const Key& k);
     // Clears the part (or the whole picture) that is drawn next; drawing stays within it.
-    // `background` is the screen's colour under the picture.
-    void Clear(const SDL_Rect* part, SDL_Color background);
+    void Clear(const SDL_Rect* part);
     void End();
     // Lays the picture over what the screen has so far.
     void Show();
