@@ -234,3 +234,32 @@ TEST(ArtContentTest, SvgRootAttributesAreReadAndCheckedStrictly) {
 
 } // namespace
 } // namespace sw
+
+namespace sw {
+namespace {
+
+// A drawer's remembered look-up follows its sprite's name, and the catalog being cleared.
+TEST(SpriteLookupTest, ARememberedLookUpFollowsTheNameAndTheCatalog) {
+    SpriteLookup memo;
+    const SpriteInfo* ground = SpriteCatalog::Find("tiles/ground", memo);
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->name, "tiles/ground");
+    EXPECT_GE(ground->id, 0);
+    EXPECT_EQ(SpriteCatalog::Find("tiles/ground", memo), ground);
+    const SpriteInfo* sage = SpriteCatalog::Find("structures/sage", memo);
+    ASSERT_NE(sage, nullptr);
+    EXPECT_EQ(sage->name, "structures/sage");
+    EXPECT_NE(sage->id, ground->id);
+    Log::ClearCaptured();
+    EXPECT_EQ(SpriteCatalog::Find("nothing/remembered", memo), nullptr);
+    EXPECT_EQ(SpriteCatalog::Find("nothing/remembered", memo), nullptr);
+    EXPECT_EQ(Log::CountContaining("Missing art \"nothing/remembered\""), 1);
+    SpriteCatalog::Clear();
+    const SpriteInfo* again = SpriteCatalog::Find("structures/sage", memo);
+    ASSERT_NE(again, nullptr) << "read again after the catalog was cleared, not the old entry";
+    EXPECT_EQ(again, SpriteCatalog::Find("structures/sage"));
+    EXPECT_NE(again->id, sage->id) << "a number is never reused";
+}
+
+} // namespace
+} // namespace sw

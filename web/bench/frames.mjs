@@ -2,6 +2,9 @@
 // phone's 390 x 844 screen at 3x density with Chromium's CPU throttled (a phone stand-in). Not a
 // test: prints what it measured.
 //   node bench/frames.mjs [--throttle 4] [--seconds 30] [--width 390 --height 844 --density 3]
+//                         [--profile FILE]  (the page's CPU profile of the measured seconds, as
+//                                            .cpuprofile JSON, with the wasm's function names)
+import {writeFileSync} from "node:fs";
 import {launch, newContext, pagesDir, serve} from "../test/support.mjs";
 
 function option(name, fallback) {
@@ -14,6 +17,7 @@ const width = Number(option("width", "390"));
 const height = Number(option("height", "844"));
 const density = Number(option("density", "3"));
 const page_ = option("page", "sagewood-fight.html");
+const profile = option("profile", "");
 
 function stats(values) {
     const v = [...values].sort((a, b) => a - b);
@@ -45,7 +49,15 @@ try {
         const ns = Module.sagewood;
         for (const t of [ns.frameTimes, ns.fightTimes]) for (const k in t) t[k].length = 0;
     });
+    if (profile) {
+        await cdp.send("Profiler.enable");
+        await cdp.send("Profiler.start");
+    }
     await page.waitForTimeout(seconds * 1000);
+    if (profile) {
+        const {profile: p} = await cdp.send("Profiler.stop");
+        writeFileSync(profile, JSON.stringify(p));
+    }
     const r = await page.evaluate(() => ({
         frames: Module.sagewood.frameTimes,
         fight: Module.sagewood.fightTimes,

@@ -20,16 +20,24 @@ void DrawList::Build() {
         if (c.gameObject()->IsDestroying()) {
             return;
         }
-        if (auto* s = dynamic_cast<SpriteRenderer*>(&c)) {
-            if (!s->sprite.empty()) {
+        switch (c.DrawnAs()) {
+        case Component::Drawn::SPRITE:
+            if (auto* s = static_cast<SpriteRenderer*>(&c); !s->sprite.empty()) {
                 items.push_back({DrawItem::Kind::SPRITE, s, s->sortingLayer, s->sortingOrder});
             }
-        } else if (auto* m = dynamic_cast<MeshRenderer*>(&c)) {
+            break;
+        case Component::Drawn::MESH: {
+            auto* m = static_cast<MeshRenderer*>(&c);
             items.push_back({DrawItem::Kind::MESH, m, m->sortingLayer, m->sortingOrder});
-        } else if (auto* p = dynamic_cast<ParticleSystem*>(&c)) {
-            if (p->ParticleCount() > 0) {
+            break;
+        }
+        case Component::Drawn::PARTICLES:
+            if (auto* p = static_cast<ParticleSystem*>(&c); p->ParticleCount() > 0) {
                 items.push_back({DrawItem::Kind::PARTICLES, p, p->sortingLayer, p->sortingOrder});
             }
+            break;
+        case Component::Drawn::NOTHING:
+            break;
         }
     });
     // Of equal layer and order, the one created first (walked first) is drawn first; the walk's

@@ -15,6 +15,7 @@ struct Material {
 // A flat quad (or named shape) drawn with a material colour: backdrops, planes, glows.
 class MeshRenderer : public Component {
 public:
+    Drawn DrawnAs() const override { return Drawn::MESH; }
     std::string mesh = "quad";
     Material material;
     Vec2 size{1, 1};
@@ -23,7 +24,6 @@ public:
 
 protected:
     bool HasFrameHooks() const override { return false; }
-    bool IsDrawable() const override { return true; }
 };
 
 } // namespace sw

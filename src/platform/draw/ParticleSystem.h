@@ -3,6 +3,7 @@
 #include "platform/base/Color.h"
 #include "platform/base/Math.h"
 #include "platform/draw/EmitterData.h"
+#include "platform/draw/SpriteCatalog.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@ namespace sw {
 // independent (and runs headless); the device draws the live particles.
 class ParticleSystem : public Component {
 public:
+    Drawn DrawnAs() const override { return Drawn::PARTICLES; }
     struct Particle {
         Vec2 position; // world units (or relative to the object when not world-space)
         Vec2 velocity;
@@ -27,6 +29,8 @@ public:
     };
 
     EmitterData data;
+    // The drawer's look-up of `data.sprite` in the catalog.
+    mutable SpriteLookup artLookup;
     // The colour every new particle starts with; taken from the data and changed by the game.
     Color startColor = Color::White();
     // Plays by itself in its first frame (so fields set after AddComponent still count).
@@ -60,7 +64,6 @@ public:
     float SizeOf(const Particle& p) const;
 
 protected:
-    bool IsDrawable() const override { return true; }
     void Awake() override;
     void Start() override;
     void Update() override;

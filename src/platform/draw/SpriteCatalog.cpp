@@ -19,6 +19,8 @@ namespace {
 
 struct CatalogState {
     std::map<std::string, std::unique_ptr<SpriteInfo>> known; // nullptr: missing, already logged
+    unsigned generation = 1;                                  // changes when `known` is cleared
+    int nextId = 0;
 };
 
 CatalogState& State() {
@@ -148,9 +150,21 @@ const SpriteInfo* SpriteCatalog::Find(const std::string& name) {
     } else {
         Log::Error("Missing art \"" + name + "\": no file " + path);
     }
+    if (info) {
+        info->id = State().nextId++;
+    }
     const SpriteInfo* out = info.get();
     known[name] = std::move(info);
     return out;
+}
+
+const SpriteInfo* SpriteCatalog::Find(const std::string& name, SpriteLookup& memo) {
+    if (memo.generation != State().generation || memo.name != name) {
+        memo.info = Find(name);
+        memo.name = name;
+        memo.generation = State().generation;
+    }
+    return memo.info;
 }
 
 bool SpriteCatalog::Exists(const std::string& name) {
@@ -176,6 +190,7 @@ std::vector<std::string> SpriteCatalog::AllNames() {
 
 void SpriteCatalog::Clear() {
     State().known.clear();
+    ++State().generation;
 }
 
 } // namespace sw

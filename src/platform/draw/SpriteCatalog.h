@@ -17,9 +17,18 @@ struct SpriteInfo {
     float pixelsPerUnit = 128;
     // Nine-slice borders in 1x pixels.
     float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+    int id = -1; // the catalog's number for it, never reused in the process: an index for drawers
 
     Vec2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
     bool HasBorder() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
+};
+
+// A look-up a drawer keeps per name it draws: finding the same name again costs one comparison
+// of names instead of a search of the catalog.
+struct SpriteLookup {
+    std::string name;
+    const SpriteInfo* info = nullptr;
+    unsigned generation = 0; // the catalog's, when looked up
 };
 
 // The art of assets/art: every sprite is an SVG file ("units/soldier" is assets/art/units/soldier.svg).
@@ -31,6 +40,8 @@ public:
 
     // nullptr and one log line naming the missing file when the art does not exist or is broken.
     static const SpriteInfo* Find(const std::string& name);
+    // The same, remembered in `memo` while the name and the catalog stay the same.
+    static const SpriteInfo* Find(const std::string& name, SpriteLookup& memo);
     static bool Exists(const std::string& name);
     // Every sprite under assets/art, sorted.
     static std::vector<std::string> AllNames();

@@ -2,6 +2,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Math.h"
+#include "platform/draw/SpriteCatalog.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -12,6 +13,7 @@ namespace sw {
 // drawn simple or nine-sliced at `size`, sorted by layer then order.
 class SpriteRenderer : public Component {
 public:
+    Drawn DrawnAs() const override { return Drawn::SPRITE; }
     enum class DrawMode { SIMPLE, SLICED };
 
     std::string sprite; // art name, e.g. "tiles/ground"; empty draws nothing
@@ -32,11 +34,12 @@ public:
         float alpha = 1;
     };
     Pose animationPose;
+    // The drawer's look-up of `sprite` in the catalog.
+    mutable SpriteLookup artLookup;
 
 protected:
     // Drawn, never updated.
     bool HasFrameHooks() const override { return false; }
-    bool IsDrawable() const override { return true; }
 };
 
 } // namespace sw

@@ -3,6 +3,7 @@
 #include "platform/base/Handle.h"
 #include "platform/routines/Routine.h"
 
+#include <cstdint>
 #include <string>
 
 namespace sw {
@@ -14,6 +15,11 @@ class GameObject;
 // Update, Update and LateUpdate once per frame, OnDestroy when it is removed.
 class Component {
 public:
+    // What the draw list draws this as: the engine keeps the active drawables in a list of their
+    // own, and the list tells their kinds apart without casts.
+    enum class Drawn : uint8_t { NOTHING, SPRITE, MESH, PARTICLES };
+    virtual Drawn DrawnAs() const { return Drawn::NOTHING; }
+
     virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -58,9 +64,6 @@ protected:
     // False for a component with neither Update nor LateUpdate: the per-frame pass skips it
     // without touching it (a map holds tens of thousands of sprites and layers).
     virtual bool HasFrameHooks() const { return true; }
-    // True for what the draw list draws (sprites, meshes, particles): the engine keeps the active
-    // ones in a list of their own.
-    virtual bool IsDrawable() const { return false; }
 
 private:
     friend class GameObject;

@@ -80,7 +80,7 @@ void Engine::RegisterComponent(Component& c) {
     c.slotGeneration = components.Generation(c.slotIndex);
     c.creation = nextCreation++;
     c.frameHooks = c.HasFrameHooks();
-    c.drawable = c.IsDrawable();
+    c.drawable = c.DrawnAs() != Component::Drawn::NOTHING;
     QueueStart(c);
 }
 

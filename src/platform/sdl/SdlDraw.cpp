@@ -29,6 +29,9 @@ constexpr float kDenseThreshold = 1.05f;
 constexpr float kUnderlayGrow = 2;
 
 Vec2 Rotate(Vec2 p, float degrees) {
+    if (degrees == 0) {
+        return p; // most sprites and rectangles are upright: no sine and cosine for them
+    }
     float a = degrees * kDeg2Rad;
     float c = std::cos(a), s = std::sin(a);
     return {p.x * c - p.y * s, p.x * s + p.y * c};
@@ -210,7 +213,7 @@ SdlDraw::Affine SdlDraw::WorldAffine(const GameObject& g) const {
 }
 
 void SdlDraw::DrawSprite(const SpriteRenderer& s) {
-    const SpriteInfo* info = SpriteCatalog::Find(s.sprite);
+    const SpriteInfo* info = SpriteCatalog::Find(s.sprite, s.artLookup);
     if (info == nullptr) {
         return;
     }
@@ -227,7 +230,7 @@ void SdlDraw::DrawSprite(const SpriteRenderer& s) {
         m.y = m.y * -1.f;
     }
     float density = m.x.Length() / info->pixelsPerUnit;
-    const SdlTextures::Texture* tex = textures.Get(s.sprite, density > kDenseThreshold ? 2 : 1);
+    const SdlTextures::Texture* tex = textures.Get(*info, density > kDenseThreshold ? 2 : 1);
     if (tex == nullptr) {
         return;
     }
@@ -286,9 +289,9 @@ void SdlDraw::DrawParticles(const ParticleSystem& ps) {
     const GameObject& g = *ps.gameObject();
     const SdlTextures::Texture* tex = nullptr;
     if (!ps.data.sprite.empty()) {
-        const SpriteInfo* info = SpriteCatalog::Find(ps.data.sprite);
-        float ppu = info != nullptr ? info->pixelsPerUnit : SpriteCatalog::kDefaultPixelsPerUnit;
-        tex = textures.Get(ps.data.sprite, pixelsPerUnit / ppu > kDenseThreshold ? 2 : 1);
+        if (const SpriteInfo* info = SpriteCatalog::Find(ps.data.sprite, ps.artLookup)) {
+            tex = textures.Get(*info, pixelsPerUnit / info->pixelsPerUnit > kDenseThreshold ? 2 : 1);
+        }
     }
     if (tex == nullptr) {
         tex = &textures.Dot();
@@ -339,11 +342,11 @@ void SdlDraw::DrawImage(const UIImage& img) {
     };
     Affine a{toScreen({0, 0}), toScreen({1, 0}) - toScreen({0, 0}), toScreen({0, 1}) - toScreen({0, 0})};
 
-    const SpriteInfo* info = img.sprite.empty() ? nullptr : SpriteCatalog::Find(img.sprite);
+    const SpriteInfo* info = img.sprite.empty() ? nullptr : SpriteCatalog::Find(img.sprite, img.artLookup);
     const SdlTextures::Texture* tex = nullptr;
     if (info != nullptr) {
         float density = scale * std::max(std::abs(lossy.x), std::abs(lossy.y));
-        tex = textures.Get(img.sprite, density > kDenseThreshold ? 2 : 1);
+        tex = textures.Get(*info, density > kDenseThreshold ? 2 : 1);
         if (tex != nullptr) {
             ++(tex->scale == 2 ? stats.sprites2x : stats.sprites1x);
         }

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/draw/PixelImage.h"
+#include "platform/draw/SpriteCatalog.h"
 #include "platform/system/Files.h"
 
 #include <algorithm>
@@ -51,7 +52,9 @@ void SdlTextures::Clear() {
     pages.clear();
     own.clear();
     packer.reset();
-    textures.clear();
+    slots.clear();
+    slotByName.clear();
+    slotById.clear();
     missing.clear();
     white = {};
     dot = {};
@@ -174,16 +177,40 @@ const SdlTextures::Texture* SdlTextures::Load(Slot& slot, const std::string& nam
     return t.texture != nullptr ? &t : nullptr;
 }
 
-const SdlTextures::Texture* SdlTextures::Get(const std::string& name, int scale) {
-    auto it = textures.find(name);
-    if (it == textures.end()) {
-        it = textures.emplace(name, Slot{}).first;
+SdlTextures::Slot& SdlTextures::SlotNamed(const std::string& name) {
+    auto it = slotByName.find(name);
+    if (it == slotByName.end()) {
+        it = slotByName.emplace(name, slots.size()).first;
+        slots.emplace_back();
     }
+    return slots[it->second];
+}
+
+const SdlTextures::Texture* SdlTextures::Get(const std::string& name, int scale) {
+    return Get(SlotNamed(name), name, scale);
+}
+
+const SdlTextures::Texture* SdlTextures::Get(const SpriteInfo& sprite, int scale) {
+    if (sprite.id < 0) {
+        return Get(sprite.name, scale);
+    }
+    auto id = static_cast<size_t>(sprite.id);
+    if (id >= slotById.size()) {
+        slotById.resize(id + 1, -1);
+    }
+    if (slotById[id] < 0) {
+        SlotNamed(sprite.name);
+        slotById[id] = static_cast<int>(slotByName.find(sprite.name)->second);
+    }
+    return Get(slots[static_cast<size_t>(slotById[id])], sprite.name, scale);
+}
+
+const SdlTextures::Texture* SdlTextures::Get(Slot& slot, const std::string& name, int scale) {
     int want = scale >= 2 ? 2 : 1;
-    if (const Texture* t = Load(it->second, name, want)) {
+    if (const Texture* t = Load(slot, name, want)) {
         return t;
     }
-    if (const Texture* t = Load(it->second, name, 3 - want)) {
+    if (const Texture* t = Load(slot, name, 3 - want)) {
         return t;
     }
     if (missing.insert(name).second) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace sw {
+
+struct SpriteInfo;
 
 // The rasterised art: assets/art/NAME.svg becomes ART/1x/NAME.png and ART/2x/NAME.png at build
 // time. Images load on first use onto shared atlas pages, so sprites that follow each other in
@@ -45,6 +48,8 @@ public:
     // The texture for `name` at the density wanted (`scale` 1 or 2), or the other density when
     // that one is missing; nullptr when there is none at all.
     const Texture* Get(const std::string& name, int scale);
+    // The same for a sprite of the catalog, found by its number without comparing names.
+    const Texture* Get(const SpriteInfo& sprite, int scale);
     // A plain white patch, for coloured shapes.
     const Texture& White();
     // A soft round dot, for particles without a sprite.
@@ -58,7 +63,9 @@ private:
         bool tried[2] = {false, false};
     };
 
+    const Texture* Get(Slot& slot, const std::string& name, int scale);
     const Texture* Load(Slot& slot, const std::string& name, int scale);
+    Slot& SlotNamed(const std::string& name);
     Texture Make(int w, int h, const unsigned char* rgba);
     // Copies the image onto a page with its edges extruded into the border around it, so
     // filtering at its edges reads its own edge texels as a texture of its own would.
@@ -67,7 +74,9 @@ private:
 
     SDL_Renderer* renderer = nullptr;
     bool packing = true;
-    std::map<std::string, Slot, std::less<>> textures;
+    std::deque<Slot> slots; // stable addresses: textures handed out stay where they are
+    std::map<std::string, size_t, std::less<>> slotByName;
+    std::vector<int> slotById; // by SpriteInfo::id; -1: not yet asked for
     std::set<std::string> missing;
     std::optional<AtlasPacker> packer;
     std::vector<SDL_Texture*> pages;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Color.h"
+#include "platform/draw/SpriteCatalog.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -27,6 +28,8 @@ public:
     bool raycastTarget = true;
     // The look of a button over the image's own colour (hover, press, disabled); multiplied in.
     Color stateTint = Color::White();
+    // The drawer's look-up of `sprite` in the catalog.
+    mutable SpriteLookup artLookup;
 };
 
 } // namespace sw
