@@ -652,6 +652,7 @@ void SdlDraw::DrawStill(const DrawList& list) {
         still.End();
     }
     still.Show();
+    stats.stillShown = true;
 }
 
 void SdlDraw::Draw(const DrawList& list) {

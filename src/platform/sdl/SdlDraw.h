@@ -32,7 +32,9 @@ public:
         int quads = 0;
         int sprites1x = 0; // sprites and images drawn from the 1x and the 2x pictures
         int sprites2x = 0;
-        // The still layers' picture: drawn anew whole this frame, or in how many parts.
+        // The still layers' picture: shown this frame (else their items were drawn one by one),
+        // drawn anew whole, or in how many parts.
+        bool stillShown = false;
         bool stillWhole = false;
         int stillParts = 0;
     };
