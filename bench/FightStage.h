@@ -22,6 +22,7 @@
 #include "ui/CanvasLogic.h"
 #include "ui/GameModePanel.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/TutorialPanel.h"
 #include "ui/UILogic.h"
 
 #include <algorithm>
@@ -61,6 +62,17 @@ public:
         if (!until([] { return Hub()->State().gameStarted; }, 30 * 60)) {
             return false;
         }
+        // The mode's opening card goes as a player sends it away, so that the play view is measured.
+        if (!until(
+                [] {
+                    TutorialPanel* t = UILogic::CurrentCanvas()->tutorialPanel.Get();
+                    return t != nullptr && t->IntroUp();
+                },
+                30 * 10)) {
+            return false;
+        }
+        UILogic::CurrentCanvas()->tutorialPanel->IntroContinueButton();
+        until([] { return !UILogic::CurrentCanvas()->tutorialPanel->IntroUp(); }, 30 * 10);
         LevelGameState& s = Hub()->State();
         // Every arrival at once, one a frame.
         s.constructed.roots = 1;

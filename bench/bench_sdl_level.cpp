@@ -138,6 +138,12 @@ void BM_FightFrameDrawn(benchmark::State& state) {
         stillParts += device.Draw().LastStats().stillParts;
     }
     CALLGRIND_STOP_INSTRUMENTATION;
+    // To look at what was measured: SAGEWOOD_BENCH_SHOT=PREFIX keeps the last frame of each case.
+    if (const char* shot = std::getenv("SAGEWOOD_BENCH_SHOT"); shot != nullptr && *shot != '\0') {
+        device.SaveScreenshot(std::string(shot) + "-" + std::to_string(state.range(0)) + "x" +
+                              std::to_string(state.range(1)) + (o.software ? "-software" : "-opengl") +
+                              (state.range(4) != 0 ? "" : "-anew") + ".png");
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.SetLabel(device.RendererName());

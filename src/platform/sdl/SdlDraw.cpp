@@ -25,6 +25,12 @@ namespace {
 
 // Above this many screen pixels per 1x art pixel the 2x image is sharper.
 constexpr float kDenseThreshold = 1.05f;
+// Whether a rectangle shares a pixel with a part (never empty); asked for every still item and
+// every part redrawn.
+bool Meet(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.w > 0 && a.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 // Screen pixels by which the still picture's underlay reaches past each sprite.
 constexpr float kUnderlayGrow = 2;
 
@@ -601,7 +607,7 @@ void SdlDraw::DrawStillItems(const DrawList& list, const SDL_Rect* part) {
     for (int pass = underlay ? 0 : 1; pass < 2; ++pass) {
         underlayGrow = pass == 0 ? kUnderlayGrow : 0;
         for (size_t i = range.begin; i < range.end; ++i) {
-            if (part == nullptr || SDL_HasIntersection(&stillOnScreen[i - range.begin], part) == SDL_TRUE) {
+            if (part == nullptr || Meet(stillOnScreen[i - range.begin], *part)) {
                 DrawOne(list.Items()[i]);
             }
         }
