@@ -104,6 +104,9 @@ private:
     float screenW = 0, screenH = 0;
     float pixelsPerUnit = 1; // screen pixels per world unit
 
+    // Kept between frames so that circles and radial fills are built without allocating.
+    std::vector<Vec2> fanRing, fanUv;
+    std::vector<float> fanAngles;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     SDL_Texture* batchTexture = nullptr;
