@@ -22,11 +22,12 @@ namespace {
 // The state lives in the level logic: without one there is no level to read, and going on would
 // read through nothing.
 LevelLogic& LevelOf(const Ref<LevelLogic>& levelLogic) {
-    if (!levelLogic) {
+    LevelLogic* level = levelLogic.Get(); // resolved once: the state is read many times a frame
+    if (level == nullptr) {
         std::fprintf(stderr, "LevelHub: the level state was read without a level logic\n");
         std::abort();
     }
-    return *levelLogic;
+    return *level;
 }
 } // namespace
 
@@ -39,11 +40,13 @@ SettingsData& LevelHub::Save() const {
 }
 
 float LevelHub::DeltaTime() const {
-    return levelLogic && levelLogic->state.gameStarted ? Engine::Get().GetTime().deltaTime : 0.f;
+    const LevelLogic* level = levelLogic.Get();
+    return level != nullptr && level->state.gameStarted ? Engine::Get().GetTime().deltaTime : 0.f;
 }
 
 float LevelHub::FixedDeltaTime() const {
-    return levelLogic && levelLogic->state.gameStarted ? Engine::Get().GetTime().fixedDeltaTime : 0.f;
+    const LevelLogic* level = levelLogic.Get();
+    return level != nullptr && level->state.gameStarted ? Engine::Get().GetTime().fixedDeltaTime : 0.f;
 }
 
 } // namespace sw

@@ -426,12 +426,13 @@ test("suspended sound runs again after a tap, and a tile's click plays",
     await context.close();
 });
 
-test("the page unpacks its gzip'd files from a plain server, and starts from a compressing one and without them",
+test("the page unpacks its gzip'd files from a plain server, and starts from compressing ones and without them",
      {skip: !hasDevice && "no window layer in this tree yet"}, async () => {
     const FIRST = ["sagewood.wasm", "sagewood.data", "sagewood.js"];
     for (const [name, options, suffix] of [
         ["a plain server", {}, ".gz"],
         ["a compressing server", {gzip: true}, ".gz"],
+        ["a server that says its .gz files are gzip-encoded", {gzEncoded: true}, ".gz"],
         ["a server without the gzip'd copies", {hide: /\.gz$/}, ""],
     ]) {
         const s = await serve(pagesDir, options);

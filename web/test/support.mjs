@@ -23,9 +23,10 @@ const TYPES = {
 };
 
 // Serves `dir` on 127.0.0.1 at a free port; resolves to {url, close, requests}. With `gzip`, what a
-// browser accepts compressed is sent so, as web servers commonly do. Paths matching `hide` are
-// answered as missing.
-export function serve(dir, {gzip = false, hide = null} = {}) {
+// browser accepts compressed is sent so, as web servers commonly do; with `gzEncoded`, a ".gz" file
+// is sent as is but said to be gzip-encoded, as some servers do (the browser then unpacks it).
+// Paths matching `hide` are answered as missing.
+export function serve(dir, {gzip = false, gzEncoded = false, hide = null} = {}) {
     const requests = [];
     const server = createServer((req, res) => {
         const path = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
@@ -37,6 +38,12 @@ export function serve(dir, {gzip = false, hide = null} = {}) {
             return;
         }
         const type = TYPES[extname(file)] || "application/octet-stream";
+        if (gzEncoded && file.endsWith(".gz")) {
+            res.writeHead(200, {"Content-Type": TYPES[extname(file.slice(0, -3))] || type, "Content-Encoding": "gzip",
+                                "Content-Length": statSync(file).size, "Cache-Control": "no-store"});
+            createReadStream(file).pipe(res);
+            return;
+        }
         if (gzip && /\bgzip\b/.test(req.headers["accept-encoding"] || "") && type !== "image/png") {
             res.writeHead(200, {"Content-Type": type, "Content-Encoding": "gzip", "Cache-Control": "no-store"});
             createReadStream(file).pipe(createGzip()).pipe(res);

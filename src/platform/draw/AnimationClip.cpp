@@ -109,12 +109,12 @@ bool AnimationClip::Still() const {
            alpha.size() <= 1;
 }
 
-float AnimationClip::Sample(const std::vector<Key1>& keys, float t, float fallback) {
-    return SampleKeys(keys, t, fallback);
+float AnimationClip::SampleKeyed(const std::vector<Key1>& keys, float t) {
+    return SampleKeys(keys, t, 0.f);
 }
 
-Vec2 AnimationClip::Sample(const std::vector<Key2>& keys, float t, Vec2 fallback) {
-    return SampleKeys(keys, t, fallback);
+Vec2 AnimationClip::SampleKeyed(const std::vector<Key2>& keys, float t) {
+    return SampleKeys(keys, t, Vec2{});
 }
 
 AnimationClip AnimationClip::FromText(const std::string& text, const std::string& name,

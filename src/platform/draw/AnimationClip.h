@@ -43,8 +43,13 @@ public:
     bool Still() const;
     // Wraps looping clips and holds the last value of others.
     float LocalTime(float t) const;
-    static float Sample(const std::vector<Key1>& keys, float t, float fallback);
-    static Vec2 Sample(const std::vector<Key2>& keys, float t, Vec2 fallback);
+    // Most clips key only some of the curves: an empty one answers in line.
+    static float Sample(const std::vector<Key1>& keys, float t, float fallback) {
+        return keys.empty() ? fallback : SampleKeyed(keys, t);
+    }
+    static Vec2 Sample(const std::vector<Key2>& keys, float t, Vec2 fallback) {
+        return keys.empty() ? fallback : SampleKeyed(keys, t);
+    }
 
     // Throws ContentError naming the file and field.
     static AnimationClip FromText(const std::string& text, const std::string& name,
@@ -57,6 +62,8 @@ public:
     static uint64_t CacheEpoch() { return epoch; }
 
 private:
+    static float SampleKeyed(const std::vector<Key1>& keys, float t);
+    static Vec2 SampleKeyed(const std::vector<Key2>& keys, float t);
     // Asked by every animator each frame: kept in line.
     static inline uint64_t epoch = 1;
 };

@@ -149,6 +149,7 @@ const AnimationClip* Animator::Clip() const {
     }
     if (clipEpoch != AnimationClip::CacheEpoch()) {
         clip = AnimationClip::Load(controller->stateList[static_cast<size_t>(state)].clip);
+        clipStill = clip != nullptr && clip->Still();
         clipEpoch = AnimationClip::CacheEpoch();
     }
     return clip;
@@ -265,7 +266,7 @@ bool Animator::PoseStill() const {
         return false;
     }
     float stateSpeed = state >= 0 ? controller->stateList[static_cast<size_t>(state)].speed : 1.f;
-    return c->Still() || (!c->loop && stateTime >= c->length && speed * stateSpeed >= 0);
+    return clipStill || (!c->loop && stateTime >= c->length && speed * stateSpeed >= 0);
 }
 
 void Animator::Apply() {

@@ -72,6 +72,7 @@ private:
     float stateTime = 0;
     // The current state's clip, loaded again when the clip cache was cleared.
     mutable const AnimationClip* clip = nullptr;
+    mutable bool clipStill = false; // the loaded clip never changes: asked once
     mutable uint64_t clipEpoch = 0;
     Ref<SpriteRenderer> sprite;
     // Most animators sit in a state that nothing leaves before a parameter or a trigger changes
