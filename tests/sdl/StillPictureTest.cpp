@@ -69,7 +69,8 @@ TEST_F(StillPictureTest, TheKeptGroundLooksAsTheGroundDrawnAnew) {
     panel->SelectGameModeAndPlay();
     ASSERT_TRUE(test::StepFramesUntil([this] { return State().gameStarted; }, 30 * 60));
     Frames(60);
-    EXPECT_FALSE(sdl.Draw().LastStats().stillWhole) << "the ground at rest is kept";
+    EXPECT_TRUE(sdl.Draw().LastStats().stillShown && !sdl.Draw().LastStats().stillWhole)
+        << "the ground at rest is kept";
     Compare("rest");
 
     Camera* camera = Camera::Main();
@@ -103,6 +104,7 @@ TEST_F(StillPictureTest, TheKeptGroundLooksAsTheGroundDrawnAnew) {
         parts += sdl.Draw().LastStats().stillParts;
     }
     EXPECT_GT(parts, 0) << "the blend redraws parts of the kept picture";
+    EXPECT_TRUE(sdl.Draw().LastStats().stillShown);
     Compare("blend");
 
     Tile* gone = grid.GetTile(sage->posX + 2, sage->posY + 2);

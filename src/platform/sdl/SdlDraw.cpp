@@ -276,7 +276,10 @@ void SdlDraw::DrawMesh(const MeshRenderer& mr) {
     const SdlTextures::Texture& white = textures.White();
     float hx = mr.size.x * 0.5f, hy = mr.size.y * 0.5f;
     if (mr.mesh == "circle") {
-        std::vector<Vec2> ring, uvs;
+        std::vector<Vec2>& ring = fanRing;
+        std::vector<Vec2>& uvs = fanUv;
+        ring.clear();
+        uvs.clear();
         constexpr int kSegments = 48;
         for (int i = 0; i <= kSegments; ++i) {
             float t = static_cast<float>(i) / kSegments * 2 * kPi;
@@ -407,7 +410,8 @@ void SdlDraw::DrawImage(const UIImage& img) {
             float k = 1.f / std::max(std::abs(d.x) / hw, std::abs(d.y) / hh);
             return centre + d * k;
         };
-        std::vector<float> angles{start};
+        std::vector<float>& angles = fanAngles;
+        angles.assign(1, start);
         for (float corner : {45.f, 135.f, 225.f, 315.f}) {
             float cornerDeg =
                 std::atan2(hh * std::sin(corner * kDeg2Rad), hw * std::cos(corner * kDeg2Rad)) / kDeg2Rad;
@@ -424,7 +428,10 @@ void SdlDraw::DrawImage(const UIImage& img) {
         if (sweep < 0) {
             std::reverse(angles.begin(), angles.end());
         }
-        std::vector<Vec2> ring, ringUv;
+        std::vector<Vec2>& ring = fanRing;
+        std::vector<Vec2>& ringUv = fanUv;
+        ring.clear();
+        ringUv.clear();
         for (float deg : angles) {
             Vec2 p = edge(deg);
             ring.push_back(a.Apply(p));
@@ -652,6 +659,7 @@ void SdlDraw::DrawStill(const DrawList& list) {
         still.End();
     }
     still.Show();
+    stats.stillShown = true;
 }
 
 void SdlDraw::Draw(const DrawList& list) {

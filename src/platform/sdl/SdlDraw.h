@@ -32,7 +32,9 @@ public:
         int quads = 0;
         int sprites1x = 0; // sprites and images drawn from the 1x and the 2x pictures
         int sprites2x = 0;
-        // The still layers' picture: drawn anew whole this frame, or in how many parts.
+        // The still layers' picture: shown this frame (else their items were drawn one by one),
+        // drawn anew whole, or in how many parts.
+        bool stillShown = false;
         bool stillWhole = false;
         int stillParts = 0;
     };
@@ -102,6 +104,9 @@ private:
     float screenW = 0, screenH = 0;
     float pixelsPerUnit = 1; // screen pixels per world unit
 
+    // Kept between frames so that circles and radial fills are built without allocating.
+    std::vector<Vec2> fanRing, fanUv;
+    std::vector<float> fanAngles;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     SDL_Texture* batchTexture = nullptr;
