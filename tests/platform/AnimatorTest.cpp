@@ -254,6 +254,31 @@ TEST(AnimationClipTest, ALoopingClipWrapsItsTimeExactlyAsTheRemainderDoes) {
     }
 }
 
+// The frame shown at a wrapped time: the floor of time times rate, held at the first and the last
+// frame, for any time at all.
+TEST(AnimationClipTest, TheFrameShownIsTheFloorOfTimeTimesRateHeldAtBothEnds) {
+    AnimationClip c;
+    c.fps = 8;
+    c.frames = {"a", "b", "c", "d", "e"};
+    auto expected = [&c](float local) -> const std::string& {
+        float y = std::floor(local * c.fps + 1e-4f);
+        float last = static_cast<float>(c.frames.size() - 1);
+        return c.frames[static_cast<size_t>(std::isnan(y) ? 0.f : std::min(std::max(0.f, y), last))];
+    };
+    std::vector<float> times = {0.f,    -0.f, -1e-4f,   -0.2f,     -5.f, 0.62499f,
+                                0.625f, 1e9f, INFINITY, -INFINITY, NAN};
+    for (float t = -0.5f; t < 1.5f; t += 1.f / 240.f) {
+        times.push_back(t);
+    }
+    for (int k = 0; k <= 5; ++k) {
+        float edge = (static_cast<float>(k) - 1e-4f) / c.fps; // where the next frame begins
+        times.insert(times.end(), {std::nextafter(edge, 0.f), edge, std::nextafter(edge, 1.f)});
+    }
+    for (float t : times) {
+        EXPECT_EQ(c.FrameAtLocal(t), expected(t)) << "at " << t;
+    }
+}
+
 TEST_F(AnimatorTest, BrokenDataNamesTheFileAndField) {
     struct Case {
         const char* json;

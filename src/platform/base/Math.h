@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace sw {
 
@@ -99,7 +100,9 @@ inline float WrapTime(float t, float length) {
     }
     if (t > 0 && t < length * 536870912.f) {
         double l = length;
-        double r = static_cast<double>(t) - std::floor(static_cast<double>(t) / l) * l;
+        // Truncation is the floor of a positive quotient, without a library call.
+        auto whole = static_cast<double>(static_cast<int64_t>(static_cast<double>(t) / l));
+        double r = static_cast<double>(t) - whole * l;
         // The division may round across a whole cycle: one step back into [0, length).
         if (r < 0) {
             r += l;

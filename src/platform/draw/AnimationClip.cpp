@@ -100,8 +100,12 @@ const std::string& AnimationClip::FrameAtLocal(float local) const {
     if (frames.empty()) {
         return none;
     }
-    auto i = static_cast<size_t>(std::max(0.f, std::floor(local * fps + 1e-4f)));
-    return frames[std::min(i, frames.size() - 1)];
+    float x = local * fps + 1e-4f;
+    size_t n = frames.size();
+    // Truncation floors the positive ones without a library call; below 1 (or not a number) it is
+    // the first frame, past the end the last.
+    size_t i = x >= 1 ? (x < static_cast<float>(n) ? static_cast<size_t>(x) : n - 1) : 0;
+    return frames[i];
 }
 
 bool AnimationClip::Still() const {
