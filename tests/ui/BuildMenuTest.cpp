@@ -190,7 +190,8 @@ TEST_F(BuildMenuTest, ARingTheViewCannotLiftClearOfTheCardSendsTheCardToTheTop) 
              {"ROOTS", "WATER_EXTRACTOR", "NUTRIENT_EXTRACTOR", "SEEDER", "PROTECTOR", "BARRACKS"}) {
             Rect r = Shown(name)->GetComponent<RectTransform>()->ScreenRect();
             EXPECT_TRUE(apart(r, card)) << name << " under the card";
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.width && r.y + r.height <= screen.height)
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.width &&
+                        r.y + r.height <= screen.height)
                 << name << " off the screen at " << r.x << ", " << r.y;
             EXPECT_TRUE(apart(r, Shown("ResourcePanel")->GetComponent<RectTransform>()->ScreenRect()))
                 << name;
