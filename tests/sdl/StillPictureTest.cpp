@@ -112,6 +112,19 @@ TEST_F(StillPictureTest, TheKeptGroundLooksAsTheGroundDrawnAnew) {
     gone->Show(false);
     Frames(1);
     Compare("hidden");
+
+    // A tile goes while the view is away for a frame: back where the picture was kept, it shows gone.
+    Vec3 rest = camera->gameObject()->localPosition;
+    Frames(2);
+    camera->gameObject()->localPosition.x += 1.3f;
+    Tile* away = grid.GetTile(sage->posX - 2, sage->posY - 2);
+    ASSERT_NE(away, nullptr);
+    away->Show(false);
+    Frames(1);
+    EXPECT_FALSE(sdl.Draw().LastStats().stillShown) << "the moving view draws the ground straight";
+    camera->gameObject()->localPosition = rest;
+    Frames(1);
+    Compare("back");
 }
 
 } // namespace

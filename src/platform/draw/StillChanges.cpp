@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace sw {
 
@@ -72,13 +71,12 @@ void StillChanges::Update(const DrawList& list) {
     const DrawList::StillRange& range = list.Still();
     const std::vector<DrawItem>& items = list.Items();
     current.clear();
-    bounds.clear();
     changed.clear();
+    earlier.clear();
     everything = !known;
     matched.assign(previous.size(), 0);
     // Most frames list the same items in the same order: compared place by place. Only when
     // items came or went are the earlier ones looked up by what they are.
-    std::unordered_map<const Component*, size_t> earlier;
     for (size_t i = range.begin; i < range.end; ++i) {
         const DrawItem& item = items[i];
         DrawFingerprint print;
@@ -96,10 +94,13 @@ void StillChanges::Update(const DrawList& list) {
         } else if (!previous.empty()) {
             if (earlier.empty()) {
                 for (size_t j = 0; j < previous.size(); ++j) {
-                    earlier.emplace(previous[j].component, j);
+                    earlier.emplace_back(previous[j].component, j);
                 }
+                std::sort(earlier.begin(), earlier.end());
             }
-            if (auto it = earlier.find(item.component); it != earlier.end() && matched[it->second] == 0) {
+            auto it = std::lower_bound(earlier.begin(), earlier.end(),
+                                       std::pair<const Component*, size_t>(item.component, 0));
+            if (it != earlier.end() && it->first == item.component && matched[it->second] == 0) {
                 old = &previous[it->second];
                 matched[it->second] = 1;
             }
@@ -118,7 +119,6 @@ void StillChanges::Update(const DrawList& list) {
             }
         }
         current.push_back(e);
-        bounds.push_back(e.bounds);
     }
     if (known) {
         for (size_t j = 0; j < previous.size(); ++j) {

@@ -3,6 +3,7 @@
 #include "platform/base/Math.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace sw {
@@ -24,8 +25,10 @@ public:
     bool Everything() const { return everything; }
     // World rectangles (x, y at the lower left, y up) where the picture changed.
     const std::vector<Rect>& Changed() const { return changed; }
-    // Each still item's world bounds in this frame, in the list's order from its first still item.
-    const std::vector<Rect>& Bounds() const { return bounds; }
+    // The still items of this frame, and each one's world bounds, in the list's order from its
+    // first still item.
+    size_t Count() const { return previous.size(); }
+    const Rect& Bounds(size_t i) const { return previous[i].bounds; }
     void Forget();
 
     static Rect BoundsOf(const SpriteRenderer& s);
@@ -41,7 +44,10 @@ private:
 
     std::vector<Entry> previous, current; // in the list's order
     std::vector<char> matched;
-    std::vector<Rect> bounds, changed;
+    std::vector<Rect> changed;
+    // Where each earlier item stood, sorted by item, filled only on a frame when items came or
+    // went; kept between frames so that it allocates nothing once grown.
+    std::vector<std::pair<const Component*, size_t>> earlier;
     bool known = false;
     bool everything = true;
 };

@@ -631,6 +631,9 @@ void SdlDraw::DrawStill(const DrawList& list) {
     bool moving = !(key == lastStillKey);
     lastStillKey = key;
     if (moving && !still.Holds(key)) {
+        // The changes of this frame go unrecorded: a picture kept for an earlier view may not be
+        // taken up again when the view comes back to it.
+        still.Forget();
         DrawItems(list, range.begin, range.end);
         return;
     }
@@ -646,8 +649,8 @@ void SdlDraw::DrawStill(const DrawList& list) {
             stats.stillWhole = true;
         } else {
             stillOnScreen.clear();
-            for (const Rect& b : stillChanges.Bounds()) {
-                stillOnScreen.push_back(ScreenRect(b));
+            for (size_t i = 0; i < stillChanges.Count(); ++i) {
+                stillOnScreen.push_back(ScreenRect(stillChanges.Bounds(i)));
             }
             for (const SDL_Rect& part : stillParts) {
                 still.Clear(&part);
